@@ -1,0 +1,30 @@
+#!/bin/sh
+# Starts the program; without a display, on a virtual X display with a screenshot of it.
+set -eu
+program=build/lagomat
+shot=build/screenshot.png
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$program"
+fi
+
+echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): using a virtual X display."
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+xvfb=$!
+read -r number <"$fifo"
+rm -f "$fifo"
+export DISPLAY=":$number"
+
+"$program" &
+app=$!
+trap 'kill "$app" "$xvfb" 2>/dev/null; exit 0' INT TERM
+trap 'kill "$app" "$xvfb" 2>/dev/null' EXIT
+
+window=$(xdotool search --sync --onlyvisible --pid "$app" | head -n 1)
+sleep 1 # let the first frame be painted
+import -window "$window" "$shot"
+echo "Screenshot of the window: $shot"
+echo "Lagomat is running on display $DISPLAY; press Ctrl+C to stop."
+wait "$app"

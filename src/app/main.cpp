@@ -1,0 +1,12 @@
+#include "lagomat.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // Lives as long as the process; closing it or Quit ends the event loop.
+    auto *window = new Lagomat;
+    window->show();
+    return app.exec();
+}

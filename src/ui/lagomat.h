@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QTextBrowser;
+
+// The one window: page count, the two block-size limits edited with one slider, and the
+// print-order report.
+class Lagomat : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Lagomat();
+    ~Lagomat() override;
+
+private slots:
+    void on_spx_docSize(int v);
+    void on_sld_BlockSize(int v);
+    void on_btn_calc();
+    void on_rdb_min(bool);
+    void on_rdb_max(bool);
+
+private:
+    void clearView();
+    QString limitCaption(const QString &prefix, int value) const;
+
+    int docSize = 150;
+    int minBlock = 4;
+    int maxBlock = 10; // after a calculation, the chosen block size
+    int *activeLimit = &minBlock; // the limit the slider edits
+    QRadioButton *activeButton = nullptr; // the button whose caption follows the slider
+    QString limitPrefix;
+
+    QGridLayout *gridLayout = nullptr;
+    QLabel *lbl_docSize = nullptr;
+    QLabel *lbl_Ergebnis = nullptr;
+    QPushButton *btn_quit = nullptr;
+    QPushButton *btn_calc = nullptr;
+    QSpinBox *spx_docSize = nullptr;
+    QSlider *sld_BlockSize = nullptr;
+    QRadioButton *rdb_min = nullptr;
+    QRadioButton *rdb_max = nullptr;
+    QTextBrowser *txt_ergebnis = nullptr;
+};

@@ -1,0 +1,7 @@
+#include "viewsink.h"
+
+#include <QTextEdit>
+
+ViewSink::ViewSink(QTextEdit *view) : m_view(view) { }
+
+void ViewSink::write(const QString &piece) { m_view->insertPlainText(piece); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "textsink.h"
+
+#include <QString>
+#include <QStringList>
+
+// Keeps every piece, so a test can look at the whole text or at how it was cut.
+class CollectingSink : public plan::TextSink
+{
+public:
+    void write(const QString &piece) override { pieces.append(piece); }
+    QString text() const { return pieces.join(QString()); }
+
+    QStringList pieces;
+};

@@ -1,0 +1,14 @@
+#!/bin/sh
+# Starts the real program on a virtual X display and ends it through its Quit button.
+set -eu
+program=$1
+
+exec xvfb-run -a -s '-screen 0 1024x768x24' sh -eu -c '
+    "$0" & pid=$!
+    window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+    xdotool windowfocus --sync "$window" key --window "$window" alt+q
+    status=0
+    wait "$pid" || status=$?
+    echo "exit code $status"
+    exit "$status"
+' "$program"

@@ -1,0 +1,30 @@
+#include "blockplan.h"
+#include "collectingsink.h"
+#include "examples.h"
+
+#include <QTest>
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void report_data() { examples::addColumns(), examples::addRows(); }
+    void report();
+};
+
+void TestReport::report()
+{
+    QFETCH(int, pages);
+    QFETCH(int, lower);
+    QFETCH(int, upper);
+    QFETCH(QString, report);
+
+    CollectingSink sink;
+    plan::writeReport(plan::makePlan(pages, plan::chooseBlockSize(pages, lower, upper)), sink);
+
+    QCOMPARE(sink.text(), report);
+}
+
+QTEST_GUILESS_MAIN(TestReport)
+#include "tst_report.moc"
