@@ -216,6 +216,12 @@ void TestLagomat::examples()
     QCOMPARE(w->view->toPlainText(), report);
     // The summary stays in sight, even when the listing is longer than the view.
     QCOMPARE(w->view->verticalScrollBar()->value(), 0);
+
+    // Calculating again with the report scrolled away gives the same report, from the top.
+    w->view->verticalScrollBar()->setValue(w->view->verticalScrollBar()->maximum());
+    w->click(w->calc);
+    QCOMPARE(w->view->toPlainText(), report);
+    QCOMPARE(w->view->verticalScrollBar()->value(), 0);
 }
 
 void TestLagomat::chosenSizePersists()

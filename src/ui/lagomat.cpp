@@ -129,12 +129,12 @@ void Lagomat::on_sld_BlockSize(int v)
 
 void Lagomat::on_btn_calc()
 {
-    clearView();
     maxBlock = plan::chooseBlockSize(docSize, minBlock, maxBlock);
+    // Committing the whole report replaces what the view held, which is the clear the
+    // report starts with; the view then shows it from the summary at the top.
     ViewSink view(txt_ergebnis);
     plan::writeReport(plan::makePlan(docSize, maxBlock), view);
-    // The summary at the top is the answer; show it rather than the end of the listing.
-    txt_ergebnis->moveCursor(QTextCursor::Start);
+    view.commit();
 }
 
 void Lagomat::on_rdb_min(bool)

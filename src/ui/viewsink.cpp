@@ -4,4 +4,6 @@
 
 ViewSink::ViewSink(QTextEdit *view) : m_view(view) { }
 
-void ViewSink::write(const QString &piece) { m_view->insertPlainText(piece); }
+void ViewSink::write(const QString &piece) { m_text += piece; }
+
+void ViewSink::commit() { m_view->setPlainText(m_text); }

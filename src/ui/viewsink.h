@@ -2,15 +2,21 @@
 
 #include "textsink.h"
 
+#include <QString>
+
 class QTextEdit;
 
-// Puts the report into the window's output view.
+// Gathers the report and puts it into the window's output view in one go: a single
+// setPlainText is many times faster than inserting thousands of pieces one by one.
 class ViewSink : public plan::TextSink
 {
 public:
     explicit ViewSink(QTextEdit *view);
     void write(const QString &piece) override;
+    // Replaces the view's content with everything written so far, shown from the top.
+    void commit();
 
 private:
     QTextEdit *m_view;
+    QString m_text;
 };
