@@ -19,7 +19,8 @@ inline void addColumns()
 
 inline void addRows()
 {
-    QTest::newRow("150 pages, limits 4..10") << 150 << 4 << 10 << text(R"(3 Block a 10 Blatt, 40 Seiten/Block => 120
+    QTest::newRow("150 pages, limits 4..10")
+        << 150 << 4 << 10 << text(R"(3 Block a 10 Blatt, 40 Seiten/Block => 120
 1 Block a 8 Blatt, 30 Seiten
 -------------
 
@@ -42,7 +43,8 @@ Rueckseite : 136,137 , 134,139 , 132,141 , 130,143 , 128,145 , 126,147 , 124,149
 
 ---------------
 )");
-    QTest::newRow("150 pages, limits 10..10") << 150 << 10 << 10 << text(R"(3 Block a 10 Blatt, 40 Seiten/Block => 120
+    QTest::newRow("150 pages, limits 10..10")
+        << 150 << 10 << 10 << text(R"(3 Block a 10 Blatt, 40 Seiten/Block => 120
 1 Block a 8 Blatt, 30 Seiten
 -------------
 
@@ -65,7 +67,8 @@ Rueckseite : 136,137 , 134,139 , 132,141 , 130,143 , 128,145 , 126,147 , 124,149
 
 ---------------
 )");
-    QTest::newRow("108 pages, limits 4..10, exact fit") << 108 << 4 << 10 << text(R"(3 Block a 9 Blatt, 36 Seiten/Block => 108
+    QTest::newRow("108 pages, limits 4..10, exact fit")
+        << 108 << 4 << 10 << text(R"(3 Block a 9 Blatt, 36 Seiten/Block => 108
 -------------
 
 Block: 1 ( Dokumentseite 1 bis 36)
@@ -82,7 +85,8 @@ Rueckseite : 90,91 , 88,93 , 86,95 , 84,97 , 82,99 , 80,101 , 78,103 , 76,105 , 
 
 ---------------
 )");
-    QTest::newRow("150 pages, limits 4..9") << 150 << 4 << 9 << text(R"(4 Block a 8 Blatt, 32 Seiten/Block => 128
+    QTest::newRow("150 pages, limits 4..9")
+        << 150 << 4 << 9 << text(R"(4 Block a 8 Blatt, 32 Seiten/Block => 128
 1 Block a 6 Blatt, 22 Seiten
 -------------
 
@@ -109,7 +113,8 @@ Rueckseite : 140,141 , 138,143 , 136,145 , 134,147 , 132,149 , 130,0 ,
 
 ---------------
 )");
-    QTest::newRow("30 pages, limits 2..3") << 30 << 2 << 3 << text(R"(2 Block a 3 Blatt, 12 Seiten/Block => 24
+    QTest::newRow("30 pages, limits 2..3")
+        << 30 << 2 << 3 << text(R"(2 Block a 3 Blatt, 12 Seiten/Block => 24
 1 Block a 2 Blatt, 6 Seiten
 -------------
 
@@ -128,7 +133,8 @@ Rueckseite : 28,29 , 26,0 ,
 
 ---------------
 )");
-    QTest::newRow("20 pages, limits 4..10, one full block") << 20 << 4 << 10 << text(R"(1 Block a 5 Blatt, 20 Seiten/Block => 20
+    QTest::newRow("20 pages, limits 4..10, one full block")
+        << 20 << 4 << 10 << text(R"(1 Block a 5 Blatt, 20 Seiten/Block => 20
 -------------
 
 Block: 1 ( Dokumentseite 1 bis 20)
@@ -137,7 +143,8 @@ Rueckseite : 10,11 , 8,13 , 6,15 , 4,17 , 2,19 ,
 
 ---------------
 )");
-    QTest::newRow("4 pages, limits 4..10, no full block") << 4 << 4 << 10 << text(R"(0 Block a 5 Blatt, 20 Seiten/Block => 0
+    QTest::newRow("4 pages, limits 4..10, no full block")
+        << 4 << 4 << 10 << text(R"(0 Block a 5 Blatt, 20 Seiten/Block => 0
 1 Block a 1 Blatt, 4 Seiten
 -------------
 

@@ -1,63 +1,15 @@
 #include "examples.h"
-#include "lagomat.h"
+#include "inspector.h"
+#include "window.h"
 
-#include <QPushButton>
-#include <QRadioButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
-#include <QSlider>
-#include <QSpinBox>
-#include <QTest>
-#include <QTextBrowser>
+#include <QTextDocument>
 
+#include <fstream>
 #include <memory>
-
-// The window as a user meets it: reached through its widgets only.
-struct Window
-{
-    Window()
-    {
-        widget.show();
-        widget.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&widget));
-        pages = widget.findChild<QSpinBox *>(QStringLiteral("spx_docSize"));
-        slider = widget.findChild<QSlider *>(QStringLiteral("sld_BlockSize"));
-        view = widget.findChild<QTextBrowser *>(QStringLiteral("txt_ergebnis"));
-        for (auto *button : widget.findChildren<QRadioButton *>())
-            (button->text().startsWith(QLatin1String("mi&n.")) ? rdbMin : rdbMax) = button;
-        for (auto *button : widget.findChildren<QPushButton *>())
-            (button->text() == QLatin1String("&berechnen") ? calc : quit) = button;
-    }
-
-    void typePages(int count)
-    {
-        QTest::keyClick(pages, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(pages, QString::number(count));
-    }
-    void moveSliderTo(int value)
-    {
-        while (slider->value() < value)
-            QTest::keyClick(slider, Qt::Key_Right);
-        while (slider->value() > value)
-            QTest::keyClick(slider, Qt::Key_Left);
-    }
-    void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void setLimits(int lower, int upper)
-    {
-        click(rdbMax);
-        moveSliderTo(upper);
-        click(rdbMin);
-        moveSliderTo(lower);
-    }
-
-    Lagomat widget;
-    QSpinBox *pages = nullptr;
-    QSlider *slider = nullptr;
-    QTextBrowser *view = nullptr;
-    QRadioButton *rdbMin = nullptr;
-    QRadioButton *rdbMax = nullptr;
-    QPushButton *calc = nullptr;
-    QPushButton *quit = nullptr;
-};
+#include <string>
 
 class TestLagomat : public QObject
 {
@@ -76,6 +28,10 @@ private slots:
     void examples_data() { examples::addColumns(), examples::addRows(); }
     void examples();
     void chosenSizePersists();
+    void badPageCounts_data();
+    void badPageCounts();
+    void sliderPastItsEnds();
+    void repeatedLargestReportDoesNotGrow();
 
 private:
     std::unique_ptr<Window> w;
@@ -240,6 +196,108 @@ void TestLagomat::chosenSizePersists()
     w->click(w->rdbMax);
     QCOMPARE(w->slider->value(), 8);
     QCOMPARE(w->rdbMax->text(), QStringLiteral("ma&x. 8 Blatt / Block"));
+}
+
+void TestLagomat::badPageCounts_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<int>("pages"); // what the box holds afterwards
+
+    // Keys the box cannot take are dropped; what is left must be a page count in range.
+    QTest::newRow("letters") << QStringLiteral("abc") << false << 150;
+    QTest::newRow("negative") << QStringLiteral("-5") << false << 5;
+    QTest::newRow("zero") << QStringLiteral("0") << false << 150;
+    QTest::newRow("too large") << QStringLiteral("99999") << false << 999;
+    QTest::newRow("exponent") << QStringLiteral("1e3") << false << 13;
+    QTest::newRow("blanks") << QStringLiteral("   ") << false << 150;
+    QTest::newRow("pasted exponent") << QStringLiteral("1e3") << true << 150;
+    QTest::newRow("pasted too large") << QStringLiteral("99999") << true << 150;
+    QTest::newRow("pasted text") << QStringLiteral("zwanzig Seiten") << true << 150;
+    QTest::newRow("pasted count") << QStringLiteral("2000") << true << 2000;
+}
+
+void TestLagomat::badPageCounts()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, paste);
+    QFETCH(int, pages);
+
+    if (paste) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(w->pages, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w->pages, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        w->typePages(input);
+    }
+    QTest::keyClick(w->pages, Qt::Key_Return);
+
+    const LagomatInspector state(w->widget);
+    QCOMPARE(w->pages->value(), pages);
+    QCOMPARE(state.docSize(), pages);
+    w->click(w->calc);
+    QVERIFY(w->view->toPlainText().endsWith(QLatin1String("---------------\n")));
+}
+
+void TestLagomat::sliderPastItsEnds()
+{
+    const LagomatInspector state(w->widget);
+    const auto wheel = [this](int notches) {
+        const QPoint at = w->slider->rect().center();
+        QWheelEvent event(at, w->slider->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w->slider, &event);
+    };
+
+    // The lower limit driven past the top pushes the upper one to 26 and no further.
+    QTest::keyClick(w->slider, Qt::Key_End);
+    QTest::keyClick(w->slider, Qt::Key_PageUp);
+    wheel(5);
+    QCOMPARE(w->slider->value(), 26);
+    QCOMPARE(state.minBlock(), 26);
+    QCOMPARE(state.maxBlock(), 26);
+
+    // The upper limit driven past the bottom pushes the lower one down to 2.
+    w->click(w->rdbMax);
+    QTest::keyClick(w->slider, Qt::Key_Home);
+    QTest::keyClick(w->slider, Qt::Key_PageDown);
+    wheel(-5);
+    QCOMPARE(w->slider->value(), 2);
+    QCOMPARE(state.minBlock(), 2);
+    QCOMPARE(state.maxBlock(), 2);
+    QCOMPARE(w->rdbMin->text(), QStringLiteral("mi&n. 2 Blatt / Block"));
+    QCOMPARE(w->rdbMax->text(), QStringLiteral("ma&x. 2 Blatt / Block"));
+}
+
+static long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+void TestLagomat::repeatedLargestReportDoesNotGrow()
+{
+    w->typePages(4095);
+    w->setLimits(2, 2);
+    w->click(w->calc);
+    const QTextDocument *document = w->view->document();
+    const int characters = document->characterCount();
+    const int blocks = document->blockCount();
+    const long before = residentKiB();
+
+    for (int i = 0; i < 200; ++i)
+        w->click(w->calc);
+
+    QCOMPARE(document->characterCount(), characters);
+    QCOMPARE(document->blockCount(), blocks);
+    QCOMPARE(document->availableUndoSteps(), 0);
+    QCOMPARE(document->availableRedoSteps(), 0);
+    qInfo("resident memory: %ld KiB after the first report, %ld KiB after 200 more", before,
+          residentKiB());
 }
 
 QTEST_MAIN(TestLagomat)

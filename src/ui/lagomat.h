@@ -29,6 +29,8 @@ private slots:
     void on_rdb_max(bool);
 
 private:
+    friend class LagomatInspector; // read-only access for the tests
+
     void clearView();
     QString limitCaption(const QString &prefix, int value) const;
 

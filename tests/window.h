@@ -1,0 +1,60 @@
+#pragma once
+
+// The window as a user meets it: reached through its widgets only.
+
+#include "lagomat.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBrowser>
+
+struct Window
+{
+    Window()
+    {
+        widget.show();
+        widget.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&widget));
+        pages = widget.findChild<QSpinBox *>(QStringLiteral("spx_docSize"));
+        slider = widget.findChild<QSlider *>(QStringLiteral("sld_BlockSize"));
+        view = widget.findChild<QTextBrowser *>(QStringLiteral("txt_ergebnis"));
+        for (auto *button : widget.findChildren<QRadioButton *>())
+            (button->text().startsWith(QLatin1String("mi&n.")) ? rdbMin : rdbMax) = button;
+        for (auto *button : widget.findChildren<QPushButton *>())
+            (button->text() == QLatin1String("&berechnen") ? calc : quit) = button;
+    }
+
+    void typePages(const QString &text)
+    {
+        QTest::keyClick(pages, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pages, text);
+    }
+    void typePages(int count) { typePages(QString::number(count)); }
+    void moveSliderTo(int value)
+    {
+        while (slider->value() < value)
+            QTest::keyClick(slider, Qt::Key_Right);
+        while (slider->value() > value)
+            QTest::keyClick(slider, Qt::Key_Left);
+    }
+    void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void setLimits(int lower, int upper)
+    {
+        click(rdbMax);
+        moveSliderTo(upper);
+        click(rdbMin);
+        moveSliderTo(lower);
+    }
+
+    Lagomat widget;
+    QSpinBox *pages = nullptr;
+    QSlider *slider = nullptr;
+    QTextBrowser *view = nullptr;
+    QRadioButton *rdbMin = nullptr;
+    QRadioButton *rdbMax = nullptr;
+    QPushButton *calc = nullptr;
+    QPushButton *quit = nullptr;
+};
