@@ -1,9 +1,10 @@
 # The two everyday commands: `make run` and `make test`.
 BUILD := build
+SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build run test bench screenshot clean
+.PHONY: all deps build run test test-sanitize memcheck bench screenshot clean
 
 all: build
 
@@ -20,6 +21,25 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure
 
+# The suite built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the
+# first error. Leak checking is off: the window lives until the process ends by design,
+# and the toolkit keeps its caches until then.
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+test-sanitize: deps
+	@test -f $(SANITIZE_BUILD)/CMakeCache.txt || cmake -S . -B $(SANITIZE_BUILD) \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && \
+		ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:abort_on_error=1 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --output-on-failure
+
+# The real program under valgrind: start, the largest report, quit.
+memcheck: build
+	scripts/memcheck.sh $(BUILD)/lagomat
+
 # The report against one setPlainText of the same text, then start-up against an empty
 # window, both on this machine and in one run.
 bench: build
@@ -32,4 +52,4 @@ screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/lagomat_screenshot docs/lagomat.png
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
