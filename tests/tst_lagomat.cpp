@@ -2,6 +2,7 @@
 #include "inspector.h"
 #include "window.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollBar>
@@ -32,6 +33,8 @@ private slots:
     void badPageCounts();
     void sliderPastItsEnds();
     void repeatedLargestReportDoesNotGrow();
+    void accessibleNames();
+    void tabOrderFollowsTheForm();
 
 private:
     std::unique_ptr<Window> w;
@@ -298,6 +301,52 @@ void TestLagomat::repeatedLargestReportDoesNotGrow()
     QCOMPARE(document->availableRedoSteps(), 0);
     qInfo("resident memory: %ld KiB after the first report, %ld KiB after 200 more", before,
           residentKiB());
+}
+
+void TestLagomat::accessibleNames()
+{
+    const auto name = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    const auto description = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    };
+
+    // Named by the buddy label and the captions, without their mnemonic marks.
+    QCOMPARE(name(w->pages).trimmed(), QStringLiteral("Seiten ges."));
+    QCOMPARE(description(w->pages), QStringLiteral("&Seitenzahl des Dokuments"));
+    QCOMPARE(name(w->rdbMin), QStringLiteral("min.  4 Blatt / Block"));
+    QCOMPARE(name(w->rdbMax), QStringLiteral("max.  10 Blatt / Block"));
+    QCOMPARE(name(w->calc), QStringLiteral("berechnen"));
+    QCOMPARE(name(w->quit), QStringLiteral("Quit"));
+    // Named by words of their own.
+    QCOMPARE(name(w->slider), QStringLiteral("Blatt je Block"));
+    QCOMPARE(name(w->view), QStringLiteral("Druckreihenfolge"));
+    QCOMPARE(name(&w->widget), QStringLiteral("Lagomat"));
+    for (QWidget *widget : { static_cast<QWidget *>(w->slider), static_cast<QWidget *>(w->view),
+                             static_cast<QWidget *>(&w->widget) })
+        QVERIFY(!description(widget).isEmpty());
+
+    // A caption the slider rewrites is what the reader says next.
+    QTest::keyClick(w->slider, Qt::Key_Right);
+    QCOMPARE(name(w->rdbMin), QStringLiteral("min. 5 Blatt / Block"));
+}
+
+void TestLagomat::tabOrderFollowsTheForm()
+{
+    // The two limit buttons are one stop, on the checked one, as for any exclusive pair.
+    for (QRadioButton *limit : { w->rdbMin, w->rdbMax }) {
+        w->click(limit);
+        const QList<QWidget *> expected { w->pages, limit,   w->slider, w->calc,
+                                          w->quit,  w->view, w->pages };
+        w->pages->setFocus();
+        QList<QWidget *> visited { QApplication::focusWidget() };
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget());
+        }
+        QCOMPARE(visited, expected);
+    }
 }
 
 QTEST_MAIN(TestLagomat)

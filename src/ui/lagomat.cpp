@@ -82,6 +82,25 @@ Lagomat::Lagomat() : QWidget(nullptr, Qt::WindowFlags())
     btn_calc->setAutoDefault(true);
     btn_calc->setDefault(true);
     resize(450, 200);
+
+    // A screen reader names the spin box after its buddy label and the buttons after their
+    // captions; the slider, the view and the window need words of their own.
+    setAccessibleName(tr("Lagomat"));
+    setAccessibleDescription(tr("Druckreihenfolge gefalzter Bloecke fuer die Buchbindung"));
+    sld_BlockSize->setAccessibleName(tr("Blatt je Block"));
+    sld_BlockSize->setAccessibleDescription(
+        tr("Stellt die mit min. oder max. gewaehlte Grenze ein, 2 bis 26 Blatt je Block"));
+    txt_ergebnis->setAccessibleName(tr("Druckreihenfolge"));
+    txt_ergebnis->setAccessibleDescription(
+        tr("Blockplan und die Seitenzahlen auf Vorderseite und Rueckseite jedes Blattes"));
+
+    // In the order the window is filled in; the buttons joined the window last.
+    setTabOrder(spx_docSize, rdb_min);
+    setTabOrder(rdb_min, rdb_max);
+    setTabOrder(rdb_max, sld_BlockSize);
+    setTabOrder(sld_BlockSize, btn_calc);
+    setTabOrder(btn_calc, btn_quit);
+    setTabOrder(btn_quit, txt_ergebnis);
 }
 
 Lagomat::~Lagomat()
