@@ -245,17 +245,11 @@ void TestLagomat::badPageCounts()
 void TestLagomat::sliderPastItsEnds()
 {
     const LagomatInspector state(w->widget);
-    const auto wheel = [this](int notches) {
-        const QPoint at = w->slider->rect().center();
-        QWheelEvent event(at, w->slider->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(w->slider, &event);
-    };
 
     // The lower limit driven past the top pushes the upper one to 26 and no further.
     QTest::keyClick(w->slider, Qt::Key_End);
     QTest::keyClick(w->slider, Qt::Key_PageUp);
-    wheel(5);
+    w->wheel(5);
     QCOMPARE(w->slider->value(), 26);
     QCOMPARE(state.minBlock(), 26);
     QCOMPARE(state.maxBlock(), 26);
@@ -264,7 +258,7 @@ void TestLagomat::sliderPastItsEnds()
     w->click(w->rdbMax);
     QTest::keyClick(w->slider, Qt::Key_Home);
     QTest::keyClick(w->slider, Qt::Key_PageDown);
-    wheel(-5);
+    w->wheel(-5);
     QCOMPARE(w->slider->value(), 2);
     QCOMPARE(state.minBlock(), 2);
     QCOMPARE(state.maxBlock(), 2);

@@ -147,14 +147,6 @@ void drag(QSlider *slider, int value)
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, to);
 }
 
-void wheel(QSlider *slider, int notches)
-{
-    const QPoint at = slider->rect().center();
-    QWheelEvent event(at, slider->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(slider, &event);
-}
-
 } // namespace
 
 class TestModel : public QObject
@@ -204,7 +196,7 @@ void TestModel::randomUse()
         } else if (dice < 55) {
             const int notches = int(random() % 7) - 3;
             action = QStringLiteral("wheel %1").arg(notches);
-            wheel(w.slider, notches);
+            w.wheel(notches);
             // Three steps a notch, as the toolkit scrolls by default.
             model.sliderMoved(std::clamp(model.slider + 3 * notches, firstSheets, lastSheets));
         } else if (dice < 65) {

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWheelEvent>
 
 struct Window
 {
@@ -39,6 +40,14 @@ struct Window
             QTest::keyClick(slider, Qt::Key_Right);
         while (slider->value() > value)
             QTest::keyClick(slider, Qt::Key_Left);
+    }
+    // Turns the mouse wheel over the slider by whole notches, up for positive counts.
+    void wheel(int notches)
+    {
+        const QPoint at = slider->rect().center();
+        QWheelEvent event(at, slider->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(slider, &event);
     }
     void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     void setLimits(int lower, int upper)
