@@ -4,7 +4,7 @@ SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build run test test-sanitize memcheck bench screenshot package clean
+.PHONY: all deps build run test test-sanitize memcheck bench screenshot package test-debian clean
 
 all: build
 
@@ -55,5 +55,18 @@ package: build
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/lagomat_screenshot docs/lagomat.png
 
+# The current commit built, tested, packaged and installed in a fresh chroot of a Debian
+# release (SUITE=bookworm or trixie); needs root and the network to Debian's mirror.
+SUITE ?= bookworm
+test-debian:
+	scripts/test-debian.sh $(SUITE)
+
+# Refuses while anything is mounted inside the tree (a chroot's /dev or /proc), so that
+# rm can never reach the machine's own.
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	@mounted=$$(awk -v top="$(CURDIR)/" 'index($$2, top) == 1 { print $$2 }' /proc/mounts); \
+	if [ -n "$$mounted" ]; then \
+		echo "make clean: still mounted inside the tree, unmount first:" >&2; \
+		echo "$$mounted" >&2; exit 1; \
+	fi
+	rm -rf --one-file-system $(BUILD) $(SANITIZE_BUILD) build-debian
