@@ -4,7 +4,7 @@ SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build run test test-sanitize memcheck bench screenshot package test-debian clean
+.PHONY: all deps build run test test-sanitize memcheck bench screenshot package test-debian lint clean
 
 all: build
 
@@ -46,6 +46,10 @@ bench: build
 	QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='default.warning=false' $(BUILD)/bench/bench_report
 	xvfb-run -a -s '-screen 0 1024x768x24' \
 		$(BUILD)/bench/bench_startup $(BUILD)/lagomat $(BUILD)/bench/emptywidget 21
+
+# clazy, clang-tidy, cppcheck and the format check over our own sources.
+lint: build
+	scripts/lint.sh $(BUILD)
 
 # A Debian package in build/, holding the program and its desktop entry.
 package: build

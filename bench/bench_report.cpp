@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -68,7 +69,7 @@ double handlerMs(const Case &c, QString *report)
     timer.start();
     calc->click();
     view->viewport()->repaint();
-    const double ms = timer.nsecsElapsed() / 1e6;
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
     *report = view->toPlainText();
     return ms;
 }
@@ -82,7 +83,7 @@ double floorMs(const Case &c, const QString &report)
     timer.start();
     view->setPlainText(report);
     view->viewport()->repaint();
-    return timer.nsecsElapsed() / 1e6;
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 double median(std::vector<double> values)
@@ -96,12 +97,12 @@ double median(std::vector<double> values)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const Case cases[] = {
+    const std::array<Case, 4> cases { {
         { "4095 pages, limits 2..2", 4095, 2, 2 },
         { "4095 pages, limits 26..26", 4095, 26, 26 },
         { "4095 pages, limits 4..10", 4095, 4, 10 },
         { "150 pages, limits 4..10", 150, 4, 10 },
-    };
+    } };
 
     std::printf("%-28s %12s %10s %7s\n", "case", "handler ms", "floor ms", "ratio");
     double worst = 0;

@@ -9,5 +9,5 @@ int main(int argc, char *argv[])
     QWidget window;
     window.resize(450, 200);
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -50,7 +50,8 @@ Sample startOnce(xcb_connection_t *connection, const char *program)
     const pid_t pid = fork();
     if (pid == 0) {
         // Keep the table readable: the programs' own messages go nowhere.
-        freopen("/dev/null", "w", stderr);
+        if (std::freopen("/dev/null", "w", stderr) == nullptr)
+            _exit(126);
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -84,7 +85,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
+    if (xcb_connection_has_error(connection) != 0) {
         std::fprintf(stderr, "no X display\n");
         return 1;
     }
@@ -94,8 +95,10 @@ int main(int argc, char *argv[])
     xcb_flush(connection);
 
     const int repetitions = std::atoi(argv[3]);
-    std::vector<double> programMs, yardstickMs;
-    std::vector<long> programKiB, yardstickKiB;
+    std::vector<double> programMs;
+    std::vector<double> yardstickMs;
+    std::vector<long> programKiB;
+    std::vector<long> yardstickKiB;
     startOnce(connection, argv[1]); // warm the file cache for both
     startOnce(connection, argv[2]);
     for (int i = 0; i < repetitions; ++i) {

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the tools need, if any is missing.
 set -eu
 
-packages="cmake g++ make qt6-base-dev fonts-dejavu-core xvfb xauth xdotool imagemagick libxcb1-dev pkgconf valgrind desktop-file-utils dpkg-dev file"
+packages="cmake g++ make qt6-base-dev fonts-dejavu-core xvfb xauth xdotool imagemagick libxcb1-dev pkgconf valgrind desktop-file-utils dpkg-dev file clazy clang-tidy clang-format cppcheck"
 
 missing=
 for package in $packages; do

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstddef>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -32,8 +33,9 @@ QStringList forEveryPageCount(Check check)
 {
     QStringList failures;
     std::mutex mutex;
-    const int workers = std::max(2u, std::thread::hardware_concurrency());
+    const int workers = int(std::max(2U, std::thread::hardware_concurrency()));
     std::vector<std::thread> threads;
+    threads.reserve(workers);
     for (int w = 0; w < workers; ++w) {
         threads.emplace_back([&, w] {
             for (int pages = minPages + w; pages <= maxPages; pages += workers) {
@@ -138,11 +140,12 @@ QString checkListing(int pages, int sheets)
         for (int k = 0; k < blockSheets; ++k) {
             const int frontLeft = endPage - 2 * k; // counted from the end
             const int frontRight = firstPage + 1 + 2 * k; // counted from the start
-            const int j = blockSheets - 1 - k;
-            if (!matches(block.front[2 * k], frontLeft) ||
-                !matches(block.front[2 * k + 1], frontRight) ||
-                !matches(block.back[2 * j], frontRight + 1) ||
-                !matches(block.back[2 * j + 1], frontLeft - 1))
+            const auto front = 2 * std::size_t(k);
+            const auto back = 2 * std::size_t(blockSheets - 1 - k);
+            if (!matches(block.front[front], frontLeft) ||
+                !matches(block.front[front + 1], frontRight) ||
+                !matches(block.back[back], frontRight + 1) ||
+                !matches(block.back[back + 1], frontLeft - 1))
                 return where +
                     QStringLiteral("sheet %1 of block %2 is not folded right")
                         .arg(k + 1)
@@ -154,7 +157,7 @@ QString checkListing(int pages, int sheets)
                     ++zeros;
                     if (!last)
                         return where + QStringLiteral("a blank page in a full block");
-                } else if (page > pages || seen[page]++) {
+                } else if (page > pages || seen[page]++ != 0) {
                     return where + QStringLiteral("page %1 is listed wrongly").arg(page);
                 }
             }
@@ -176,12 +179,13 @@ QString checkListing(int pages, int sheets)
         return where + QStringLiteral("the last block's summary does not match its listing");
     if (zeros != 4 * lastSheets - rest)
         return where + QStringLiteral("%1 blank pages").arg(zeros);
-    return QString();
+    return {};
 }
 
 } // namespace
 
-class TestDomain : public QObject
+// QTEST_MAIN makes the test object; it never has a parent.
+class TestDomain : public QObject // clazy:exclude=ctor-missing-parent-argument
 {
     Q_OBJECT
 
@@ -215,7 +219,7 @@ void TestDomain::everyListingFoldsEveryPage()
 {
     const QStringList failures = forEveryPageCount([](int pages) {
         for (int sheets = minSheets; sheets <= maxSheets; ++sheets) {
-            const QString failure = checkListing(pages, sheets);
+            QString failure = checkListing(pages, sheets);
             if (!failure.isEmpty())
                 return failure;
         }

@@ -12,7 +12,8 @@
 #include <memory>
 #include <string>
 
-class TestLagomat : public QObject
+// QTEST_MAIN makes the test object; it never has a parent.
+class TestLagomat : public QObject // clazy:exclude=ctor-missing-parent-argument
 {
     Q_OBJECT
 

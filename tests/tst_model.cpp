@@ -9,7 +9,9 @@
 
 #include <QStyleOptionSlider>
 
+#include <array>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -149,7 +151,8 @@ void drag(QSlider *slider, int value)
 
 } // namespace
 
-class TestModel : public QObject
+// QTEST_MAIN makes the test object; it never has a parent.
+class TestModel : public QObject // clazy:exclude=ctor-missing-parent-argument
 {
     Q_OBJECT
 
@@ -161,7 +164,7 @@ private slots:
 void TestModel::randomUse_data()
 {
     QTest::addColumn<unsigned>("seed");
-    for (const unsigned seed : { 1u, 7u, 42u, 2026u, 65537u })
+    for (const unsigned seed : { 1U, 7U, 42U, 2026U, 65537U })
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
 
@@ -185,14 +188,22 @@ void TestModel::randomUse()
             QTest::keyClick(w.pages, Qt::Key_Return);
             model.typed(keys);
         } else if (dice < 45) {
-            static const Qt::Key keys[] = { Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
-                                            Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
-                                            Qt::Key_Home, Qt::Key_End };
-            static const int moves[] = { -1, 1, 1, -1, 10, -10, -100, 100 };
-            const int k = int(random() % 8);
+            // Each key with the move it makes.
+            static const std::array<std::pair<Qt::Key, int>, 8> keys { {
+                { Qt::Key_Left, -1 },
+                { Qt::Key_Right, 1 },
+                { Qt::Key_Up, 1 },
+                { Qt::Key_Down, -1 },
+                { Qt::Key_PageUp, 10 },
+                { Qt::Key_PageDown, -10 },
+                { Qt::Key_Home, -100 },
+                { Qt::Key_End, 100 },
+            } };
+            const int k = int(random() % keys.size());
+            const auto [key, move] = keys.at(k);
             action = QStringLiteral("slider key %1").arg(k);
-            QTest::keyClick(w.slider, keys[k]);
-            model.sliderMoved(std::clamp(model.slider + moves[k], firstSheets, lastSheets));
+            QTest::keyClick(w.slider, key);
+            model.sliderMoved(std::clamp(model.slider + move, firstSheets, lastSheets));
         } else if (dice < 55) {
             const int notches = int(random() % 7) - 3;
             action = QStringLiteral("wheel %1").arg(notches);
@@ -205,12 +216,12 @@ void TestModel::randomUse()
             drag(w.slider, value);
             model.sliderMoved(value);
         } else if (dice < 82) {
-            const bool upper = random() % 2;
+            const bool upper = random() % 2 == 1;
             action = upper ? QStringLiteral("click max") : QStringLiteral("click min");
             w.click(upper ? w.rdbMax : w.rdbMin);
             model.select(upper);
         } else if (dice < 85) {
-            const bool upper = random() % 2;
+            const bool upper = random() % 2 == 1;
             action = upper ? QStringLiteral("Alt+X") : QStringLiteral("Alt+N");
             QTest::keyClick(&w.widget, upper ? Qt::Key_X : Qt::Key_N, Qt::AltModifier);
             // A mnemonic holds its button down for a short animation, then clicks it.

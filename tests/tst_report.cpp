@@ -4,7 +4,8 @@
 
 #include <QTest>
 
-class TestReport : public QObject
+// QTEST_MAIN makes the test object; it never has a parent.
+class TestReport : public QObject // clazy:exclude=ctor-missing-parent-argument
 {
     Q_OBJECT
 

@@ -28,13 +28,13 @@ struct Window
             (button->text() == QLatin1String("&berechnen") ? calc : quit) = button;
     }
 
-    void typePages(const QString &text)
+    void typePages(const QString &text) const
     {
         QTest::keyClick(pages, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(pages, text);
     }
-    void typePages(int count) { typePages(QString::number(count)); }
-    void moveSliderTo(int value)
+    void typePages(int count) const { typePages(QString::number(count)); }
+    void moveSliderTo(int value) const
     {
         while (slider->value() < value)
             QTest::keyClick(slider, Qt::Key_Right);
@@ -42,15 +42,15 @@ struct Window
             QTest::keyClick(slider, Qt::Key_Left);
     }
     // Turns the mouse wheel over the slider by whole notches, up for positive counts.
-    void wheel(int notches)
+    void wheel(int notches) const
     {
         const QPoint at = slider->rect().center();
         QWheelEvent event(at, slider->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(slider, &event);
     }
-    void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void setLimits(int lower, int upper)
+    void click(QAbstractButton *button) const { QTest::mouseClick(button, Qt::LeftButton); }
+    void setLimits(int lower, int upper) const
     {
         click(rdbMax);
         moveSliderTo(upper);

@@ -10,7 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    const QStringList args = QCoreApplication::arguments();
     if (args.size() != 2) {
         qWarning("usage: %s OUTPUT.png", qPrintable(args.value(0)));
         return 2;

@@ -8,5 +8,5 @@ int main(int argc, char *argv[])
     // Lives as long as the process; closing it or Quit ends the event loop.
     auto *window = new Lagomat;
     window->show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -72,25 +72,27 @@ void listBlock(TextSink &sink, int index, int first, int end, int span, int limi
     sink.write(QStringLiteral("\n"));
 }
 
-void writeReport(const BlockPlan &p, TextSink &sink)
+void writeReport(const BlockPlan &blockPlan, TextSink &sink)
 {
-    sink.write(QString::number(p.fullBlocks) + tr(" Block a ") + QString::number(p.sheetsPerBlock) +
-               tr(" Blatt, ") + QString::number(p.pagesPerBlock) + tr(" Seiten/Block => ") +
-               QString::number(p.fullPages) + QLatin1Char('\n'));
-    if (p.rest > 0) {
-        sink.write(tr("1 Block a ") + general(p.lastSheets) + tr(" Blatt, ") + general(p.rest) +
-                   tr(" Seiten\n"));
+    sink.write(QString::number(blockPlan.fullBlocks) + tr(" Block a ") +
+               QString::number(blockPlan.sheetsPerBlock) + tr(" Blatt, ") +
+               QString::number(blockPlan.pagesPerBlock) + tr(" Seiten/Block => ") +
+               QString::number(blockPlan.fullPages) + QLatin1Char('\n'));
+    if (blockPlan.rest > 0) {
+        sink.write(tr("1 Block a ") + general(blockPlan.lastSheets) + tr(" Blatt, ") +
+                   general(blockPlan.rest) + tr(" Seiten\n"));
     }
     sink.write(QStringLiteral("-------------\n"));
 
-    for (int i = 0; i < p.fullBlocks; ++i) {
-        const int first = i * p.pagesPerBlock;
-        listBlock(sink, i, first, first + p.pagesPerBlock, 2 * p.sheetsPerBlock, 0);
+    for (int i = 0; i < blockPlan.fullBlocks; ++i) {
+        const int first = i * blockPlan.pagesPerBlock;
+        listBlock(sink, i, first, first + blockPlan.pagesPerBlock, 2 * blockPlan.sheetsPerBlock, 0);
     }
-    if (p.rest > 0) {
-        sink.write(tr("\nletzter Block (") + general(p.lastSheets) + tr(" Blatt):"));
-        listBlock(sink, p.fullBlocks, p.fullPages, p.fullPages + 4 * p.lastSheets, 2 * p.lastSheets,
-                  p.pages);
+    if (blockPlan.rest > 0) {
+        sink.write(tr("\nletzter Block (") + general(blockPlan.lastSheets) + tr(" Blatt):"));
+        listBlock(sink, blockPlan.fullBlocks, blockPlan.fullPages,
+                  blockPlan.fullPages + 4 * blockPlan.lastSheets, 2 * blockPlan.lastSheets,
+                  blockPlan.pages);
     }
     sink.write(QStringLiteral("\n---------------\n"));
 }

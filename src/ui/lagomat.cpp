@@ -119,7 +119,7 @@ Lagomat::~Lagomat()
 
 void Lagomat::clearView() { txt_ergebnis->setPlainText(QString()); }
 
-QString Lagomat::limitCaption(const QString &prefix, int value) const
+QString Lagomat::limitCaption(const QString &prefix, int value)
 {
     return prefix + QString::number(value) + tr(" Blatt / Block");
 }
@@ -156,7 +156,7 @@ void Lagomat::on_btn_calc()
     view.commit();
 }
 
-void Lagomat::on_rdb_min(bool)
+void Lagomat::on_rdb_min(bool /*checked*/)
 {
     if (rdb_min->isChecked()) {
         activeButton = rdb_min;
@@ -167,7 +167,7 @@ void Lagomat::on_rdb_min(bool)
     sld_BlockSize->setFocus();
 }
 
-void Lagomat::on_rdb_max(bool)
+void Lagomat::on_rdb_max(bool /*checked*/)
 {
     if (rdb_max->isChecked()) {
         activeButton = rdb_max;

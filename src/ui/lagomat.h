@@ -1,5 +1,8 @@
 #pragma once
 
+// The slots are named after their control and connected explicitly, not by name.
+// clazy:excludeall=connect-by-name
+
 #include <QString>
 #include <QWidget>
 
@@ -12,27 +15,28 @@ class QSpinBox;
 class QTextBrowser;
 
 // The one window: page count, the two block-size limits edited with one slider, and the
-// print-order report.
-class Lagomat : public QWidget
+// print-order report. It is always top-level, made without a parent.
+class Lagomat : public QWidget // clazy:exclude=ctor-missing-parent-argument
 {
     Q_OBJECT
 
 public:
     Lagomat();
     ~Lagomat() override;
+    Q_DISABLE_COPY_MOVE(Lagomat)
 
 private slots:
     void on_spx_docSize(int v);
     void on_sld_BlockSize(int v);
     void on_btn_calc();
-    void on_rdb_min(bool);
-    void on_rdb_max(bool);
+    void on_rdb_min(bool /*checked*/);
+    void on_rdb_max(bool /*checked*/);
 
 private:
     friend class LagomatInspector; // read-only access for the tests
 
     void clearView();
-    QString limitCaption(const QString &prefix, int value) const;
+    static QString limitCaption(const QString &prefix, int value);
 
     int docSize = 150;
     int minBlock = 4;
