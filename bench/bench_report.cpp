@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the calculate handler, from the click to the report painted, against the floor:
 // one setPlainText of the same text into an identical, fresh view, then painted.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Compares how fast two programs put their window on screen, and their resident memory
 // then. Runs on an X display: it watches the root window for the first map of a window,
 // starting each program in turn.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Lagomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the Debian packages the build, the tests and the tools need, if any is missing.
 set -eu
 

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Lagomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs the real program under valgrind on a virtual X display: start, the largest report
 # (4095 pages on blocks of 2 sheets), quit. Fails on any invalid read, write or free.
 set -eu

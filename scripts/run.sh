@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Lagomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Starts the program; without a display, on a virtual X display with a screenshot of it.
 set -eu
 program=build/lagomat

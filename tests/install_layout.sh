@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Lagomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the build into a scratch prefix and checks the program and its menu entry.
 set -eu
 build=$1

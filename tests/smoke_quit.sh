@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Lagomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Starts the real program on a virtual X display and ends it through its Quit button.
 set -eu
 program=$1

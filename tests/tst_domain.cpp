@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every input a user can reach: all page counts against all limit pairs and block sizes.
 
 #include "blockplan.h"

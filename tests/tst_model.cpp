@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random sequences of what a user does, on the real window, each step held against a small
 // model of what the window must then show.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the window after a sample calculation to a PNG, for the README.
 
 #include "lagomat.h"

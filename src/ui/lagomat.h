@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The slots are named after their control and connected explicitly, not by name.
