@@ -7,7 +7,7 @@ SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build run test test-sanitize memcheck bench screenshot package test-debian lint clean
+.PHONY: all deps build run test test-sanitize memcheck bench screenshot package check-package test-debian lint clean
 
 all: build
 
@@ -30,7 +30,7 @@ test: build
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 test-sanitize: deps
 	@test -f $(SANITIZE_BUILD)/CMakeCache.txt || cmake -S . -B $(SANITIZE_BUILD) \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOMAT_HARDENING=OFF \
 		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
@@ -54,9 +54,15 @@ bench: build
 lint: build
 	scripts/lint.sh $(BUILD)
 
-# A Debian package in build/, holding the program and its desktop entry.
+# A Debian package in build/. Dated by the last commit, so that the same commit gives the
+# same bytes (the changelog's date where there is no git).
 package: build
-	cd $(BUILD) && cpack
+	cd $(BUILD) && SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct 2>/dev/null || \
+		dpkg-parsechangelog -l ../packaging/changelog -S Timestamp) cpack
+
+# lintian, the package's contents and its hardening, and the same bytes when packed again.
+check-package: package
+	scripts/check-package.sh $(BUILD)
 
 # The README's picture: the window after a sample calculation, rendered offscreen.
 screenshot: build

@@ -5,24 +5,34 @@
 # Installs the Debian packages the build, the tests and the tools need, if any is missing.
 set -eu
 
-packages="cmake g++ make qt6-base-dev fonts-dejavu-core xvfb xauth xdotool imagemagick libxcb1-dev pkgconf valgrind desktop-file-utils dpkg-dev file clazy clang-tidy clang-format cppcheck"
+# Building, testing and the pictures.
+packages="cmake g++ make qt6-base-dev fonts-dejavu-core xvfb xauth xdotool imagemagick libxcb1-dev pkgconf valgrind desktop-file-utils dpkg-dev file git"
+# The checkers of make lint and of a release; what they merely recommend is not needed.
+checkers="clazy clang-tidy clang-format cppcheck lintian appstream reuse devscripts mandoc man-db"
 
-missing=
-for package in $packages; do
-    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'install ok installed' \
-        || missing="$missing $package"
-done
-[ -z "$missing" ] && exit 0
+missing_from() {
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            printf ' %s' "$package"
+    done
+}
+# shellcheck disable=SC2086 # the lists are words
+missing=$(missing_from $packages)
+# shellcheck disable=SC2086
+missing_checkers=$(missing_from $checkers)
+[ -z "$missing$missing_checkers" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
     sudo=
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
     sudo=sudo
 else
-    echo "Missing packages; install them first with: sudo apt-get install -y$missing" >&2
+    echo "Missing packages; install them first with: sudo apt-get install -y$missing$missing_checkers" >&2
     exit 1
 fi
 
-echo "Installing:$missing"
+echo "Installing:$missing$missing_checkers"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq$missing
+install="$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq"
+[ -z "$missing" ] || $install$missing
+[ -z "$missing_checkers" ] || $install --no-install-recommends$missing_checkers

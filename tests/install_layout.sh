@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Lagomat developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Installs the build into a scratch prefix and checks the program and its menu entry.
+# Installs the build into a scratch prefix and checks what lands where, and that the menu
+# entry is valid and names the program and its icon.
 set -eu
 build=$1
 root=$2
@@ -13,6 +14,31 @@ test -x "$root/bin/lagomat"
 entry="$root/share/applications/org.lagomat.Lagomat.desktop"
 desktop-file-validate "$entry"
 grep -qx 'Exec=lagomat' "$entry"
-# Nothing but the program and its entry is installed.
-test "$(find "$root" -type f | wc -l)" -eq 2
-echo "installed: $(cd "$root" && find . -type f | sort | tr '\n' ' ')"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+test -f "$root/share/icons/hicolor/scalable/apps/$icon.svg"
+# Compressed without name or time, as Debian wants it.
+for file in "$root/share/man/man1/lagomat.1.gz" "$root/share/man/de/man1/lagomat.1.gz" \
+    "$root/share/doc/lagomat/changelog.gz"; do
+    gzip -t "$file"
+    [ "$(od -An -tx1 -j4 -N4 "$file" | tr -d ' ')" = 00000000 ] || {
+        echo "$file keeps a time stamp" >&2
+        exit 1
+    }
+done
+
+expected='./bin/lagomat
+./share/applications/org.lagomat.Lagomat.desktop
+./share/doc/lagomat/changelog.gz
+./share/doc/lagomat/copyright
+./share/icons/hicolor/scalable/apps/org.lagomat.Lagomat.svg
+./share/man/de/man1/lagomat.1.gz
+./share/man/man1/lagomat.1.gz
+./share/metainfo/org.lagomat.Lagomat.metainfo.xml'
+actual=$(cd "$root" && find . -type f | LC_ALL=C sort)
+if [ "$actual" != "$expected" ]; then
+    echo "installed files differ from the expected ones:" >&2
+    printf '%s\n' "$expected" >"$root.expected"
+    printf '%s\n' "$actual" | diff "$root.expected" - >&2 || true
+    exit 1
+fi
+echo "installed: $(echo "$actual" | tr '\n' ' ')"

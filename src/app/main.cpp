@@ -8,6 +8,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Wayland compositors match the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lagomat.Lagomat"));
     // Lives as long as the process; closing it or Quit ends the event loop.
     auto *window = new Lagomat;
     window->show();

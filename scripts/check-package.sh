@@ -1,0 +1,63 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Lagomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# make check-package: what the built package must pass before a distribution takes it.
+# lintian without error or warning, the project's version, the files in their places and
+# valid, the packaged binary hardened, and the same bytes when packed again.
+set -euo pipefail
+
+top=$(cd "$(dirname "$0")/.." && pwd -P)
+build=$(cd "${1:-$top/build}" && pwd -P)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb=$build/lagomat_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "no $deb; run make package first" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"
+cp "$deb" "$work/"
+chmod 644 "$work/${deb##*/}"
+
+echo "== lintian --pedantic --info"
+# lintian warns against running as root; where it can, it runs as nobody.
+if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1; then
+    runuser -u nobody -- env HOME="$work" lintian --pedantic --info --fail-on error,warning \
+        "$work/${deb##*/}"
+else
+    lintian --pedantic --info --fail-on error,warning "$deb"
+fi
+echo "lintian: no error, no warning"
+
+echo "== version"
+packaged=$(dpkg-deb -f "$deb" Version)
+[ "$packaged" = "$version" ] || { echo "the package is $packaged, the project $version" >&2; exit 1; }
+echo "$packaged"
+
+echo "== contents"
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+for file in usr/bin/lagomat usr/share/applications/org.lagomat.Lagomat.desktop \
+    usr/share/icons/hicolor/scalable/apps/org.lagomat.Lagomat.svg \
+    usr/share/metainfo/org.lagomat.Lagomat.metainfo.xml \
+    usr/share/man/man1/lagomat.1.gz usr/share/man/de/man1/lagomat.1.gz \
+    usr/share/doc/lagomat/copyright usr/share/doc/lagomat/changelog.gz; do
+    [ -f "$root/$file" ] || { echo "missing in the package: /$file" >&2; exit 1; }
+done
+desktop-file-validate "$root/usr/share/applications/org.lagomat.Lagomat.desktop"
+"$top/tests/release.sh" metainfo "$root/usr/share/metainfo/org.lagomat.Lagomat.metainfo.xml"
+"$top/tests/release.sh" manpage "$root/usr/share/man/man1/lagomat.1.gz" \
+    "$root/usr/share/man/de/man1/lagomat.1.gz"
+grep -q "^Version: $version\$" <(zcat "$root/usr/share/doc/lagomat/changelog.gz" |
+    sed -n '1s/^lagomat (\(.*\)).*/Version: \1/p')
+
+echo "== hardening of the packaged binary"
+hardening-check --nocfprotection --nofortify "$root/usr/bin/lagomat"
+
+echo "== packed again"
+first=$(sha256sum <"$deb")
+sleep 1
+make -C "$top" --no-print-directory package BUILD="$build" >/dev/null
+second=$(sha256sum <"$deb")
+[ "$first" = "$second" ] || { echo "a second make package gave other bytes" >&2; exit 1; }
+echo "the same bytes: ${first%% *}"

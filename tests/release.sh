@@ -1,0 +1,69 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Lagomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# What a distribution checks before it takes a release, one check a call:
+#   release.sh version VERSION SOURCE_DIR    changelog and metainfo name VERSION, on one date
+#   release.sh metainfo FILE                 AppStream's validator, pedantic
+#   release.sh manpage FILE...               man's and mandoc's warnings
+#   release.sh reuse SOURCE_DIR              every file has its copyright and license
+#   release.sh hardening BINARY COMPILE_DB   Debian's hardening, in the binary and the flags
+set -eu
+check=$1
+shift
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+case $check in
+version)
+    version=$1
+    changelog=$2/packaging/changelog
+    metainfo=$2/packaging/org.lagomat.Lagomat.metainfo.xml
+    top=$(dpkg-parsechangelog -l "$changelog" -S Version)
+    # AppStream lists the newest release first.
+    newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+    [ "$top" = "$version" ] || fail "the changelog's top entry is $top, the project is $version"
+    [ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, the project is $version"
+    changelog_date=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
+    metainfo_date=$(sed -n 's/.*<release version="[^"]*" date="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+    [ "$changelog_date" = "$metainfo_date" ] ||
+        fail "release $version is dated $changelog_date in the changelog, $metainfo_date in the metainfo"
+    echo "version $version, released $metainfo_date"
+    ;;
+metainfo)
+    out=$(appstreamcli validate --pedantic --no-net "$1") || { echo "$out"; fail "appstreamcli"; }
+    echo "$out"
+    # Errors and warnings fail; pedantic notes and infos are shown.
+    ! echo "$out" | grep -q '^[EW]:' || fail "appstreamcli reports errors or warnings"
+    ;;
+manpage)
+    for page in "$@"; do
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "man on $page: $warnings"
+        mandoc -T lint -W warning "$page" || fail "mandoc on $page"
+        echo "$page: no warnings"
+    done
+    ;;
+reuse)
+    cd "$1"
+    reuse lint
+    ;;
+hardening)
+    hardening-check --nocfprotection --nofortify "$1"
+    # hardening-check sees fortification only where a call's size is known when
+    # compiling; the flags show it for every unit.
+    units=$(grep -c '"command":' "$2")
+    for flag in -D_FORTIFY_SOURCE=[23] -fstack-protector-strong -fstack-clash-protection; do
+        with=$(grep '"command":' "$2" | grep -c -- " $flag " || true)
+        [ "$units" -gt 0 ] && [ "$with" -eq "$units" ] ||
+            fail "$with of $units units are compiled with $flag"
+    done
+    echo "all $units units compiled with _FORTIFY_SOURCE, stack protector and stack clash protection"
+    ;;
+*)
+    fail "unknown check $check"
+    ;;
+esac
