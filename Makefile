@@ -7,7 +7,7 @@ SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build run test test-sanitize memcheck bench screenshot package check-package test-debian lint clean
+.PHONY: all deps build run test test-sanitize memcheck bench screenshot docs package check-package test-debian lint clean
 
 all: build
 
@@ -67,6 +67,11 @@ check-package: package
 # The README's picture: the window after a sample calculation, rendered offscreen.
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/lagomat_screenshot docs/lagomat.png
+
+# Every picture in docs/: the window, and the printing guide's drawings, which are drawn
+# from the program's own report for the guide's example.
+docs: screenshot
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/lagomat_guide_pictures docs
 
 # The current commit built, tested, packaged and installed in a fresh chroot of a Debian
 # release (SUITE=bookworm or trixie); needs root and the network to Debian's mirror.

@@ -41,7 +41,8 @@ for file in usr/bin/lagomat usr/share/applications/org.lagomat.Lagomat.desktop \
     usr/share/icons/hicolor/scalable/apps/org.lagomat.Lagomat.svg \
     usr/share/metainfo/org.lagomat.Lagomat.metainfo.xml \
     usr/share/man/man1/lagomat.1.gz usr/share/man/de/man1/lagomat.1.gz \
-    usr/share/doc/lagomat/copyright usr/share/doc/lagomat/changelog.gz; do
+    usr/share/doc/lagomat/copyright usr/share/doc/lagomat/changelog.gz \
+    usr/share/doc/lagomat/printing-guide.md usr/share/doc/lagomat/druckanleitung.md; do
     [ -f "$root/$file" ] || { echo "missing in the package: /$file" >&2; exit 1; }
 done
 desktop-file-validate "$root/usr/share/applications/org.lagomat.Lagomat.desktop"

@@ -30,6 +30,14 @@ expected='./bin/lagomat
 ./share/applications/org.lagomat.Lagomat.desktop
 ./share/doc/lagomat/changelog.gz
 ./share/doc/lagomat/copyright
+./share/doc/lagomat/druckanleitung.md
+./share/doc/lagomat/guide-de-folded.png
+./share/doc/lagomat/guide-de-last-block.png
+./share/doc/lagomat/guide-de-sheets.png
+./share/doc/lagomat/guide-en-folded.png
+./share/doc/lagomat/guide-en-last-block.png
+./share/doc/lagomat/guide-en-sheets.png
+./share/doc/lagomat/printing-guide.md
 ./share/icons/hicolor/scalable/apps/org.lagomat.Lagomat.svg
 ./share/man/de/man1/lagomat.1.gz
 ./share/man/man1/lagomat.1.gz

@@ -1,0 +1,305 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Draws the printing guide's pictures from the program's own report for the guide's
+// example, in English and German:
+//   guide-LANG-sheets.png     block 1's sheets laid flat, front and back, outermost first
+//   guide-LANG-folded.png     the same sheets folded and nested, pages in reading order
+//   guide-LANG-last-block.png the last block, with its blank halves
+
+#include "sheets.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+// The guide's example.
+constexpr int examplePages = 30;
+constexpr int exampleLower = 2;
+constexpr int exampleUpper = 3;
+
+struct Words
+{
+    QString language;
+    QString sheet; // %1: its number, counted from the outside
+    QString outermost;
+    QString innermost;
+    QString front;
+    QString back;
+    QString turn; // between a front and its back
+    QString blank;
+    QString fold;
+    QString reading;
+};
+
+Words english()
+{
+    return { QStringLiteral("en"),
+             QStringLiteral("Sheet %1"),
+             QStringLiteral("Sheet %1 (outermost)"),
+             QStringLiteral("Sheet %1 (innermost)"),
+             QStringLiteral("front"),
+             QStringLiteral("back"),
+             QStringLiteral("turned over\nlike a book page"),
+             QStringLiteral("blank"),
+             QStringLiteral("fold"),
+             QStringLiteral("read from\nthe top down") };
+}
+
+Words german()
+{
+    return { QStringLiteral("de"),
+             QStringLiteral("Blatt %1"),
+             QStringLiteral("Blatt %1 (außen)"),
+             QStringLiteral("Blatt %1 (innen)"),
+             QStringLiteral("Vorderseite"),
+             QStringLiteral("Rückseite"),
+             QStringLiteral("wie eine Buchseite\numgewendet"),
+             QStringLiteral("leer"),
+             QStringLiteral("Falz"),
+             QStringLiteral("von oben\nnach unten\ngelesen") };
+}
+
+constexpr int margin = 24;
+constexpr qreal faceWidth = 260;
+constexpr qreal faceHeight = 184; // a landscape sheet, 297 by 210
+constexpr qreal labelWidth = 210;
+constexpr qreal turnWidth = 160;
+constexpr qreal rowGap = 36;
+const QColor ink(0x20, 0x20, 0x20);
+const QColor grey(0x70, 0x70, 0x70);
+
+QFont font(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QImage canvas(qreal width, qreal height)
+{
+    QImage image(int(std::ceil(width)), int(std::ceil(height)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+QString sheetLabel(const Words &words, qsizetype index, qsizetype count)
+{
+    const QString number = QString::number(index + 1);
+    if (count > 1 && index == 0)
+        return words.outermost.arg(number);
+    if (count > 1 && index == count - 1)
+        return words.innermost.arg(number);
+    return words.sheet.arg(number);
+}
+
+void drawHalf(QPainter &painter, const QRectF &half, int page, const Words &words)
+{
+    if (page == 0) {
+        painter.fillRect(half.adjusted(6, 6, -6, -6), QBrush(grey, Qt::BDiagPattern));
+        painter.setFont(font(20, true));
+        const QRectF tag =
+            painter.boundingRect(half, Qt::AlignCenter, words.blank).adjusted(-8, -4, 8, 4);
+        painter.fillRect(tag, Qt::white);
+        painter.setPen(ink);
+        painter.drawText(half, Qt::AlignCenter, words.blank);
+        return;
+    }
+    painter.setPen(ink);
+    painter.setFont(font(52, true));
+    painter.drawText(half, Qt::AlignCenter, QString::number(page));
+}
+
+// One side of a sheet, its left half on the left; the fold dashed.
+void drawFace(QPainter &painter, const QRectF &face, sheets::Face pages, const Words &words)
+{
+    painter.setPen(QPen(ink, 2.5));
+    painter.setBrush(Qt::white);
+    painter.drawRect(face);
+    const qreal middle = face.center().x();
+    drawHalf(painter, QRectF(face.left(), face.top(), face.width() / 2, face.height()), pages.left,
+             words);
+    drawHalf(painter, QRectF(middle, face.top(), face.width() / 2, face.height()), pages.right,
+             words);
+    painter.setPen(QPen(ink, 1.5, Qt::DashLine));
+    painter.drawLine(QPointF(middle, face.top()), QPointF(middle, face.bottom()));
+}
+
+void drawArrowHead(QPainter &painter, QPointF tip, qreal angle)
+{
+    const qreal size = 12;
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(tip + QPointF(std::cos(angle + 2.6) * size, std::sin(angle + 2.6) * size));
+    head.lineTo(tip + QPointF(std::cos(angle - 2.6) * size, std::sin(angle - 2.6) * size));
+    head.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPath(head);
+}
+
+// A curved arrow from the front to its back, and what it means.
+void drawTurn(QPainter &painter, const QRectF &gap, const Words &words)
+{
+    const QPointF from(gap.left() + 14, gap.center().y() - 6);
+    const QPointF to(gap.right() - 14, gap.center().y() - 6);
+    QPainterPath arc(from);
+    arc.cubicTo(from + QPointF(20, -70), to + QPointF(-20, -70), to);
+    painter.setPen(QPen(ink, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(arc);
+    drawArrowHead(painter, to, std::atan2(70.0, 20.0));
+    painter.setPen(ink);
+    painter.setFont(font(15));
+    painter.drawText(QRectF(gap.left(), gap.center().y() + 4, gap.width(), 60),
+                     Qt::AlignHCenter | Qt::AlignTop, words.turn);
+}
+
+// The sheets of one block laid flat: a row each, front on the left, back on the right.
+QImage flatSheets(const sheets::Block &block, const Words &words)
+{
+    const qsizetype count = block.sheets.size();
+    const qreal frontX = margin + labelWidth;
+    const qreal backX = frontX + faceWidth + turnWidth;
+    const qreal top = margin + 34;
+    QImage image = canvas(backX + faceWidth + margin,
+                          top + qreal(count) * (faceHeight + rowGap) - rowGap + margin);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    painter.setPen(ink);
+    painter.setFont(font(20, true));
+    painter.drawText(QRectF(frontX, margin, faceWidth, 28), Qt::AlignCenter, words.front);
+    painter.drawText(QRectF(backX, margin, faceWidth, 28), Qt::AlignCenter, words.back);
+
+    for (qsizetype k = 0; k < count; ++k) {
+        const qreal y = top + qreal(k) * (faceHeight + rowGap);
+        painter.setPen(ink);
+        painter.setFont(font(19, true));
+        painter.drawText(QRectF(margin, y, labelWidth - 16, faceHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                         sheetLabel(words, k, count));
+        const sheets::Sheet &sheet = block.sheets.at(k);
+        drawFace(painter, QRectF(frontX, y, faceWidth, faceHeight), sheet.front, words);
+        drawTurn(painter, QRectF(frontX + faceWidth, y, turnWidth, faceHeight), words);
+        drawFace(painter, QRectF(backX, y, faceWidth, faceHeight), sheet.back, words);
+    }
+    return image;
+}
+
+QString pageLabel(int page, const Words &words)
+{
+    return page == 0 ? words.blank : QString::number(page);
+}
+
+// The block folded and nested, seen from its head: the fold on the left, each sheet a
+// curve around the ones inside it, every page written on the face that carries it.
+QImage foldedBlock(const sheets::Block &block, const Words &words)
+{
+    const qsizetype count = block.sheets.size();
+    const qreal gap = 64; // between the leaves of neighbouring sheets
+    const qreal centreX = margin + 70 + gap * qreal(count);
+    const qreal leafEnd = centreX + 420;
+    const qreal height = 2 * gap * qreal(count) + 2 * 48;
+    const qreal centreY = margin + height / 2;
+    QImage image = canvas(leafEnd + 300, height + 2 * margin);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QList<int> order = sheets::readingOrder(block);
+    for (qsizetype k = 0; k < count; ++k) {
+        const qreal radius = gap * qreal(count - k);
+        QPainterPath sheet(QPointF(leafEnd, centreY - radius));
+        sheet.lineTo(centreX, centreY - radius);
+        sheet.arcTo(QRectF(centreX - radius, centreY - radius, 2 * radius, 2 * radius), 90, 180);
+        sheet.lineTo(leafEnd, centreY + radius);
+        painter.setPen(QPen(ink, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(sheet);
+
+        // Above and below each leaf, the pages in reading order from the top.
+        const qsizetype last = order.size() - 1;
+        painter.setFont(font(20, true));
+        painter.setPen(ink);
+        const auto label = [&](qreal leafY, int above, int below) {
+            const qreal x = leafEnd - 150;
+            painter.drawText(QRectF(x, leafY - 30, 140, 26), Qt::AlignRight | Qt::AlignBottom,
+                             pageLabel(above, words));
+            painter.drawText(QRectF(x, leafY + 4, 140, 26), Qt::AlignRight | Qt::AlignTop,
+                             pageLabel(below, words));
+        };
+        label(centreY - radius, order.at(2 * k), order.at(2 * k + 1));
+        label(centreY + radius, order.at(last - 2 * k - 1), order.at(last - 2 * k));
+
+        painter.setFont(font(16));
+        painter.setPen(grey);
+        const QString name = sheetLabel(words, k, count);
+        painter.drawText(QRectF(leafEnd + 12, centreY - radius - 12, 200, 24),
+                         Qt::AlignLeft | Qt::AlignVCenter, name);
+        painter.drawText(QRectF(leafEnd + 12, centreY + radius - 12, 200, 24),
+                         Qt::AlignLeft | Qt::AlignVCenter, name);
+    }
+
+    // The fold, and the way a reader goes.
+    painter.setPen(ink);
+    painter.setFont(font(18, true));
+    painter.drawText(QRectF(margin, centreY - 14, 64, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                     words.fold);
+    const qreal arrowX = leafEnd + 236;
+    const qreal arrowTop = centreY - gap * qreal(count);
+    const qreal arrowBottom = centreY + gap * qreal(count);
+    painter.setPen(QPen(ink, 2.5));
+    painter.drawLine(QPointF(arrowX, arrowTop), QPointF(arrowX, arrowBottom - 10));
+    drawArrowHead(painter, QPointF(arrowX, arrowBottom), qDegreesToRadians(90.0));
+    painter.setPen(ink);
+    painter.setFont(font(15));
+    painter.drawText(QRectF(arrowX - 60, arrowBottom + 4, 120, 70), Qt::AlignHCenter | Qt::AlignTop,
+                     words.reading);
+    return image;
+}
+
+bool save(const QImage &image, const QDir &folder, const Words &words, const char *what)
+{
+    const QString path =
+        folder.filePath(QStringLiteral("guide-%1-%2.png").arg(words.language, QLatin1String(what)));
+    if (!image.save(path)) {
+        qWarning("cannot write %s", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 2) {
+        qWarning("usage: %s OUTPUT_FOLDER", qPrintable(args.value(0)));
+        return 2;
+    }
+    const QDir folder(args.at(1));
+    const QList<sheets::Block> blocks =
+        sheets::readReport(sheets::reportFor(examplePages, exampleLower, exampleUpper));
+    if (blocks.isEmpty() || !blocks.constLast().last) {
+        qWarning("the example has no last block");
+        return 1;
+    }
+
+    bool saved = true;
+    for (const Words &words : { english(), german() }) {
+        saved &= save(flatSheets(blocks.constFirst(), words), folder, words, "sheets");
+        saved &= save(foldedBlock(blocks.constFirst(), words), folder, words, "folded");
+        saved &= save(flatSheets(blocks.constLast(), words), folder, words, "last-block");
+    }
+    return saved ? 0 : 1;
+}
