@@ -58,7 +58,7 @@ lint: build
 # same bytes (the changelog's date where there is no git).
 package: build
 	cd $(BUILD) && SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct 2>/dev/null || \
-		dpkg-parsechangelog -l ../packaging/changelog -S Timestamp) cpack
+		dpkg-parsechangelog -l $(CURDIR)/packaging/changelog -S Timestamp) cpack
 
 # lintian, the package's contents and its hardening, and the same bytes when packed again.
 check-package: package
