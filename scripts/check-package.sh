@@ -53,7 +53,7 @@ grep -q "^Version: $version\$" <(zcat "$root/usr/share/doc/lagomat/changelog.gz"
     sed -n '1s/^lagomat (\(.*\)).*/Version: \1/p')
 
 echo "== hardening of the packaged binary"
-hardening-check --nocfprotection --nofortify "$root/usr/bin/lagomat"
+"$top/tests/release.sh" hardening "$root/usr/bin/lagomat"
 
 echo "== packed again"
 first=$(sha256sum <"$deb")

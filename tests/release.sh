@@ -7,7 +7,7 @@
 #   release.sh metainfo FILE                 AppStream's validator, pedantic
 #   release.sh manpage FILE...               man's and mandoc's warnings
 #   release.sh reuse SOURCE_DIR              every file has its copyright and license
-#   release.sh hardening BINARY COMPILE_DB   Debian's hardening, in the binary and the flags
+#   release.sh hardening BINARY [COMPILE_DB] Debian's hardening, in the binary and the flags
 set -eu
 check=$1
 shift
@@ -52,7 +52,16 @@ reuse)
     reuse lint
     ;;
 hardening)
-    hardening-check --nocfprotection --nofortify "$1"
+    skip="--nocfprotection --nofortify"
+    # Newer hardening-check also looks for branch protection, which is AArch64's (BTI and
+    # PAC) and cannot be found in an x86 binary.
+    if [ "$(dpkg --print-architecture)" != arm64 ] &&
+        hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+        skip="$skip --nobranchprotection"
+    fi
+    # shellcheck disable=SC2086 # the options are words
+    hardening-check $skip "$1"
+    [ $# -ge 2 ] || exit 0
     # hardening-check sees fortification only where a call's size is known when
     # compiling; the flags show it for every unit.
     units=$(grep -c '"command":' "$2")
