@@ -74,7 +74,7 @@ docs: screenshot
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/lagomat_guide_pictures docs
 
 # The current commit built, tested, packaged and installed in a fresh chroot of a Debian
-# release (SUITE=bookworm or trixie); needs root and the network to Debian's mirror.
+# release (SUITE=bookworm or trixie); needs root and the Debian archive apt uses (or MIRROR=URL).
 SUITE ?= bookworm
 test-debian:
 	scripts/test-debian.sh $(SUITE)

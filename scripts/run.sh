@@ -12,18 +12,22 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): using a virtual X display."
-fifo=$(mktemp -u)
+# The fifo lives in a folder only we can enter, so nobody can plant one in its place.
+private=$(mktemp -d)
+app=
+xvfb=
+trap 'kill $app $xvfb 2>/dev/null; rm -rf "$private"; exit 0' INT TERM
+trap 'kill $app $xvfb 2>/dev/null; rm -rf "$private"' EXIT
+fifo=$private/displayfd
 mkfifo "$fifo"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
 xvfb=$!
 read -r number <"$fifo"
-rm -f "$fifo"
+rm -rf "$private"
 export DISPLAY=":$number"
 
 "$program" &
 app=$!
-trap 'kill "$app" "$xvfb" 2>/dev/null; exit 0' INT TERM
-trap 'kill "$app" "$xvfb" 2>/dev/null' EXIT
 
 window=$(xdotool search --sync --onlyvisible --pid "$app" | head -n 1)
 sleep 1 # let the first frame be painted

@@ -7,6 +7,7 @@
 # the installed program on a virtual X display.
 #
 #   scripts/test-debian.sh [SUITE]      SUITE: bookworm (default), trixie, ...
+#   MIRROR=URL scripts/test-debian.sh   from that Debian archive instead of apt's
 #
 # The chroot is kept in build-debian/SUITE for the next run. /proc, /sys and /dev are
 # mounted into it only while it is used, and unmounted on every way out.
@@ -28,9 +29,13 @@ command -v debootstrap >/dev/null || {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
 }
 
-# The Debian mirror this machine's apt already uses.
-mirror=$(apt-get indextargets --format '$(LABEL) $(REPO_URI)' | awk '$1 == "Debian" { print $2; exit }')
-mirror=${mirror:-http://deb.debian.org/debian/}
+# The Debian archive this machine's apt already uses, or the one MIRROR names; never a
+# guess.
+mirror=${MIRROR:-$(apt-get indextargets --format '$(LABEL) $(REPO_URI)' | awk '$1 == "Debian" { print $2; exit }')}
+if [ -z "$mirror" ]; then
+    echo "apt names no Debian archive on this machine; pass one, for example MIRROR=http://HOST/debian/ make test-debian" >&2
+    exit 1
+fi
 
 base=$top/build-debian
 root=$base/$suite

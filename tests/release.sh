@@ -6,7 +6,7 @@
 #   release.sh version VERSION SOURCE_DIR    changelog and metainfo name VERSION, on one date
 #   release.sh metainfo FILE                 AppStream's validator, pedantic
 #   release.sh manpage FILE...               man's and mandoc's warnings
-#   release.sh reuse SOURCE_DIR              every file has its copyright and license
+#   release.sh reuse SOURCE_DIR              every tracked file has its copyright and license
 #   release.sh hardening BINARY [COMPILE_DB] Debian's hardening, in the binary and the flags
 set -eu
 check=$1
@@ -48,8 +48,19 @@ manpage)
     done
     ;;
 reuse)
+    # The project's files are what git tracks: a log or a PDF the user keeps in the
+    # checkout is not the project's. Outside a git checkout of its own (an unpacked source
+    # tarball) the tree is linted as it is.
     cd "$1"
-    reuse lint
+    if [ "$(git rev-parse --show-toplevel 2>/dev/null)" != "$(pwd -P)" ]; then
+        reuse lint
+        exit
+    fi
+    tracked=$(mktemp -d)
+    trap 'rm -rf "$tracked"' EXIT
+    # The index: HEAD with the staged changes.
+    git checkout-index --all --prefix="$tracked/"
+    reuse --root "$tracked" lint
     ;;
 hardening)
     skip="--nocfprotection --nofortify"
