@@ -5,6 +5,7 @@
 
 #include "blockplan.h"
 #include "rules.h"
+#include "sheets.h"
 #include "textsink.h"
 
 #include <QStringList>
@@ -185,6 +186,53 @@ QString checkListing(int pages, int sheets)
     return {};
 }
 
+// The plan's sheets against the report's text: block headers, sheet k's front the k-th
+// front pair and its back the k-th back pair from the end.
+QString checkSheets(int pages, int sheets)
+{
+    const plan::BlockPlan blockPlan = plan::makePlan(pages, sheets);
+    StringSink sink;
+    plan::writeReport(blockPlan, sink);
+    const QString where = QStringLiteral("%1 pages on %2 sheets: ").arg(pages).arg(sheets);
+    const QList<plan::Block> blocks = plan::blocksOf(blockPlan);
+
+    qsizetype b = -1;
+    bool nextIsLast = false;
+    for (const QStringView line : QStringView(sink.text).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("letzter Block ("))) {
+            nextIsLast = true;
+        } else if (line.startsWith(QLatin1String("Block: "))) {
+            if (++b >= blocks.size())
+                return where + QStringLiteral("the report lists more blocks");
+            const plan::Block &block = blocks.at(b);
+            if (numbersIn(line) !=
+                    std::vector<int> { block.number, block.firstPage, block.lastPage } ||
+                block.last != nextIsLast)
+                return where + QStringLiteral("block %1 has another header").arg(b + 1);
+        } else if (b >= 0 &&
+                   (line.startsWith(QLatin1String("Vorderseite:")) ||
+                    line.startsWith(QLatin1String("Rueckseite :")))) {
+            const bool front = line.startsWith(QLatin1Char('V'));
+            const QList<plan::Sheet> &sheetsOfBlock = blocks.at(b).sheets;
+            std::vector<int> expected;
+            for (qsizetype k = 0; k < sheetsOfBlock.size(); ++k) {
+                const plan::Face face = front ? sheetsOfBlock.at(k).front
+                                              : sheetsOfBlock.at(sheetsOfBlock.size() - 1 - k).back;
+                expected.insert(expected.end(), { face.left, face.right });
+            }
+            if (numbersIn(line) != expected)
+                return where +
+                    QStringLiteral("block %1's %2 differ")
+                        .arg(b + 1)
+                        .arg(front ? QStringLiteral("fronts") : QStringLiteral("backs"));
+        }
+    }
+    if (b + 1 != blocks.size())
+        return where +
+            QStringLiteral("the plan has %1 blocks, the report %2").arg(blocks.size()).arg(b + 1);
+    return {};
+}
+
 } // namespace
 
 // QTEST_MAIN makes the test object; it never has a parent.
@@ -195,6 +243,7 @@ class TestDomain : public QObject // clazy:exclude=ctor-missing-parent-argument
 private slots:
     void blockSizeFollowsTheRule();
     void everyListingFoldsEveryPage();
+    void sheetsAreTheReportsPairs();
 };
 
 void TestDomain::blockSizeFollowsTheRule()
@@ -223,6 +272,19 @@ void TestDomain::everyListingFoldsEveryPage()
     const QStringList failures = forEveryPageCount([](int pages) {
         for (int sheets = minSheets; sheets <= maxSheets; ++sheets) {
             QString failure = checkListing(pages, sheets);
+            if (!failure.isEmpty())
+                return failure;
+        }
+        return QString();
+    });
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+void TestDomain::sheetsAreTheReportsPairs()
+{
+    const QStringList failures = forEveryPageCount([](int pages) {
+        for (int sheets = minSheets; sheets <= maxSheets; ++sheets) {
+            QString failure = checkSheets(pages, sheets);
             if (!failure.isEmpty())
                 return failure;
         }

@@ -36,10 +36,7 @@ QList<QStringList> pairPieces(const QStringList &pieces, const QString &caption)
     return blocks;
 }
 
-QString piece(sheets::Face face)
-{
-    return QStringLiteral(" %1,%2 ,").arg(face.left).arg(face.right);
-}
+QString piece(plan::Face face) { return QStringLiteral(" %1,%2 ,").arg(face.left).arg(face.right); }
 
 } // namespace
 
@@ -60,28 +57,29 @@ private slots:
 // behind it, outermost first.
 void TestGuide::exampleSheets()
 {
-    const QList<sheets::Block> blocks = sheets::readReport(sheets::reportFor(30, 2, 3));
+    const QList<plan::Block> blocks =
+        plan::blocksOf(plan::makePlan(30, plan::chooseBlockSize(30, 2, 3)));
     QCOMPARE(blocks.size(), 3);
 
-    const sheets::Block &first = blocks.at(0);
+    const plan::Block &first = blocks.at(0);
     QCOMPARE(first.sheets.size(), 3);
-    QCOMPARE(first.sheets.at(0).front, (sheets::Face { 12, 1 }));
-    QCOMPARE(first.sheets.at(0).back, (sheets::Face { 2, 11 }));
-    QCOMPARE(first.sheets.at(1).front, (sheets::Face { 10, 3 }));
-    QCOMPARE(first.sheets.at(1).back, (sheets::Face { 4, 9 }));
-    QCOMPARE(first.sheets.at(2).front, (sheets::Face { 8, 5 }));
-    QCOMPARE(first.sheets.at(2).back, (sheets::Face { 6, 7 }));
-    QCOMPARE(sheets::readingOrder(first), (QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }));
+    QCOMPARE(first.sheets.at(0).front, (plan::Face { 12, 1 }));
+    QCOMPARE(first.sheets.at(0).back, (plan::Face { 2, 11 }));
+    QCOMPARE(first.sheets.at(1).front, (plan::Face { 10, 3 }));
+    QCOMPARE(first.sheets.at(1).back, (plan::Face { 4, 9 }));
+    QCOMPARE(first.sheets.at(2).front, (plan::Face { 8, 5 }));
+    QCOMPARE(first.sheets.at(2).back, (plan::Face { 6, 7 }));
+    QCOMPARE(plan::readingOrder(first), (QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }));
 
-    const sheets::Block &last = blocks.at(2);
+    const plan::Block &last = blocks.at(2);
     QVERIFY(last.last);
     QVERIFY(!first.last && !blocks.at(1).last);
     QCOMPARE(last.sheets.size(), 2);
-    QCOMPARE(last.sheets.at(0).front, (sheets::Face { 0, 25 }));
-    QCOMPARE(last.sheets.at(0).back, (sheets::Face { 26, 0 }));
-    QCOMPARE(last.sheets.at(1).front, (sheets::Face { 30, 27 }));
-    QCOMPARE(last.sheets.at(1).back, (sheets::Face { 28, 29 }));
-    QCOMPARE(sheets::readingOrder(last), (QList<int> { 25, 26, 27, 28, 29, 30, 0, 0 }));
+    QCOMPARE(last.sheets.at(0).front, (plan::Face { 0, 25 }));
+    QCOMPARE(last.sheets.at(0).back, (plan::Face { 26, 0 }));
+    QCOMPARE(last.sheets.at(1).front, (plan::Face { 30, 27 }));
+    QCOMPARE(last.sheets.at(1).back, (plan::Face { 28, 29 }));
+    QCOMPARE(plan::readingOrder(last), (QList<int> { 25, 26, 27, 28, 29, 30, 0, 0 }));
 }
 
 void TestGuide::facesAreTheReportsPairs_data()
@@ -111,11 +109,11 @@ void TestGuide::facesAreTheReportsPairs()
     const QList<QStringList> fronts = pairPieces(sink.pieces, QStringLiteral("\nVorderseite:"));
     const QList<QStringList> backs = pairPieces(sink.pieces, QStringLiteral("\nRueckseite :"));
 
-    const QList<sheets::Block> blocks = sheets::readReport(sink.text());
+    const QList<plan::Block> blocks = plan::blocksOf(blockPlan);
     QCOMPARE(blocks.size(), fronts.size());
     int nextPage = 1;
     for (qsizetype b = 0; b < blocks.size(); ++b) {
-        const sheets::Block &block = blocks.at(b);
+        const plan::Block &block = blocks.at(b);
         QCOMPARE(block.number, int(b) + 1);
         QCOMPARE(block.last, b >= blockPlan.fullBlocks);
         const qsizetype count = block.sheets.size();
@@ -129,7 +127,7 @@ void TestGuide::facesAreTheReportsPairs()
         QList<int> expected;
         for (int i = 0; i < 4 * count; ++i, ++nextPage)
             expected.append(nextPage <= pages ? nextPage : 0);
-        QCOMPARE(sheets::readingOrder(block), expected);
+        QCOMPARE(plan::readingOrder(block), expected);
     }
     // Every page of the document is on a sheet.
     QCOMPARE(blocks.size(), blockPlan.fullBlocks + (blockPlan.rest > 0 ? 1 : 0));
@@ -165,7 +163,9 @@ void TestGuide::quotesAreTheReport()
     QFETCH(QString, path);
     QFETCH(QString, quote);
     QVERIFY2(!quote.isEmpty(), qPrintable(path + QLatin1String(" quotes no report")));
-    QCOMPARE(quote, sheets::reportFor(30, 2, 3));
+    CollectingSink sink;
+    plan::writeReport(plan::makePlan(30, plan::chooseBlockSize(30, 2, 3)), sink);
+    QCOMPARE(quote, sink.text());
 }
 
 QTEST_GUILESS_MAIN(TestGuide)

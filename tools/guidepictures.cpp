@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Lagomat developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws the printing guide's pictures from the program's own report for the guide's
-// example, in English and German:
+// Draws the printing guide's pictures from the plan's sheets for the guide's example, in
+// English and German:
 //   guide-LANG-sheets.png     block 1's sheets laid flat, front and back, outermost first
 //   guide-LANG-folded.png     the same sheets folded and nested, pages in reading order
 //   guide-LANG-last-block.png the last block, with its blank halves
 
+#include "blockplan.h"
 #include "sheets.h"
 
 #include <QDir>
@@ -119,7 +120,7 @@ void drawHalf(QPainter &painter, const QRectF &half, int page, const Words &word
 }
 
 // One side of a sheet, its left half on the left; the fold dashed.
-void drawFace(QPainter &painter, const QRectF &face, sheets::Face pages, const Words &words)
+void drawFace(QPainter &painter, const QRectF &face, plan::Face pages, const Words &words)
 {
     painter.setPen(QPen(ink, 2.5));
     painter.setBrush(Qt::white);
@@ -164,7 +165,7 @@ void drawTurn(QPainter &painter, const QRectF &gap, const Words &words)
 }
 
 // The sheets of one block laid flat: a row each, front on the left, back on the right.
-QImage flatSheets(const sheets::Block &block, const Words &words)
+QImage flatSheets(const plan::Block &block, const Words &words)
 {
     const qsizetype count = block.sheets.size();
     const qreal frontX = margin + labelWidth;
@@ -187,7 +188,7 @@ QImage flatSheets(const sheets::Block &block, const Words &words)
         painter.drawText(QRectF(margin, y, labelWidth - 16, faceHeight),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                          sheetLabel(words, k, count));
-        const sheets::Sheet &sheet = block.sheets.at(k);
+        const plan::Sheet &sheet = block.sheets.at(k);
         drawFace(painter, QRectF(frontX, y, faceWidth, faceHeight), sheet.front, words);
         drawTurn(painter, QRectF(frontX + faceWidth, y, turnWidth, faceHeight), words);
         drawFace(painter, QRectF(backX, y, faceWidth, faceHeight), sheet.back, words);
@@ -202,7 +203,7 @@ QString pageLabel(int page, const Words &words)
 
 // The block folded and nested, seen from its head: the fold on the left, each sheet a
 // curve around the ones inside it, every page written on the face that carries it.
-QImage foldedBlock(const sheets::Block &block, const Words &words)
+QImage foldedBlock(const plan::Block &block, const Words &words)
 {
     const qsizetype count = block.sheets.size();
     const qreal gap = 64; // between the leaves of neighbouring sheets
@@ -214,7 +215,7 @@ QImage foldedBlock(const sheets::Block &block, const Words &words)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QList<int> order = sheets::readingOrder(block);
+    const QList<int> order = plan::readingOrder(block);
     for (qsizetype k = 0; k < count; ++k) {
         const qreal radius = gap * qreal(count - k);
         QPainterPath sheet(QPointF(leafEnd, centreY - radius));
@@ -288,8 +289,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(args.at(1));
-    const QList<sheets::Block> blocks =
-        sheets::readReport(sheets::reportFor(examplePages, exampleLower, exampleUpper));
+    const QList<plan::Block> blocks = plan::blocksOf(plan::makePlan(
+        examplePages, plan::chooseBlockSize(examplePages, exampleLower, exampleUpper)));
     if (blocks.isEmpty() || !blocks.constLast().last) {
         qWarning("the example has no last block");
         return 1;

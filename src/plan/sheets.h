@@ -3,13 +3,12 @@
 
 #pragma once
 
-// The report read back as paper: which pages each side of each sheet carries, as the
-// printing guide's pictures draw them. Everything here comes from the report's text.
-
 #include <QList>
-#include <QString>
+#include <QtGlobal>
 
-namespace sheets {
+namespace plan {
+
+struct BlockPlan;
 
 // One side of a sheet: the page on its left half and on its right half; 0 is blank.
 struct Face
@@ -29,25 +28,22 @@ struct Sheet
 
 struct Block
 {
-    int number = 0;
+    int number = 0; // from 1
     int firstPage = 0;
-    int lastPage = 0;
-    bool last = false; // the report's "letzter Block"
+    int lastPage = 0; // the last page of the document in it
+    bool last = false; // the partly filled last block
     QList<Sheet> sheets; // outermost first
 };
 
-// The blocks of a report as the window shows it. Sheet k's front is the k-th front pair,
-// its back the k-th back pair from the end.
-QList<Block> readReport(const QString &report);
-
-// The report the program writes for these inputs.
-QString reportFor(int pages, int lower, int upper);
+// Every block of the plan with its sheets, for any page count from 1 up. Sheet k carries
+// the k-th front pair of the report and the k-th back pair from the end.
+QList<Block> blocksOf(const BlockPlan &blockPlan);
 
 // The pages of a block folded and nested, outermost sheet outside, in the order a reader
 // meets them: cover first, back cover last.
 QList<int> readingOrder(const Block &block);
 
-} // namespace sheets
+} // namespace plan
 
-Q_DECLARE_TYPEINFO(sheets::Face, Q_PRIMITIVE_TYPE);
-Q_DECLARE_TYPEINFO(sheets::Sheet, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(plan::Face, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(plan::Sheet, Q_PRIMITIVE_TYPE);
