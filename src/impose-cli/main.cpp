@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// lagomat-impose: a PDF imposed as folded blocks, ready to print.
+
+#include "blockplan.h"
+#include "imposer.h"
+#include "options.h"
+#include "textsink.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <new>
+
+namespace {
+
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+
+void say(FILE *stream, const QString &line)
+{
+    std::fputs(line.toLocal8Bit().constData(), stream);
+    std::fputc('\n', stream);
+}
+
+void complain(const QString &message) { say(stderr, QStringLiteral("lagomat-impose: ") + message); }
+
+class StdoutSink : public plan::TextSink
+{
+public:
+    StdoutSink() = default;
+    void write(const QString &piece) override
+    {
+        const QByteArray bytes = piece.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    }
+};
+
+// The first line of the file, without its line end; nothing is ever printed of it.
+std::optional<QByteArray> readPassword(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        complain(QStringLiteral("cannot read the password file %1: %2")
+                     .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return std::nullopt;
+    }
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+void warnRepaired(const QString &input, int repairs)
+{
+    if (repairs > 0) {
+        complain(QStringLiteral("warning: %1 is damaged; it was repaired (%2 %3), so check the "
+                                "result before printing")
+                     .arg(QDir::toNativeSeparators(input))
+                     .arg(repairs)
+                     .arg(repairs == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
+    }
+}
+
+QString sheetsWord(int count)
+{
+    return QString::number(count) +
+        (count == 1 ? QLatin1String(" sheet") : QLatin1String(" sheets"));
+}
+
+QString range(int first, int last)
+{
+    return first == last ? QString::number(first)
+                         : QString::number(first) + QLatin1Char('-') + QString::number(last);
+}
+
+void printSummary(const impose::Request &request, const impose::Result &result)
+{
+    const QList<plan::Block> &blocks = result.blocks;
+    int sheets = 0;
+    for (const plan::Block &block : blocks)
+        sheets += int(block.sheets.size());
+    const int full = int(blocks.size()) - (blocks.constLast().last ? 1 : 0);
+    QString shape;
+    if (full > 0)
+        shape =
+            QStringLiteral("%1 of %2").arg(full).arg(sheetsWord(int(blocks.first().sheets.size())));
+    if (blocks.constLast().last) {
+        const QString last = sheetsWord(int(blocks.constLast().sheets.size()));
+        shape += full > 0 ? QLatin1String(" and a last one of ") + last
+                          : QLatin1String("one of ") + last;
+    }
+    say(stdout,
+        QStringLiteral("%1: %2 pages in %3 %4 (%5), %6 in all")
+            .arg(QDir::toNativeSeparators(request.input))
+            .arg(result.pages)
+            .arg(blocks.size())
+            .arg(blocks.size() == 1 ? QStringLiteral("block") : QStringLiteral("blocks"), shape,
+                 sheetsWord(sheets)));
+    const QString paper = impose::describePaper(result.paperWidth, result.paperHeight);
+    const QString sides = QStringLiteral("%1 sides").arg(2 * sheets);
+    if (result.files.size() == 1) {
+        say(stdout,
+            QStringLiteral("wrote %1: %2 on %3, landscape")
+                .arg(QDir::toNativeSeparators(result.files.first().path), sides, paper));
+    } else {
+        say(stdout,
+            QStringLiteral("wrote %1 files, one a block, %2 to %3: %4 on %5, landscape")
+                .arg(result.files.size())
+                .arg(QDir::toNativeSeparators(result.files.first().path),
+                     QDir::toNativeSeparators(result.files.last().path), sides, paper));
+    }
+
+    switch (request.duplex) {
+    case impose::Duplex::Short:
+        say(stdout, QStringLiteral("print both sides, flip on the short edge"));
+        return;
+    case impose::Duplex::Long:
+        say(stdout, QStringLiteral("print both sides, flip on the long edge"));
+        return;
+    case impose::Duplex::Manual:
+        break;
+    }
+    say(stdout,
+        QStringLiteral("print by hand, one side at a time: for each block print its "
+                       "fronts, put the printed stack back turned over (as the marked "
+                       "test sheet showed), then print its backs:"));
+    for (const impose::WrittenFile &file : result.files) {
+        int side = 1;
+        for (int b = file.firstBlock; b < file.firstBlock + file.blockCount; ++b) {
+            const int count = int(blocks.at(b).sheets.size());
+            const QString where = result.files.size() == 1 ? QStringLiteral("block %1").arg(b + 1)
+                                                           : QDir::toNativeSeparators(file.path);
+            say(stdout,
+                QStringLiteral("  %1: %2 %3, then %4 %5")
+                    .arg(where, count == 1 ? QStringLiteral("front") : QStringLiteral("fronts"),
+                         range(side, side + count - 1),
+                         count == 1 ? QStringLiteral("back") : QStringLiteral("backs"),
+                         range(side + count, side + 2 * count - 1)));
+            side += 2 * count;
+        }
+    }
+}
+
+int run(const Options &options)
+{
+    std::optional<QByteArray> password;
+    if (!options.passwordFile.isEmpty()) {
+        password = readPassword(options.passwordFile);
+        if (!password)
+            return exitFailure;
+    }
+    const impose::Request &request = options.request;
+    if (options.action == Options::Action::Report) {
+        const impose::Opened opened = impose::countPages(request.input, password);
+        warnRepaired(request.input, opened.repairs);
+        StdoutSink sink;
+        plan::writeReport(plan::makePlan(opened.pages,
+                                         plan::chooseBlockSize(opened.pages, request.minSheets,
+                                                               request.maxSheets)),
+                          sink);
+        return std::fflush(stdout) == 0 ? 0 : exitFailure;
+    }
+    impose::Request withPassword = request;
+    withPassword.password = password;
+    const impose::Result result = impose::impose(withPassword);
+    warnRepaired(request.input, result.repairs);
+    if (!options.quiet)
+        printSummary(request, result);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lagomat-impose"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LAGOMAT_VERSION));
+
+    const ParsedArguments parsed = parseArguments(QCoreApplication::arguments());
+    if (!parsed.error.isEmpty()) {
+        complain(parsed.error);
+        say(stderr, QStringLiteral("Usage: lagomat-impose [OPTIONS] INPUT.pdf"));
+        say(stderr, QStringLiteral("Try 'lagomat-impose --help' for all options."));
+        return exitUsage;
+    }
+    switch (parsed.options.action) {
+    case Options::Action::Help:
+        std::fputs(parsed.help.toLocal8Bit().constData(), stdout);
+        return 0;
+    case Options::Action::Version:
+        say(stdout, QStringLiteral("lagomat-impose ") + QCoreApplication::applicationVersion());
+        return 0;
+    default:
+        break;
+    }
+    try {
+        return run(parsed.options);
+    } catch (const impose::Failure &failure) {
+        complain(failure.message);
+    } catch (const std::bad_alloc &) {
+        complain(QStringLiteral("%1 is too large for the memory available")
+                     .arg(QDir::toNativeSeparators(parsed.options.request.input)));
+    } catch (...) {
+        complain(QStringLiteral("%1 could not be imposed; it may be damaged")
+                     .arg(QDir::toNativeSeparators(parsed.options.request.input)));
+    }
+    return exitFailure;
+}

@@ -1,0 +1,481 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "imposer.h"
+
+#include "blockplan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFMatrix.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace impose {
+
+namespace {
+
+    QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
+
+    [[noreturn]] void fail(const QString &message) { throw Failure { message }; }
+
+    // Where QPDFWriter's bytes go: straight to a file descriptor, in large writes. A write
+    // the system refuses (a full disk) is kept and reported after the writer is done: qpdf
+    // finishes its pipelines in destructors, where nothing may be thrown.
+    class FilePipeline : public Pipeline
+    {
+    public:
+        explicit FilePipeline(int fd) : Pipeline("output file", nullptr), m_fd(fd)
+        {
+            m_buffer.reserve(bufferSize);
+        }
+
+        void write(unsigned char const *data, size_t len) override
+        {
+            if (m_error != 0)
+                return;
+            m_buffer.append(reinterpret_cast<const char *>(data), len);
+            if (m_buffer.size() >= bufferSize)
+                flush();
+        }
+
+        void finish() override { flush(); }
+
+        void flush()
+        {
+            const char *at = m_buffer.data();
+            size_t left = m_buffer.size();
+            while (left > 0 && m_error == 0) {
+                const ssize_t written = ::write(m_fd, at, left);
+                if (written < 0 && errno != EINTR)
+                    m_error = errno;
+                if (written > 0) {
+                    at += written;
+                    left -= size_t(written);
+                }
+            }
+            m_buffer.clear();
+        }
+
+        int error() const { return m_error; }
+
+    private:
+        static constexpr size_t bufferSize = size_t(1) << 18;
+        int m_fd;
+        int m_error = 0;
+        std::string m_buffer;
+    };
+
+    // A finished output waits under a hidden temporary name in its folder until every
+    // output is complete; then each is renamed into place.
+    struct PendingFile
+    {
+        std::unique_ptr<QTemporaryFile> temporary;
+        QString path;
+    };
+
+    QString cannotWrite(const QString &path, int error)
+    {
+        const QString cause = QString::fromLocal8Bit(std::strerror(error));
+        const QString hint = error == ENOSPC || error == EDQUOT
+            ? QStringLiteral("free some space and run again")
+            : QStringLiteral("choose another place with -o");
+        return QStringLiteral("cannot write %1: %2; %3").arg(shown(path), cause, hint);
+    }
+
+    std::unique_ptr<QTemporaryFile> openTemporary(const QString &path)
+    {
+        const QFileInfo info(path);
+        const QString folder = info.absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            fail(QStringLiteral("cannot write %1: the folder %2 does not exist; create it or "
+                                "choose another with -o")
+                     .arg(shown(path), shown(folder)));
+        }
+        auto file = std::make_unique<QTemporaryFile>(folder + QLatin1String("/.") +
+                                                     info.fileName() + QLatin1String(".XXXXXX"));
+        if (!file->open()) {
+            fail(QStringLiteral("cannot write %1: %2; choose another folder with -o")
+                     .arg(shown(path), file->errorString()));
+        }
+        return file;
+    }
+
+    void commit(std::vector<PendingFile> &pending)
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        for (PendingFile &file : pending) {
+            const QByteArray from = QFile::encodeName(file.temporary->fileName());
+            const QByteArray to = QFile::encodeName(file.path);
+            if (::fchmod(file.temporary->handle(), 0666 & ~mask) != 0 ||
+                ::fsync(file.temporary->handle()) != 0 || ::rename(from, to) != 0)
+                fail(cannotWrite(file.path, errno));
+            file.temporary->setAutoRemove(false);
+        }
+    }
+
+    QString readProblem(const QString &input, const QPDFExc &error,
+                        const std::optional<QByteArray> &password)
+    {
+        if (error.getErrorCode() == qpdf_e_password) {
+            return password
+                ? QStringLiteral("the password from --password-file does not open %1; check "
+                                 "the file's first line")
+                      .arg(shown(input))
+                : QStringLiteral("%1 is protected by a password; give it with "
+                                 "--password-file FILE")
+                      .arg(shown(input));
+        }
+        if (error.getErrorCode() == qpdf_e_system)
+            return QStringLiteral("cannot read %1; check that it can be read").arg(shown(input));
+        return QStringLiteral("%1 is damaged beyond repair; export or download the PDF again")
+            .arg(shown(input));
+    }
+
+    QString damaged(const QString &input)
+    {
+        return QStringLiteral("%1 is damaged beyond repair; export or download the PDF again")
+            .arg(shown(input));
+    }
+
+    // A PDF says so in its first bytes; qpdf would try to rebuild anything else.
+    void checkHeader(const QString &input)
+    {
+        QFile file(input);
+        if (!QFileInfo(input).isFile() || !file.open(QIODevice::ReadOnly)) {
+            const QString cause =
+                QFileInfo::exists(input) ? file.errorString() : QStringLiteral("no such file");
+            fail(QStringLiteral("cannot read %1: %2").arg(shown(input), cause));
+        }
+        if (!file.read(1024).contains("%PDF-"))
+            fail(QStringLiteral("%1 is not a PDF file; give the document as a PDF")
+                     .arg(shown(input)));
+    }
+
+    void open(QPDF &pdf, const QString &input, const std::optional<QByteArray> &password)
+    {
+        checkHeader(input);
+        pdf.setSuppressWarnings(true);
+        try {
+            const QByteArray name = QFile::encodeName(input);
+            pdf.processFile(name.constData(), password ? password->constData() : nullptr);
+        } catch (const QPDFExc &error) {
+            fail(readProblem(input, error, password));
+        }
+    }
+
+    Box normalised(const QPDFObjectHandle::Rectangle &rect)
+    {
+        return { std::min(rect.llx, rect.urx), std::min(rect.lly, rect.ury),
+                 std::max(rect.llx, rect.urx), std::max(rect.lly, rect.ury) };
+    }
+
+    std::optional<Box> boxOf(QPDFObjectHandle box)
+    {
+        if (!box.isRectangle())
+            return std::nullopt;
+        return normalised(box.getArrayAsRectangle());
+    }
+
+    // What a viewer shows of a page: its crop box within its media box, turned and scaled.
+    PageView viewOf(QPDFPageObjectHelper &page)
+    {
+        PageView view;
+        const std::optional<Box> media = boxOf(page.getMediaBox());
+        const std::optional<Box> crop = boxOf(page.getCropBox());
+        if (media && crop) {
+            view.box = { std::max(media->llx, crop->llx), std::max(media->lly, crop->lly),
+                         std::min(media->urx, crop->urx), std::min(media->ury, crop->ury) };
+        } else if (media || crop) {
+            view.box = media ? *media : *crop;
+        }
+        QPDFObjectHandle rotate = page.getAttribute("/Rotate", false);
+        if (rotate.isInteger()) {
+            const long long turn = ((rotate.getIntValue() % 360) + 360) % 360;
+            view.rotate = int(turn / 90 * 90);
+        }
+        double unit = 1;
+        if (page.getObjectHandle().getKey("/UserUnit").getValueAsNumber(unit) &&
+            std::isfinite(unit) && unit > 0)
+            view.userUnit = unit;
+        return view;
+    }
+
+    // The page as a form XObject in the same document. A page drawn by one content stream
+    // of its own becomes that stream, so its bytes are written as they are; any other is
+    // coalesced by qpdf.
+    QPDFObjectHandle formOf(QPDFPageObjectHelper &page, const Box &box, std::set<QPDFObjGen> &taken)
+    {
+        QPDFObjectHandle pageObject = page.getObjectHandle();
+        QPDFObjectHandle contents = pageObject.getKey("/Contents");
+        if (contents.isArray() && contents.getArrayNItems() == 1)
+            contents = contents.getArrayItem(0);
+        QPDFObjectHandle form;
+        if (contents.isStream() && contents.isIndirect() &&
+            taken.insert(contents.getObjGen()).second) {
+            form = contents;
+            QPDFObjectHandle dict = form.getDict();
+            dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+            dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+            dict.removeKey("/Matrix");
+            QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+            dict.replaceKey("/Resources",
+                            resources.isDictionary() ? resources
+                                                     : QPDFObjectHandle::newDictionary());
+            if (pageObject.hasKey("/Group"))
+                dict.replaceKey("/Group", pageObject.getKey("/Group"));
+        } else {
+            form = page.getFormXObjectForPage(false);
+        }
+        form.getDict().replaceKey("/BBox",
+                                  QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
+                                      box.llx, box.lly, box.urx, box.ury)));
+        return form;
+    }
+
+    struct Placed
+    {
+        QPDFObjectHandle form;
+        PageView view;
+    };
+
+    // Sheets whose pages have the same sizes draw them with the same content; each such
+    // content is one stream, written once.
+    using Contents = std::map<std::string, QPDFObjectHandle>;
+
+    // A sheet side's content: each half's page as "q matrix cm /Name Do Q".
+    QPDFObjectHandle sheetPage(QPDF &pdf, const std::vector<Placed> &pages, const Side &side,
+                               bool turn, double width, double height, QPDFObjectHandle parent,
+                               Contents &contents)
+    {
+        std::string content;
+        QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
+        const std::pair<int, const char *> halves[] = { { side.face.left, "/L" },
+                                                        { side.face.right, "/R" } };
+        for (int h = 0; h < 2; ++h) {
+            const int number = halves[h].first;
+            if (number < 1 || number > int(pages.size()) || !pages[number - 1].form.isInitialized())
+                continue;
+            const Box half { h * width / 2, 0, (h + 1) * width / 2, height };
+            const Placed &page = pages[number - 1];
+            std::optional<Matrix> m = placeInHalf(page.view, half);
+            if (!m)
+                continue;
+            if (turn)
+                m = turned(*m, width, height);
+            content += "q " + QPDFMatrix(m->a, m->b, m->c, m->d, m->e, m->f).unparse() + " cm " +
+                halves[h].second + " Do Q\n";
+            xobjects.replaceKey(halves[h].second, page.form);
+        }
+        QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
+        resources.replaceKey("/XObject", xobjects);
+        QPDFObjectHandle sheet = QPDFObjectHandle::newDictionary();
+        sheet.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
+        sheet.replaceKey("/Parent", parent);
+        sheet.replaceKey(
+            "/MediaBox",
+            QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(0, 0, width, height)));
+        sheet.replaceKey("/Resources", resources);
+        auto shared = contents.find(content);
+        if (shared == contents.end())
+            shared = contents.emplace(content, pdf.newStream(content)).first;
+        sheet.replaceKey("/Contents", shared->second);
+        return pdf.makeIndirectObject(sheet);
+    }
+
+    // The output's own catalog and page tree; the source's outline, links and forms point
+    // at pages that are not in it, so they stay behind.
+    QPDFObjectHandle catalogFor(QPDF &pdf, QPDFObjectHandle sourceRoot, QPDFObjectHandle &pagesNode)
+    {
+        pagesNode = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        pagesNode.replaceKey("/Type", QPDFObjectHandle::newName("/Pages"));
+        QPDFObjectHandle catalog = QPDFObjectHandle::newDictionary();
+        catalog.replaceKey("/Type", QPDFObjectHandle::newName("/Catalog"));
+        catalog.replaceKey("/Pages", pagesNode);
+        // What a printer uses: the colour profile the document was made for, its language.
+        for (const char *key : { "/OutputIntents", "/Lang" }) {
+            if (sourceRoot.hasKey(key))
+                catalog.replaceKey(key, sourceRoot.getKey(key));
+        }
+        return pdf.makeIndirectObject(catalog);
+    }
+
+    bool sameFile(const QString &a, const QString &b)
+    {
+        struct stat first = {};
+        struct stat second = {};
+        return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+            ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    }
+
+    // A link is written through, as an editor would.
+    QString resolved(const QString &path)
+    {
+        const QFileInfo info(path);
+        if (info.isSymLink() && info.exists())
+            return info.canonicalFilePath();
+        return info.absoluteFilePath();
+    }
+
+} // namespace
+
+QString defaultOutput(const QString &input)
+{
+    const QFileInfo info(input);
+    QString name = info.fileName();
+    if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        name.chop(4);
+    return info.dir().filePath(name + QLatin1String("-booklet.pdf"));
+}
+
+QString numberedOutput(const QString &output, int number, int count)
+{
+    QString base = output;
+    if (base.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        base.chop(4);
+    const int digits = std::max(2, int(QString::number(count).size()));
+    return base + QLatin1Char('-') +
+        QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0')) + QLatin1String(".pdf");
+}
+
+Opened countPages(const QString &input, const std::optional<QByteArray> &password)
+{
+    QPDF pdf;
+    open(pdf, input, password);
+    try {
+        Opened opened;
+        opened.pages = int(QPDFPageDocumentHelper(pdf).getAllPages().size());
+        opened.repairs = int(pdf.numWarnings());
+        if (opened.pages == 0)
+            fail(QStringLiteral("%1 has no pages").arg(shown(input)));
+        return opened;
+    } catch (const std::exception &) {
+        fail(damaged(input));
+    }
+}
+
+Result impose(const Request &request)
+{
+    QPDF pdf;
+    open(pdf, request.input, request.password);
+    Result result;
+    std::vector<PendingFile> pending;
+    try {
+        std::vector<QPDFPageObjectHelper> sourcePages = QPDFPageDocumentHelper(pdf).getAllPages();
+        result.pages = int(sourcePages.size());
+        if (result.pages == 0)
+            fail(QStringLiteral("%1 has no pages").arg(shown(request.input)));
+
+        const int sheets =
+            plan::chooseBlockSize(result.pages, request.minSheets, request.maxSheets);
+        result.blocks = plan::blocksOf(plan::makePlan(result.pages, sheets));
+
+        std::vector<Placed> pages(sourcePages.size());
+        std::set<QPDFObjGen> taken;
+        for (size_t i = 0; i < sourcePages.size(); ++i) {
+            pages[i].view = viewOf(sourcePages[i]);
+            if (pages[i].view.width() > 0 && pages[i].view.height() > 0)
+                pages[i].form = formOf(sourcePages[i], pages[i].view.box, taken);
+        }
+
+        if (request.paper.automatic) {
+            const PageView &first = pages.front().view;
+            result.paperWidth = 2 * first.width();
+            result.paperHeight = first.height();
+            if (!(result.paperWidth >= 1 && result.paperHeight >= 1) ||
+                !std::isfinite(result.paperWidth) || !std::isfinite(result.paperHeight))
+                fail(QStringLiteral("the first page of %1 has no size to take the paper from; "
+                                    "choose one with --paper")
+                         .arg(shown(request.input)));
+        } else {
+            result.paperWidth = request.paper.width;
+            result.paperHeight = request.paper.height;
+        }
+
+        const QList<Side> sides = sidesInOrder(result.blocks, request.duplex, request.reverseBacks);
+        const QString output = resolved(request.output);
+        const int blockCount = int(result.blocks.size());
+        if (request.split) {
+            for (int b = 0; b < blockCount; ++b)
+                result.files.append({ resolved(numberedOutput(output, b + 1, blockCount)), b, 1 });
+        } else {
+            result.files.append({ output, 0, blockCount });
+        }
+        for (const WrittenFile &file : result.files) {
+            if (QFileInfo(file.path).isDir())
+                fail(QStringLiteral("cannot write %1: it is a folder; choose a file name with -o")
+                         .arg(shown(file.path)));
+            if (sameFile(file.path, request.input))
+                fail(QStringLiteral("the output %1 is the input itself; choose another name "
+                                    "with -o")
+                         .arg(shown(file.path)));
+        }
+
+        const QPDFObjectHandle sourceRoot = pdf.getRoot();
+        QPDFObjectHandle trailer = pdf.getTrailer();
+        qsizetype next = 0;
+        Contents contents;
+        for (const WrittenFile &file : result.files) {
+            QPDFObjectHandle pagesNode;
+            const QPDFObjectHandle catalog = catalogFor(pdf, sourceRoot, pagesNode);
+            std::vector<QPDFObjectHandle> kids;
+            for (; next < sides.size() && sides.at(next).block < file.firstBlock + file.blockCount;
+                 ++next) {
+                const Side &side = sides.at(next);
+                const bool turn = side.back && request.duplex == Duplex::Long;
+                kids.push_back(sheetPage(pdf, pages, side, turn, result.paperWidth,
+                                         result.paperHeight, pagesNode, contents));
+            }
+            pagesNode.replaceKey("/Count", QPDFObjectHandle::newInteger(qint64(kids.size())));
+            pagesNode.replaceKey("/Kids", QPDFObjectHandle::newArray(kids));
+            trailer.replaceKey("/Root", catalog);
+
+            PendingFile out { openTemporary(file.path), file.path };
+            FilePipeline pipeline(out.temporary->handle());
+            {
+                QPDFWriter writer(pdf);
+                writer.setOutputPipeline(&pipeline);
+                // The same input gives the same bytes: no time, an ID made of the content.
+                writer.setDeterministicID(true);
+                // The sheets are for printing: they open without the password it took.
+                writer.setPreserveEncryption(false);
+                writer.write();
+            }
+            pipeline.flush();
+            if (pipeline.error() != 0)
+                fail(cannotWrite(file.path, pipeline.error()));
+            pending.push_back(std::move(out));
+        }
+        commit(pending);
+    } catch (const QPDFExc &) {
+        fail(damaged(request.input));
+    } catch (const std::logic_error &) {
+        fail(damaged(request.input));
+    } catch (const std::runtime_error &) {
+        fail(damaged(request.input));
+    }
+    result.repairs = int(pdf.numWarnings());
+    return result;
+}
+
+} // namespace impose

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Where each page goes: the order of the sheet sides in the output and the matrix that
+// puts a page into its half. Plain geometry, no PDF library.
+
+#include "sheets.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace impose {
+
+enum class Duplex {
+    Short, // fronts and backs in turn, for flip on the short edge
+    Long, // the same with every back turned 180 degrees, for flip on the long edge
+    Manual, // per block its fronts, then its backs, for feeding the stack again by hand
+};
+
+// A PDF transformation: x' = a x + c y + e, y' = b x + d y + f.
+struct Matrix
+{
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+};
+
+struct Box
+{
+    double llx = 0, lly = 0, urx = 0, ury = 0;
+    double width() const { return urx - llx; }
+    double height() const { return ury - lly; }
+};
+
+// A page as a viewer shows it: the visible box of its own space, turned clockwise by
+// `rotate` degrees and scaled by `userUnit`.
+struct PageView
+{
+    Box box;
+    int rotate = 0;
+    double userUnit = 1;
+
+    double width() const; // points, as shown
+    double height() const;
+};
+
+// Scales the page to fit `half` with its aspect kept and centres it there; nothing for a
+// page with no area.
+std::optional<Matrix> placeInHalf(const PageView &page, const Box &half);
+
+// The same placement on a sheet turned 180 degrees about its centre.
+Matrix turned(const Matrix &placement, double sheetWidth, double sheetHeight);
+
+// One side of a sheet in the output.
+struct Side
+{
+    int block = 0; // index into the blocks
+    int sheet = 0; // 0 is the outermost
+    bool back = false;
+    plan::Face face;
+};
+
+// Sides in print order; for Manual each block's fronts outermost first, then its backs
+// innermost first, or outermost first with `reverseBacks`.
+QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool reverseBacks);
+
+} // namespace impose

@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "fixtures.h"
+
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTransform>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <cstdio>
+#include <exception>
+
+namespace fixtures {
+
+namespace {
+
+    constexpr double pointsPerMm = 72.0 / 25.4;
+
+    QPageLayout layoutFor(QSizeF sizeMm)
+    {
+        return QPageLayout(QPageSize(sizeMm, QPageSize::Millimeter), QPageLayout::Portrait,
+                           QMarginsF(0, 0, 0, 0));
+    }
+
+    void drawPage(QPainter &painter, int number, QSizeF shownPt)
+    {
+        QFont big(QStringLiteral("DejaVu Sans"));
+        big.setPixelSize(int(shownPt.height() * 0.25));
+        painter.setFont(big);
+        painter.drawText(QRectF(QPointF(0, 0), shownPt), Qt::AlignCenter, QString::number(number));
+        QFont small(QStringLiteral("DejaVu Sans"));
+        small.setPixelSize(int(shownPt.height() * 0.04));
+        painter.setFont(small);
+        painter.drawText(
+            QRectF(0, shownPt.height() * 0.02, shownPt.width(), shownPt.height() * 0.06),
+            Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("head"));
+    }
+
+    // Changes the pages' dictionaries and writes the file again in place.
+    template<typename Change>
+    bool changePages(const QString &path, Change change)
+    {
+        try {
+            const QByteArray name = path.toLocal8Bit();
+            QPDF pdf;
+            pdf.processFile(name.constData());
+            std::vector<QPDFPageObjectHelper> all = QPDFPageDocumentHelper(pdf).getAllPages();
+            for (size_t i = 0; i < all.size(); ++i) {
+                QPDFObjectHandle page = all[i].getObjectHandle();
+                change(int(i), page);
+            }
+            const QByteArray temporary = name + ".changing";
+            QPDFWriter writer(pdf, temporary.constData());
+            writer.write();
+            return std::rename(temporary.constData(), name.constData()) == 0;
+        } catch (const std::exception &) {
+            return false;
+        }
+    }
+
+    bool setRotation(const QString &path, const QList<PageSpec> &pages)
+    {
+        return changePages(path, [&pages](int i, QPDFObjectHandle &page) {
+            if (pages.at(i).rotated)
+                page.replaceKey("/Rotate", QPDFObjectHandle::newInteger(90));
+        });
+    }
+
+} // namespace
+
+bool writeNumbered(const QString &path, const QList<PageSpec> &pages)
+{
+    QPdfWriter writer(path);
+    writer.setCreator(QStringLiteral("lagomat tests"));
+    bool anyRotated = false;
+    QPainter painter;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const PageSpec &spec = pages.at(i);
+        anyRotated |= spec.rotated;
+        // A rotated page is stored on its side and turned upright by the viewer.
+        const QSizeF stored = spec.rotated ? spec.sizeMm.transposed() : spec.sizeMm;
+        if (i == 0) {
+            writer.setPageLayout(layoutFor(stored));
+            if (!painter.begin(&writer))
+                return false;
+        } else {
+            writer.setPageLayout(layoutFor(stored));
+            writer.newPage();
+        }
+        painter.resetTransform();
+        painter.scale(writer.resolution() / 72.0, writer.resolution() / 72.0);
+        const QSizeF shownPt = spec.sizeMm * pointsPerMm;
+        if (spec.rotated) {
+            // Shown (u, v) lies at stored (v, storedHeight - u).
+            painter.setTransform(QTransform(0, -1, 1, 0, 0, stored.height() * pointsPerMm), true);
+        }
+        drawPage(painter, int(i) + 1, shownPt);
+    }
+    if (!painter.end())
+        return false;
+    return !anyRotated || setRotation(path, pages);
+}
+
+bool writeNumbered(const QString &path, int pages, QSizeF sizeMm)
+{
+    return writeNumbered(path, QList<PageSpec>(pages, PageSpec { sizeMm, false }));
+}
+
+bool writeText(const QString &path, int pages)
+{
+    QPdfWriter writer(path);
+    writer.setCreator(QStringLiteral("lagomat tests"));
+    writer.setPageLayout(layoutFor({ 148, 210 }));
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    const QStringList families { QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans"),
+                                 QStringLiteral("DejaVu Sans Mono") };
+    const QString sentence = QStringLiteral(
+        "The quick brown fox jumps over the lazy dog; Zwölf Boxkämpfer jagen Viktor quer über "
+        "den großen Sylter Deich, 0123456789. ");
+    // About 40 lines of 10 pt text a page.
+    for (int paragraph = 0; paragraph < pages * 4; ++paragraph) {
+        QTextCharFormat format;
+        format.setFontFamilies({ families.at(paragraph % families.size()) });
+        format.setFontPointSize(10);
+        format.setFontWeight(paragraph % 5 == 0 ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(paragraph % 7 == 0);
+        cursor.insertText(sentence.repeated(5), format);
+        cursor.insertBlock();
+    }
+    document.print(&writer);
+    return true;
+}
+
+bool setPageEntry(const QString &path, int index, const char *key, const char *value)
+{
+    return changePages(path, [=](int i, QPDFObjectHandle &page) {
+        if (i == index)
+            page.replaceKey(key, QPDFObjectHandle::parse(value));
+    });
+}
+
+bool writeWithoutPages(const QString &path)
+{
+    try {
+        QPDF pdf;
+        pdf.emptyPDF();
+        QPDFWriter writer(pdf, path.toLocal8Bit().constData());
+        writer.write();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool encrypt(const QString &in, const QString &out, const QByteArray &password)
+{
+    try {
+        QPDF pdf;
+        pdf.processFile(in.toLocal8Bit().constData());
+        QPDFWriter writer(pdf, out.toLocal8Bit().constData());
+        writer.setR6EncryptionParameters(password.constData(), password.constData(), true, true,
+                                         true, true, true, true, qpdf_r3p_full, true);
+        writer.write();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace fixtures

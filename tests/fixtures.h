@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// PDF documents made for the tests and the benchmark: every page shows its number large
+// in the middle and the word "head" at its top edge, so another PDF engine can tell which
+// page landed where and which way up.
+
+#include <QByteArray>
+#include <QList>
+#include <QSizeF>
+#include <QString>
+
+namespace fixtures {
+
+struct PageSpec
+{
+    QSizeF sizeMm { 148, 210 }; // as a viewer shows it
+    bool rotated = false; // stored turned, with /Rotate 90 to show it upright
+};
+
+bool writeNumbered(const QString &path, const QList<PageSpec> &pages);
+bool writeNumbered(const QString &path, int pages, QSizeF sizeMm = { 148, 210 });
+
+// Running text in several embedded fonts, about `pages` pages of it.
+bool writeText(const QString &path, int pages);
+
+// Sets an entry of one page's dictionary to a value in PDF syntax, such as "/CropBox"
+// to "[10 10 100 100]".
+bool setPageEntry(const QString &path, int index, const char *key, const char *value);
+
+// A valid PDF whose page tree is empty.
+bool writeWithoutPages(const QString &path);
+
+// A copy that opens only with `password`.
+bool encrypt(const QString &in, const QString &out, const QByteArray &password);
+
+} // namespace fixtures

@@ -1,0 +1,708 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// lagomat-impose run as a user runs it, its output read back by another PDF engine
+// (poppler): which page lies in which half of which side, which way up, on what paper.
+
+#include "blockplan.h"
+#include "collectingsink.h"
+#include "fixtures.h"
+#include "sheets.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr double pointsPerMm = 72.0 / 25.4;
+
+struct Run
+{
+    int code = -1;
+    bool crashed = false;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QString &program, const QStringList &arguments,
+        const std::function<void()> &inChild = {})
+{
+    QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        result.crashed = true;
+        return result;
+    }
+    result.crashed = process.exitStatus() != QProcess::NormalExit;
+    result.code = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+Run impose(const QStringList &arguments, const std::function<void()> &inChild = {})
+{
+    return run(QStringLiteral(LAGOMAT_IMPOSE), arguments, inChild);
+}
+
+struct Word
+{
+    QString text;
+    QRectF box; // poppler's: y grows downwards from the top of the page
+};
+
+struct Page
+{
+    QSizeF size;
+    QList<Word> words;
+};
+
+// The pages of a PDF with their words, as pdftotext -bbox reads them.
+QList<Page> readPages(const QString &pdf)
+{
+    const Run text =
+        run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+    QList<Page> pages;
+    QXmlStreamReader xml(text.out);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes at = xml.attributes();
+        const auto number = [&at](const char *name) {
+            return at.value(QLatin1String(name)).toDouble();
+        };
+        if (xml.name() == QLatin1String("page")) {
+            pages.append({ QSizeF(number("width"), number("height")), {} });
+        } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+            const QRectF box(QPointF(number("xMin"), number("yMin")),
+                             QPointF(number("xMax"), number("yMax")));
+            pages.last().words.append({ xml.readElementText(), box });
+        }
+    }
+    return pages;
+}
+
+QByteArray hashOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList linesOf(const QByteArray &text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The fixtures, made once per run.
+class Fixtures
+{
+public:
+    QString path(const QString &name)
+    {
+        const QString file = m_dir.filePath(name + QLatin1String(".pdf"));
+        if (QFile::exists(file))
+            return file;
+        bool made = false;
+        if (name == QLatin1String("mixed")) {
+            // Portrait, landscape, stored on its side with /Rotate 90, small, large.
+            made = fixtures::writeNumbered(file,
+                                           { { { 148, 210 }, false },
+                                             { { 210, 148 }, false },
+                                             { { 148, 210 }, true },
+                                             { { 105, 148 }, false },
+                                             { { 297, 420 }, false },
+                                             { { 100, 300 }, false },
+                                             { { 148, 210 }, true } });
+        } else if (name == QLatin1String("text")) {
+            made = fixtures::writeText(file, 40);
+        } else if (name == QLatin1String("protected")) {
+            made = fixtures::encrypt(path(QStringLiteral("30")), file, password());
+        } else if (name == QLatin1String("empty")) {
+            made = fixtures::writeWithoutPages(file);
+        } else {
+            made = fixtures::writeNumbered(file, name.toInt());
+        }
+        return made ? file : QString();
+    }
+
+    // Made up for this run: no password is written into the project.
+    QByteArray password()
+    {
+        if (m_password.isEmpty())
+            m_password = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        return m_password;
+    }
+
+    QString passwordFile(const QByteArray &password)
+    {
+        const QString file =
+            m_dir.filePath(QStringLiteral("password-") + QString::number(++m_files));
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(password + "\n");
+        return file;
+    }
+
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_password;
+    int m_files = 0;
+};
+
+Fixtures &fixtureSet()
+{
+    static Fixtures set;
+    return set;
+}
+
+// What each output side must show, in order, by the rule of each duplex mode.
+struct ExpectedSide
+{
+    plan::Face face;
+    bool turned = false;
+};
+
+QList<ExpectedSide> expectedSides(int pages, int lower, int upper, const QString &duplex,
+                                  bool reverseBacks)
+{
+    const QList<plan::Block> blocks =
+        plan::blocksOf(plan::makePlan(pages, plan::chooseBlockSize(pages, lower, upper)));
+    QList<ExpectedSide> sides;
+    for (const plan::Block &block : blocks) {
+        const QList<plan::Sheet> &sheets = block.sheets;
+        if (duplex == QLatin1String("manual")) {
+            for (const plan::Sheet &sheet : sheets)
+                sides.append({ sheet.front, false });
+            for (qsizetype i = 0; i < sheets.size(); ++i)
+                sides.append({ sheets.at(reverseBacks ? i : sheets.size() - 1 - i).back, false });
+        } else {
+            for (const plan::Sheet &sheet : sheets) {
+                sides.append({ sheet.front, false });
+                sides.append({ sheet.back, duplex == QLatin1String("long") });
+            }
+        }
+    }
+    return sides;
+}
+
+// Checks that one half of a side shows `page` upright (or turned), centred, and nothing
+// else; returns what is wrong.
+QString checkHalf(const Page &side, const QRectF &half, int page, bool turned)
+{
+    QList<Word> inside;
+    for (const Word &word : side.words) {
+        if (half.contains(word.box.center()))
+            inside.append(word);
+        else if (half.intersects(word.box.adjusted(1, 1, -1, -1)))
+            return QStringLiteral("'%1' crosses into the half").arg(word.text);
+    }
+    if (page == 0) {
+        return inside.isEmpty() ? QString()
+                                : QStringLiteral("blank half shows '%1'").arg(inside.first().text);
+    }
+    const Word *number = nullptr;
+    const Word *head = nullptr;
+    for (const Word &word : inside) {
+        if (word.text == QLatin1String("head"))
+            head = &word;
+        else
+            number = &word;
+    }
+    if (inside.size() != 2 || !number || !head)
+        return QStringLiteral("expected page %1 and its head, found %2 words")
+            .arg(page)
+            .arg(inside.size());
+    if (number->text != QString::number(page))
+        return QStringLiteral("expected page %1, found %2").arg(page).arg(number->text);
+    if (turned ? head->box.top() < number->box.bottom() : head->box.bottom() > number->box.top())
+        return QStringLiteral("page %1 is %2")
+            .arg(page)
+            .arg(turned ? QStringLiteral("not turned") : QStringLiteral("not upright"));
+    // The number sits in the middle of its page, so in the middle of the half.
+    const QPointF offset = number->box.center() - half.center();
+    if (std::abs(offset.x()) > half.width() * 0.05 || std::abs(offset.y()) > half.height() * 0.05)
+        return QStringLiteral("page %1 is not centred in its half").arg(page);
+    return {};
+}
+
+} // namespace
+
+// QTEST_MAIN makes the test object; it never has a parent.
+class TestImpose : public QObject // clazy:exclude=ctor-missing-parent-argument
+{
+    Q_OBJECT
+
+private slots:
+    void sidesShowThePlannedPages_data();
+    void sidesShowThePlannedPages();
+    void cropBoxAndUserUnitAsShown();
+    void splitWritesOneFilePerBlock();
+    void reportIsTheWindows_data();
+    void reportIsTheWindows();
+    void pagesStayVectors();
+    void sameInputSameBytes();
+    void badInputFailsCleanly_data();
+    void badInputFailsCleanly();
+    void failedWriteKeepsTheOldOutput();
+    void damagedCopiesNeverCrash();
+};
+
+void TestImpose::sidesShowThePlannedPages_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSizeF>("paper"); // points
+
+    const QSizeF a5Pair(2 * 420, 595); // as wide as two of the fixtures' A5 pages
+    const QSizeF a4(297 * pointsPerMm, 210 * pointsPerMm);
+    const auto opts = [](const char *line) {
+        return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    QTest::newRow("30 pages, 2..3, auto paper, short")
+        << "30" << 30 << opts("--min 2 --max 3") << a5Pair;
+    QTest::newRow("30 pages, 2..3, a4, long")
+        << "30" << 30 << opts("--min 2 --max 3 --paper a4 --duplex long") << a4;
+    QTest::newRow("30 pages, 2..3, a4, manual")
+        << "30" << 30 << opts("--min 2 --max 3 --paper a4 --duplex manual") << a4;
+    QTest::newRow("30 pages, 2..3, manual, backs reversed")
+        << "30" << 30 << opts("--min 2 --max 3 --duplex manual --reverse-backs") << a5Pair;
+    QTest::newRow("30 pages, default limits, letter")
+        << "30" << 30 << opts("--paper letter") << QSizeF(792, 612);
+    QTest::newRow("150 pages, default limits, portrait size given")
+        << "150" << 150 << opts("--paper 210x297mm") << a4;
+    QTest::newRow("1 page, a single sheet of 1") << "1" << 1 << opts("--sheets 1 --paper a3")
+                                                 << QSizeF(420 * pointsPerMm, 297 * pointsPerMm);
+    QTest::newRow("10 pages, a block larger than the document")
+        << "10" << 10 << opts("--sheets 64 --paper 11x8.5in") << QSizeF(792, 612);
+    QTest::newRow("mixed sizes and /Rotate 90, short")
+        << "mixed" << 7 << opts("--sheets 2 --paper a4") << a4;
+    QTest::newRow("mixed sizes and /Rotate 90, long")
+        << "mixed" << 7 << opts("--sheets 2 --paper tabloid --duplex long") << QSizeF(1224, 792);
+    QTest::newRow("protected, with its password")
+        << "protected" << 30 << opts("--min 2 --max 3 --paper 842x595pt") << QSizeF(842, 595);
+}
+
+void TestImpose::sidesShowThePlannedPages()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, pages);
+    QFETCH(QStringList, options);
+    QFETCH(QSizeF, paper);
+
+    // GIVEN a document whose pages show their numbers
+    Fixtures &set = fixtureSet();
+    const QString input = set.path(fixture);
+    QVERIFY(!input.isEmpty());
+    if (fixture == QLatin1String("protected"))
+        options << QStringLiteral("--password-file") << set.passwordFile(set.password());
+    const QString output = set.folder() + QLatin1String("/sides.pdf");
+
+    // WHEN it is imposed
+    const Run result = impose(QStringList { input, QStringLiteral("-o"), output } + options);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.code, 0);
+
+    // THEN every side shows the planned pages in its halves, the right way up
+    const int lower = options.contains(QLatin1String("--sheets"))
+        ? options.at(options.indexOf(QLatin1String("--sheets")) + 1).toInt()
+        : options.contains(QLatin1String("--min"))
+        ? options.at(options.indexOf(QLatin1String("--min")) + 1).toInt()
+        : 4;
+    const int upper = options.contains(QLatin1String("--sheets")) ? lower
+        : options.contains(QLatin1String("--max"))
+        ? options.at(options.indexOf(QLatin1String("--max")) + 1).toInt()
+        : 10;
+    const QString duplex = options.contains(QLatin1String("--duplex"))
+        ? options.at(options.indexOf(QLatin1String("--duplex")) + 1)
+        : QStringLiteral("short");
+    const QList<ExpectedSide> expected = expectedSides(
+        pages, lower, upper, duplex, options.contains(QLatin1String("--reverse-backs")));
+    const QList<Page> sides = readPages(output);
+    QCOMPARE(sides.size(), expected.size());
+    for (qsizetype s = 0; s < sides.size(); ++s) {
+        const Page &side = sides.at(s);
+        QVERIFY2(std::abs(side.size.width() - paper.width()) < 0.5 &&
+                     std::abs(side.size.height() - paper.height()) < 0.5,
+                 qPrintable(QStringLiteral("side %1 is %2 x %3 pt")
+                                .arg(s + 1)
+                                .arg(side.size.width())
+                                .arg(side.size.height())));
+        const QRectF left(0, 0, paper.width() / 2, paper.height());
+        const QRectF right(paper.width() / 2, 0, paper.width() / 2, paper.height());
+        const ExpectedSide &want = expected.at(s);
+        // A turned side carries its left page in the right half, upside down.
+        const int inLeft = want.turned ? want.face.right : want.face.left;
+        const int inRight = want.turned ? want.face.left : want.face.right;
+        for (const auto &[half, page] :
+             { std::pair { left, inLeft }, std::pair { right, inRight } }) {
+            const QString problem = checkHalf(side, half, page, want.turned);
+            QVERIFY2(problem.isEmpty(),
+                     qPrintable(QStringLiteral("side %1: ").arg(s + 1) + problem));
+        }
+    }
+}
+
+// A page is placed as a viewer shows it: only its crop box, at its user unit's size.
+void TestImpose::cropBoxAndUserUnitAsShown()
+{
+    // GIVEN an A5 page (420 x 595 pt) cropped to its middle half, in units of 2 pt
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("cropped.pdf"));
+    QVERIFY(fixtures::writeNumbered(input, 1));
+    const QList<Page> plain = readPages(input);
+    QVERIFY(fixtures::setPageEntry(input, 0, "/CropBox", "[105 148.75 315 446.25]"));
+    QVERIFY(fixtures::setPageEntry(input, 0, "/UserUnit", "2"));
+
+    // WHEN it is imposed on paper taken from it
+    const QString output = dir.filePath(QStringLiteral("out.pdf"));
+    QCOMPARE(impose({ input, QStringLiteral("-o"), output, QStringLiteral("--sheets"),
+                      QStringLiteral("1") })
+                 .code,
+             0);
+
+    // THEN the sheet is two shown pages wide (2 x 210 units x 2 pt), and the page keeps
+    // its shown size: its number twice as large as in its own units, in the middle
+    const QList<Page> sides = readPages(output);
+    QCOMPARE(sides.size(), 2);
+    QCOMPARE(sides.first().size, QSizeF(840, 595));
+    const auto numberIn = [](const Page &page) {
+        for (const Word &word : page.words) {
+            if (word.text == QLatin1String("1"))
+                return word.box;
+        }
+        return QRectF();
+    };
+    const QRectF before = numberIn(plain.first());
+    const QRectF after = numberIn(sides.first());
+    QVERIFY(!before.isEmpty() && !after.isEmpty());
+    QVERIFY(std::abs(after.height() - 2 * before.height()) < 1);
+    QVERIFY(std::abs(after.center().x() - 630) < 2);
+    QVERIFY(std::abs(after.center().y() - 297.5 - 2 * (before.center().y() - 297.5)) < 2);
+}
+
+void TestImpose::splitWritesOneFilePerBlock()
+{
+    Fixtures &set = fixtureSet();
+    const QString input = set.path(QStringLiteral("30"));
+    QTemporaryDir out;
+    const QString base = out.filePath(QStringLiteral("book.pdf"));
+
+    const Run result =
+        impose({ input, QStringLiteral("-o"), base, QStringLiteral("--min"), QStringLiteral("2"),
+                 QStringLiteral("--max"), QStringLiteral("3"), QStringLiteral("--split"),
+                 QStringLiteral("--duplex"), QStringLiteral("manual") });
+    QCOMPARE(result.code, 0);
+
+    // 30 pages on 2..3 are blocks of 3, 3 and 2 sheets.
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files),
+             (QStringList { QStringLiteral("book-01.pdf"), QStringLiteral("book-02.pdf"),
+                            QStringLiteral("book-03.pdf") }));
+    const QList<plan::Block> blocks = plan::blocksOf(plan::makePlan(30, 3));
+    for (int b = 0; b < 3; ++b) {
+        const QList<Page> sides =
+            readPages(out.filePath(QStringLiteral("book-0%1.pdf").arg(b + 1)));
+        QCOMPARE(sides.size(), 2 * blocks.at(b).sheets.size());
+        // The first side is the block's outermost front, its right page the block's first.
+        QList<QString> texts;
+        for (const Word &word : sides.first().words)
+            texts.append(word.text);
+        QVERIFY(texts.contains(QString::number(blocks.at(b).sheets.first().front.right)));
+    }
+    // Each file's page ranges are printed for it.
+    QVERIFY(result.out.contains("book-03.pdf: fronts 1-2, then backs 3-4"));
+}
+
+void TestImpose::reportIsTheWindows_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<int>("upper");
+    QTest::newRow("30 pages, 2..3") << "30" << 2 << 3;
+    QTest::newRow("150 pages, the defaults 4..10") << "150" << 4 << 10;
+    QTest::newRow("4095 pages, 2..26") << "4095" << 2 << 26;
+    QTest::newRow("1 page, 1..1") << "1" << 1 << 1;
+}
+
+// --report prints what the window shows for the document's page count, byte for byte.
+void TestImpose::reportIsTheWindows()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, lower);
+    QFETCH(int, upper);
+    const QString input = fixtureSet().path(fixture);
+    const QString output = fixtureSet().folder() + QLatin1String("/report-must-not-exist.pdf");
+
+    const Run result = impose({ input, QStringLiteral("--report"), QStringLiteral("-o"), output,
+                                QStringLiteral("--min"), QString::number(lower),
+                                QStringLiteral("--max"), QString::number(upper) });
+    QCOMPARE(result.code, 0);
+
+    const int pages = fixture.toInt();
+    CollectingSink window;
+    plan::writeReport(plan::makePlan(pages, plan::chooseBlockSize(pages, lower, upper)), window);
+    QCOMPARE(result.out, window.text().toUtf8());
+    QVERIFY(!QFile::exists(output));
+}
+
+// Text stays text in the fonts it came with, each font written once however many sides
+// use it, and the file is not much larger than its source.
+void TestImpose::pagesStayVectors()
+{
+    const QString input = fixtureSet().path(QStringLiteral("text"));
+    const QString output = fixtureSet().folder() + QLatin1String("/text-booklet.pdf");
+    QCOMPARE(impose({ input, QStringLiteral("-o"), output, QStringLiteral("-q") }).code, 0);
+
+    const auto fonts = [](const QString &pdf) {
+        QStringList found;
+        const QStringList lines = linesOf(run(QStringLiteral("pdffonts"), { pdf }).out);
+        for (const QString &line : lines.mid(2))
+            found.append(line.section(QLatin1Char(' '), 0, 0));
+        found.sort();
+        return found;
+    };
+    const QStringList inputFonts = fonts(input);
+    QVERIFY(inputFonts.size() >= 3);
+    QCOMPARE(fonts(output), inputFonts);
+    QCOMPARE(
+        linesOf(run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), output }).out).size(),
+        2);
+    QVERIFY(run(QStringLiteral("pdftotext"), { output, QStringLiteral("-") })
+                .out.contains("Boxkämpfer"));
+    QVERIFY(QFileInfo(output).size() <= QFileInfo(input).size() * 5 / 4);
+}
+
+void TestImpose::sameInputSameBytes()
+{
+    const QString input = fixtureSet().path(QStringLiteral("mixed"));
+    QTemporaryDir out;
+    const QStringList options { QStringLiteral("--sheets"), QStringLiteral("2"),
+                                QStringLiteral("-q") };
+    QCOMPARE(
+        impose(QStringList { input, QStringLiteral("-o"), out.filePath(QStringLiteral("a.pdf")) } +
+               options)
+            .code,
+        0);
+    QTest::qWait(1100); // a time stamp would differ now
+    QCOMPARE(
+        impose(QStringList { input, QStringLiteral("-o"), out.filePath(QStringLiteral("b.pdf")) } +
+               options)
+            .code,
+        0);
+    const QByteArray first = hashOf(out.filePath(QStringLiteral("a.pdf")));
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(hashOf(out.filePath(QStringLiteral("b.pdf"))), first);
+}
+
+void TestImpose::badInputFailsCleanly_data()
+{
+    QTest::addColumn<QString>("setup"); // what the folder holds before the run
+    QTest::addColumn<QStringList>("arguments"); // IN is the input, OUT the output
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message"); // a part of the one line on standard error
+
+    const auto args = [](const char *line) {
+        return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    QTest::newRow("not a PDF") << "text" << args("IN -o OUT") << 1 << "is not a PDF file";
+    QTest::newRow("damaged beyond repair")
+        << "truncated" << args("IN -o OUT") << 1 << "damaged beyond repair";
+    QTest::newRow("no pages") << "empty" << args("IN -o OUT") << 1 << "has no pages";
+    QTest::newRow("protected, no password")
+        << "protected" << args("IN -o OUT") << 1
+        << "protected by a password; give it with --password-file";
+    QTest::newRow("protected, wrong password")
+        << "protected" << args("IN -o OUT --password-file WRONG") << 1 << "does not open";
+    QTest::newRow("no such input") << "none" << args("IN -o OUT") << 1 << "cannot read";
+    QTest::newRow("output is the input") << "pdf" << args("IN -o IN") << 1 << "is the input itself";
+    QTest::newRow("output is a link to the input")
+        << "symlink" << args("IN -o LINK") << 1 << "is the input itself";
+    QTest::newRow("output is a hard link of the input")
+        << "hardlink" << args("IN -o LINK") << 1 << "is the input itself";
+    QTest::newRow("output folder missing")
+        << "pdf" << args("IN -o MISSING/out.pdf") << 1 << "does not exist";
+    QTest::newRow("output folder not writable") << "pdf" << args("IN -o /proc/lagomat-out.pdf") << 1
+                                                << "cannot write /proc/lagomat-out.pdf";
+    QTest::newRow("unknown option") << "pdf" << args("IN --bogus") << 2 << "bogus";
+    QTest::newRow("--min above --max")
+        << "pdf" << args("IN --min 5 --max 3") << 2 << "--min 5 is above --max 3";
+    QTest::newRow("too many sheets") << "pdf" << args("IN --sheets 65") << 2 << "from 1 to 64";
+    QTest::newRow("no sheets") << "pdf" << args("IN --max 0") << 2 << "from 1 to 64";
+    QTest::newRow("--sheets with --min")
+        << "pdf" << args("IN --sheets 3 --min 2") << 2 << "without --min";
+    QTest::newRow("unknown paper") << "pdf" << args("IN --paper b7") << 2 << "unknown paper 'b7'";
+    QTest::newRow("paper without unit")
+        << "pdf" << args("IN --paper 297x210") << 2 << "unknown paper";
+    QTest::newRow("unknown duplex")
+        << "pdf" << args("IN --duplex both") << 2 << "unknown duplex mode";
+    QTest::newRow("reverse backs in duplex")
+        << "pdf" << args("IN --reverse-backs") << 2 << "--duplex manual";
+    QTest::newRow("no input") << "pdf" << args("-o OUT") << 2 << "no input PDF";
+}
+
+// One line on standard error (and the usage lines for a usage error), the input as it
+// was, and nothing new in the folder.
+void TestImpose::badInputFailsCleanly()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+
+    Fixtures &set = fixtureSet();
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("in.pdf"));
+    if (setup == QLatin1String("text")) {
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Dear printer, these are not pages.\n");
+    } else if (setup == QLatin1String("truncated")) {
+        QFile source(set.path(QStringLiteral("30")));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(source.read(400)); // the header and the start of the first object
+    } else if (setup == QLatin1String("empty") || setup == QLatin1String("protected")) {
+        QVERIFY(QFile::copy(set.path(setup), input));
+    } else if (setup != QLatin1String("none")) {
+        QVERIFY(QFile::copy(set.path(QStringLiteral("30")), input));
+    }
+    const QString link = dir.filePath(QStringLiteral("link.pdf"));
+    if (setup == QLatin1String("symlink"))
+        QVERIFY(QFile::link(input, link));
+    if (setup == QLatin1String("hardlink"))
+        QVERIFY(::link(QFile::encodeName(input).constData(), QFile::encodeName(link).constData()) ==
+                0);
+    const QString wrong = set.passwordFile("not-" + set.password());
+    arguments.replaceInStrings(QStringLiteral("MISSING"), dir.filePath(QStringLiteral("missing")));
+    for (QString &argument : arguments) {
+        if (argument == QLatin1String("IN"))
+            argument = input;
+        else if (argument == QLatin1String("OUT"))
+            argument = dir.filePath(QStringLiteral("out.pdf"));
+        else if (argument == QLatin1String("LINK"))
+            argument = link;
+        else if (argument == QLatin1String("WRONG"))
+            argument = wrong;
+    }
+    const QByteArray before = hashOf(input);
+    const QStringList filesBefore =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const Run result = impose(arguments);
+
+    QVERIFY(!result.crashed);
+    QCOMPARE(result.code, code);
+    const QStringList lines = linesOf(result.err);
+    QCOMPARE(lines.size(), code == 2 ? 3 : 1);
+    QVERIFY2(lines.first().startsWith(QLatin1String("lagomat-impose: ")) &&
+                 lines.first().contains(message),
+             qPrintable(lines.first()));
+    if (code == 2)
+        QCOMPARE(lines.at(1), QStringLiteral("Usage: lagomat-impose [OPTIONS] INPUT.pdf"));
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(hashOf(input), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             filesBefore);
+    QVERIFY(!QFile::exists(QStringLiteral("/proc/lagomat-out.pdf")));
+}
+
+// A write that fails half way (here a file size limit stands in for a full disk) leaves
+// the earlier output whole and no temporary file behind.
+void TestImpose::failedWriteKeepsTheOldOutput()
+{
+    const QString input = fixtureSet().path(QStringLiteral("150"));
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("out.pdf"));
+    {
+        QFile old(output);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the earlier booklet\n");
+    }
+    const QByteArray before = hashOf(output);
+
+    const Run result = impose({ input, QStringLiteral("-o"), output }, [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { 4096, 4096 };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+
+    QVERIFY(!result.crashed);
+    QCOMPARE(result.code, 1);
+    const QStringList lines = linesOf(result.err);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QLatin1String("cannot write ") + output),
+             qPrintable(lines.first()));
+    QCOMPARE(hashOf(output), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList { QStringLiteral("out.pdf") });
+}
+
+// Bytes overwritten at random places: each run either writes a PDF that qpdf accepts,
+// perhaps with a warning line, or fails with one line; never a crash.
+void TestImpose::damagedCopiesNeverCrash()
+{
+    QFile source(fixtureSet().path(QStringLiteral("30")));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray original = source.readAll();
+    QTemporaryDir dir;
+    QRandomGenerator random(20261216); // the same copies every run
+    int written = 0;
+    for (int copy = 0; copy < 40; ++copy) {
+        QByteArray damaged = original;
+        const int stretches = 1 + int(random.bounded(8));
+        for (int s = 0; s < stretches; ++s) {
+            const auto at = qsizetype(random.bounded(int(damaged.size())));
+            const auto length = std::min<qsizetype>(1 + random.bounded(64), damaged.size() - at);
+            for (qsizetype i = at; i < at + length; ++i)
+                damaged[i] = char(random.bounded(256));
+        }
+        const QString input = dir.filePath(QStringLiteral("damaged.pdf"));
+        const QString output = dir.filePath(QStringLiteral("out.pdf"));
+        QFile::remove(output);
+        {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        const Run result = impose({ input, QStringLiteral("-o"), output, QStringLiteral("-q") });
+        const QString where = QStringLiteral("copy %1: ").arg(copy);
+        QVERIFY2(!result.crashed, qPrintable(where + QString::fromUtf8(result.err)));
+        QVERIFY2(result.code == 0 || result.code == 1,
+                 qPrintable(where + QString::number(result.code)));
+        QVERIFY2(linesOf(result.err).size() <= 1,
+                 qPrintable(where + QString::fromUtf8(result.err)));
+        if (result.code == 0) {
+            ++written;
+            const Run check = run(QStringLiteral("qpdf"), { QStringLiteral("--check"), output });
+            QVERIFY2(check.code == 0, qPrintable(where + QString::fromUtf8(check.out)));
+        } else {
+            QVERIFY(!QFile::exists(output));
+        }
+    }
+    // Most small damage is repaired; a run of only failures would prove little.
+    QVERIFY(written > 10);
+}
+
+QTEST_MAIN(TestImpose)
+#include "tst_impose.moc"
