@@ -5,8 +5,9 @@
 # Installs the Debian packages the build, the tests and the tools need, if any is missing.
 set -eu
 
-# Building, testing and the pictures.
-packages="cmake g++ make qt6-base-dev fonts-dejavu-core xvfb xauth xdotool imagemagick libxcb1-dev pkgconf valgrind desktop-file-utils dpkg-dev file git"
+# Building, testing and the pictures; the imposer's PDF library, and qpdf and poppler's
+# tools, which judge its output.
+packages="cmake g++ make qt6-base-dev libqpdf-dev qpdf poppler-utils fonts-dejavu-core xvfb xauth xdotool imagemagick libxcb1-dev pkgconf valgrind desktop-file-utils dpkg-dev file git"
 # The checkers of make lint and of a release; what they merely recommend is not needed.
 checkers="clazy clang-tidy clang-format cppcheck lintian appstream reuse devscripts mandoc man-db"
 

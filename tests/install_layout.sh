@@ -11,13 +11,14 @@ root=$2
 rm -rf "$root"
 cmake --install "$build" --prefix "$root" >/dev/null
 test -x "$root/bin/lagomat"
+test -x "$root/bin/lagomat-impose"
 entry="$root/share/applications/org.lagomat.Lagomat.desktop"
 desktop-file-validate "$entry"
 grep -qx 'Exec=lagomat' "$entry"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 test -f "$root/share/icons/hicolor/scalable/apps/$icon.svg"
 # Compressed without name or time, as Debian wants it.
-for file in "$root/share/man/man1/lagomat.1.gz" "$root/share/man/de/man1/lagomat.1.gz" \
+for file in "$root"/share/man/man1/*.gz "$root"/share/man/de/man1/*.gz \
     "$root/share/doc/lagomat/changelog.gz"; do
     gzip -t "$file"
     [ "$(od -An -tx1 -j4 -N4 "$file" | tr -d ' ')" = 00000000 ] || {
@@ -27,6 +28,7 @@ for file in "$root/share/man/man1/lagomat.1.gz" "$root/share/man/de/man1/lagomat
 done
 
 expected='./bin/lagomat
+./bin/lagomat-impose
 ./share/applications/org.lagomat.Lagomat.desktop
 ./share/doc/lagomat/changelog.gz
 ./share/doc/lagomat/copyright
@@ -39,7 +41,9 @@ expected='./bin/lagomat
 ./share/doc/lagomat/guide-en-sheets.png
 ./share/doc/lagomat/printing-guide.md
 ./share/icons/hicolor/scalable/apps/org.lagomat.Lagomat.svg
+./share/man/de/man1/lagomat-impose.1.gz
 ./share/man/de/man1/lagomat.1.gz
+./share/man/man1/lagomat-impose.1.gz
 ./share/man/man1/lagomat.1.gz
 ./share/metainfo/org.lagomat.Lagomat.metainfo.xml'
 actual=$(cd "$root" && find . -type f | LC_ALL=C sort)

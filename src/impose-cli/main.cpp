@@ -83,23 +83,25 @@ void printSummary(const impose::Request &request, const impose::Result &result)
     int sheets = 0;
     for (const plan::Block &block : blocks)
         sheets += int(block.sheets.size());
-    const int full = int(blocks.size()) - (blocks.constLast().last ? 1 : 0);
+    const bool partial = blocks.constLast().last;
+    const int full = int(blocks.size()) - (partial ? 1 : 0);
     QString shape;
-    if (full > 0)
-        shape =
-            QStringLiteral("%1 of %2").arg(full).arg(sheetsWord(int(blocks.first().sheets.size())));
-    if (blocks.constLast().last) {
-        const QString last = sheetsWord(int(blocks.constLast().sheets.size()));
-        shape += full > 0 ? QLatin1String(" and a last one of ") + last
-                          : QLatin1String("one of ") + last;
+    if (full > 0) {
+        shape = QStringLiteral("%1 %2 of %3")
+                    .arg(full)
+                    .arg(full == 1 ? QStringLiteral("block") : QStringLiteral("blocks"),
+                         sheetsWord(int(blocks.first().sheets.size())));
+    }
+    if (partial) {
+        const int last = int(blocks.constLast().sheets.size());
+        shape += full > 0 ? QStringLiteral(" and a last one of %1").arg(last)
+                          : QStringLiteral("1 block of ") + sheetsWord(last);
     }
     say(stdout,
-        QStringLiteral("%1: %2 pages in %3 %4 (%5), %6 in all")
+        QStringLiteral("%1: %2 pages, %3, %4 in all")
             .arg(QDir::toNativeSeparators(request.input))
             .arg(result.pages)
-            .arg(blocks.size())
-            .arg(blocks.size() == 1 ? QStringLiteral("block") : QStringLiteral("blocks"), shape,
-                 sheetsWord(sheets)));
+            .arg(shape, sheetsWord(sheets)));
     const QString paper = impose::describePaper(result.paperWidth, result.paperHeight);
     const QString sides = QStringLiteral("%1 sides").arg(2 * sheets);
     if (result.files.size() == 1) {
@@ -125,9 +127,9 @@ void printSummary(const impose::Request &request, const impose::Result &result)
         break;
     }
     say(stdout,
-        QStringLiteral("print by hand, one side at a time: for each block print its "
-                       "fronts, put the printed stack back turned over (as the marked "
-                       "test sheet showed), then print its backs:"));
+        QStringLiteral("print one side at a time: per block its fronts, then, with the printed "
+                       "stack\nturned over as the marked test sheet showed, its backs (pages of "
+                       "the file):"));
     for (const impose::WrittenFile &file : result.files) {
         int side = 1;
         for (int b = file.firstBlock; b < file.firstBlock + file.blockCount; ++b) {

@@ -345,7 +345,8 @@ QString defaultOutput(const QString &input)
     QString name = info.fileName();
     if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         name.chop(4);
-    return info.dir().filePath(name + QLatin1String("-booklet.pdf"));
+    name += QLatin1String("-booklet.pdf");
+    return info.path() == QLatin1String(".") ? name : info.dir().filePath(name);
 }
 
 QString numberedOutput(const QString &output, int number, int count)
@@ -413,19 +414,18 @@ Result impose(const Request &request)
         }
 
         const QList<Side> sides = sidesInOrder(result.blocks, request.duplex, request.reverseBacks);
-        const QString output = resolved(request.output);
         const int blockCount = int(result.blocks.size());
         if (request.split) {
             for (int b = 0; b < blockCount; ++b)
-                result.files.append({ resolved(numberedOutput(output, b + 1, blockCount)), b, 1 });
+                result.files.append({ numberedOutput(request.output, b + 1, blockCount), b, 1 });
         } else {
-            result.files.append({ output, 0, blockCount });
+            result.files.append({ request.output, 0, blockCount });
         }
         for (const WrittenFile &file : result.files) {
             if (QFileInfo(file.path).isDir())
                 fail(QStringLiteral("cannot write %1: it is a folder; choose a file name with -o")
                          .arg(shown(file.path)));
-            if (sameFile(file.path, request.input))
+            if (sameFile(resolved(file.path), request.input))
                 fail(QStringLiteral("the output %1 is the input itself; choose another name "
                                     "with -o")
                          .arg(shown(file.path)));
@@ -450,7 +450,8 @@ Result impose(const Request &request)
             pagesNode.replaceKey("/Kids", QPDFObjectHandle::newArray(kids));
             trailer.replaceKey("/Root", catalog);
 
-            PendingFile out { openTemporary(file.path), file.path };
+            const QString path = resolved(file.path);
+            PendingFile out { openTemporary(path), path };
             FilePipeline pipeline(out.temporary->handle());
             {
                 QPDFWriter writer(pdf);

@@ -72,11 +72,15 @@ QString describePaper(double width, double height)
                              .arg(std::round(width / pointsPerMm))
                              .arg(std::round(height / pointsPerMm));
     for (const Named &paper : named) {
-        if (std::abs(paper.height - width) < 1 && std::abs(paper.width - height) < 1) {
-            const QString name = QLatin1String(paper.name);
-            return (name.size() == 2 ? name.toUpper() : name.at(0).toUpper() + name.mid(1)) +
-                QLatin1String(", ") + size;
-        }
+        const QString name = QLatin1String(paper.name);
+        const QString shown =
+            name.size() == 2 ? name.toUpper() : name.at(0).toUpper() + name.mid(1);
+        const double off = std::max(std::abs(paper.height - width), std::abs(paper.width - height));
+        if (off < 1)
+            return shown + QLatin1String(", ") + size;
+        // Two A5 pages side by side are a millimetre short of A4, and print on it.
+        if (off < paper.width * 0.015)
+            return size + QLatin1String(", about ") + shown;
     }
     return size;
 }

@@ -22,7 +22,7 @@ struct Paper
 // 11x8.5in or 842x595pt; nothing for anything else.
 std::optional<Paper> parsePaper(const QString &text);
 
-// "A4, 297 x 210 mm", or only the size where it has no name.
+// "A4, 297 x 210 mm", "296 x 210 mm, about A4", or only the size where it has no name.
 QString describePaper(double width, double height);
 
 } // namespace impose
