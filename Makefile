@@ -69,10 +69,11 @@ check-package: package
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/lagomat_screenshot docs/lagomat.png
 
-# Every picture in docs/: the window, and the printing guide's drawings, which are drawn
-# from the program's own report for the guide's example.
+# Every picture in docs/: the window, the printing guide's drawings, which are drawn from
+# the plan's sheets for the guide's example, and that example imposed by lagomat-impose.
 docs: screenshot
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/lagomat_guide_pictures docs
+	scripts/imposed-picture.sh $(BUILD) docs/guide-imposed-sheet.png
 
 # The current commit built, tested, packaged and installed in a fresh chroot of a Debian
 # release (SUITE=bookworm or trixie); needs root and the Debian archive apt uses (or MIRROR=URL).

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -30,11 +31,12 @@ struct Sample
 };
 
 // Runs the command once; its wall time and its own peak resident memory.
-Sample measure(const std::vector<std::string> &command)
+Sample measure(std::vector<std::string> command)
 {
     std::vector<char *> argv;
-    for (const std::string &word : command)
-        argv.push_back(const_cast<char *>(word.c_str()));
+    argv.reserve(command.size() + 1);
+    for (std::string &word : command)
+        argv.push_back(word.data());
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
@@ -46,7 +48,7 @@ Sample measure(const std::vector<std::string> &command)
     rusage usage {};
     wait4(child, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (status != 0) { // anything but a plain exit 0
         std::fprintf(stderr, "bench_impose: %s failed\n", command.front().c_str());
         std::exit(1);
     }
@@ -82,10 +84,10 @@ int main(int argc, char *argv[])
         return 1;
 
     // Made once and kept in the folder for later runs.
-    const Case cases[] = {
+    const std::array<Case, 2> cases { {
         { "4095 small pages", data.filePath(QStringLiteral("pages-4095.pdf")) },
         { "text in embedded fonts", data.filePath(QStringLiteral("text-600.pdf")) },
-    };
+    } };
     if (!QFileInfo::exists(cases[0].file) && !fixtures::writeNumbered(cases[0].file, 4095))
         return 1;
     if (!QFileInfo::exists(cases[1].file) && !fixtures::writeText(cases[1].file, 600))
@@ -100,8 +102,10 @@ int main(int argc, char *argv[])
                 "impose MiB", "qpdf MiB", "ratio");
     for (const Case &c : cases) {
         const std::string in = c.file.toStdString();
-        std::vector<double> imposeTimes, floorTimes;
-        std::vector<long> imposePeaks, floorPeaks;
+        std::vector<double> imposeTimes;
+        std::vector<double> floorTimes;
+        std::vector<long> imposePeaks;
+        std::vector<long> floorPeaks;
         for (int round = 0; round < rounds; ++round) {
             const Sample floor = measure({ "qpdf", in, rewritten });
             const Sample ours = measure({ impose, "-q", in, "-o", imposed });

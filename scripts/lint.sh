@@ -59,7 +59,7 @@ run clazy each_unit clazy-standalone -p "$build" --checks="$clazy_checks" --head
 run clang-tidy each_unit clang-tidy -p "$build" --quiet --header-filter="$ours"
 run cppcheck cppcheck --quiet --error-exitcode=1 --inline-suppr --std=c++17 --language=c++ \
     --enable=warning,performance,portability --library=qt --library=scripts/cppcheck-qt6.cfg \
-    -I src/plan -I src/ui -I tests \
+    -I src/plan -I src/ui -I src/impose -I tests \
     --template='{file}:{line}: cppcheck-{id}: {message}' "${units[@]}"
 run clang-format clang-format --dry-run -Werror "${formatted[@]}"
 

@@ -39,6 +39,7 @@ expected='./bin/lagomat
 ./share/doc/lagomat/guide-en-folded.png
 ./share/doc/lagomat/guide-en-last-block.png
 ./share/doc/lagomat/guide-en-sheets.png
+./share/doc/lagomat/guide-imposed-sheet.png
 ./share/doc/lagomat/printing-guide.md
 ./share/icons/hicolor/scalable/apps/org.lagomat.Lagomat.svg
 ./share/man/de/man1/lagomat-impose.1.gz

@@ -117,7 +117,7 @@ class Fixtures
 public:
     QString path(const QString &name)
     {
-        const QString file = m_dir.filePath(name + QLatin1String(".pdf"));
+        QString file = m_dir.filePath(name + QLatin1String(".pdf"));
         if (QFile::exists(file))
             return file;
         bool made = false;
@@ -153,8 +153,7 @@ public:
 
     QString passwordFile(const QByteArray &password)
     {
-        const QString file =
-            m_dir.filePath(QStringLiteral("password-") + QString::number(++m_files));
+        QString file = m_dir.filePath(QStringLiteral("password-") + QString::number(++m_files));
         QFile out(file);
         if (out.open(QIODevice::WriteOnly))
             out.write(password + "\n");
@@ -228,7 +227,7 @@ QString checkHalf(const Page &side, const QRectF &half, int page, bool turned)
         else
             number = &word;
     }
-    if (inside.size() != 2 || !number || !head)
+    if (inside.size() != 2 || number == nullptr || head == nullptr)
         return QStringLiteral("expected page %1 and its head, found %2 words")
             .arg(page)
             .arg(inside.size());

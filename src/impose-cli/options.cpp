@@ -20,6 +20,17 @@ std::optional<int> sheetCount(const QString &text)
     return value;
 }
 
+std::optional<impose::Duplex> duplexMode(const QString &mode)
+{
+    if (mode == QLatin1String("short"))
+        return impose::Duplex::Short;
+    if (mode == QLatin1String("long"))
+        return impose::Duplex::Long;
+    if (mode == QLatin1String("manual"))
+        return impose::Duplex::Manual;
+    return std::nullopt;
+}
+
 } // namespace
 
 ParsedArguments parseArguments(const QStringList &arguments)
@@ -119,15 +130,11 @@ ParsedArguments parseArguments(const QStringList &arguments)
     request.paper = *chosenPaper;
 
     const QString mode = parser.value(duplex);
-    if (mode == QLatin1String("short"))
-        request.duplex = impose::Duplex::Short;
-    else if (mode == QLatin1String("long"))
-        request.duplex = impose::Duplex::Long;
-    else if (mode == QLatin1String("manual"))
-        request.duplex = impose::Duplex::Manual;
-    else
+    const std::optional<impose::Duplex> chosenDuplex = duplexMode(mode);
+    if (!chosenDuplex)
         return bad(
             QStringLiteral("unknown duplex mode '%1'; give short, long or manual").arg(mode));
+    request.duplex = *chosenDuplex;
     request.reverseBacks = parser.isSet(reverseBacks);
     if (request.reverseBacks && request.duplex != impose::Duplex::Manual)
         return bad(QStringLiteral("--reverse-backs is for --duplex manual"));

@@ -18,15 +18,19 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace impose {
@@ -52,7 +56,7 @@ namespace {
         {
             if (m_error != 0)
                 return;
-            m_buffer.append(reinterpret_cast<const char *>(data), len);
+            std::copy_n(data, len, std::back_inserter(m_buffer));
             if (m_buffer.size() >= bufferSize)
                 flush();
         }
@@ -61,16 +65,13 @@ namespace {
 
         void flush()
         {
-            const char *at = m_buffer.data();
-            size_t left = m_buffer.size();
-            while (left > 0 && m_error == 0) {
-                const ssize_t written = ::write(m_fd, at, left);
+            size_t done = 0;
+            while (done < m_buffer.size() && m_error == 0) {
+                const ssize_t written = ::write(m_fd, &m_buffer[done], m_buffer.size() - done);
                 if (written < 0 && errno != EINTR)
                     m_error = errno;
-                if (written > 0) {
-                    at += written;
-                    left -= size_t(written);
-                }
+                if (written > 0)
+                    done += size_t(written);
             }
             m_buffer.clear();
         }
@@ -81,7 +82,7 @@ namespace {
         static constexpr size_t bufferSize = size_t(1) << 18;
         int m_fd;
         int m_error = 0;
-        std::string m_buffer;
+        std::vector<unsigned char> m_buffer;
     };
 
     // A finished output waits under a hidden temporary name in its folder until every
@@ -263,28 +264,36 @@ namespace {
     using Contents = std::map<std::string, QPDFObjectHandle>;
 
     // A sheet side's content: each half's page as "q matrix cm /Name Do Q".
+    struct Half
+    {
+        int page = 0;
+        const char *name = nullptr;
+        Box box;
+    };
+
     QPDFObjectHandle sheetPage(QPDF &pdf, const std::vector<Placed> &pages, const Side &side,
-                               bool turn, double width, double height, QPDFObjectHandle parent,
-                               Contents &contents)
+                               bool turn, double width, double height,
+                               const QPDFObjectHandle &parent, Contents &contents)
     {
         std::string content;
         QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
-        const std::pair<int, const char *> halves[] = { { side.face.left, "/L" },
-                                                        { side.face.right, "/R" } };
-        for (int h = 0; h < 2; ++h) {
-            const int number = halves[h].first;
-            if (number < 1 || number > int(pages.size()) || !pages[number - 1].form.isInitialized())
+        const std::array<Half, 2> halves {
+            { { side.face.left, "/L", { 0, 0, width / 2, height } },
+              { side.face.right, "/R", { width / 2, 0, width, height } } }
+        };
+        for (const Half &half : halves) {
+            if (half.page < 1 || half.page > int(pages.size()))
                 continue;
-            const Box half { h * width / 2, 0, (h + 1) * width / 2, height };
-            const Placed &page = pages[number - 1];
-            std::optional<Matrix> m = placeInHalf(page.view, half);
+            const Placed &page = pages[size_t(half.page) - 1];
+            std::optional<Matrix> m =
+                page.form.isInitialized() ? placeInHalf(page.view, half.box) : std::nullopt;
             if (!m)
                 continue;
             if (turn)
                 m = turned(*m, width, height);
             content += "q " + QPDFMatrix(m->a, m->b, m->c, m->d, m->e, m->f).unparse() + " cm " +
-                halves[h].second + " Do Q\n";
-            xobjects.replaceKey(halves[h].second, page.form);
+                half.name + " Do Q\n";
+            xobjects.replaceKey(half.name, page.form);
         }
         QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
         resources.replaceKey("/XObject", xobjects);
@@ -337,6 +346,63 @@ namespace {
         return info.absoluteFilePath();
     }
 
+    // Automatic paper: two of the first page side by side.
+    std::pair<double, double> paperFor(const Request &request, const PageView &first)
+    {
+        if (!request.paper.automatic)
+            return { request.paper.width, request.paper.height };
+        const double width = 2 * first.width();
+        const double height = first.height();
+        if (!(width >= 1 && height >= 1) || !std::isfinite(width) || !std::isfinite(height))
+            fail(QStringLiteral("the first page of %1 has no size to take the paper from; "
+                                "choose one with --paper")
+                     .arg(shown(request.input)));
+        return { width, height };
+    }
+
+    // The files to write, none of them a folder or the input itself.
+    QList<WrittenFile> filesFor(const Request &request, int blockCount)
+    {
+        QList<WrittenFile> files;
+        if (request.split) {
+            for (int b = 0; b < blockCount; ++b)
+                files.append({ numberedOutput(request.output, b + 1, blockCount), b, 1 });
+        } else {
+            files.append({ request.output, 0, blockCount });
+        }
+        for (const WrittenFile &file : files) {
+            if (QFileInfo(file.path).isDir())
+                fail(QStringLiteral("cannot write %1: it is a folder; choose a file name with -o")
+                         .arg(shown(file.path)));
+            if (sameFile(resolved(file.path), request.input))
+                fail(QStringLiteral("the output %1 is the input itself; choose another name "
+                                    "with -o")
+                         .arg(shown(file.path)));
+        }
+        return files;
+    }
+
+    // The document as its root now stands, written under a temporary name beside `path`.
+    PendingFile written(QPDF &pdf, const QString &path)
+    {
+        const QString target = resolved(path);
+        PendingFile out { openTemporary(target), target };
+        FilePipeline pipeline(out.temporary->handle());
+        {
+            QPDFWriter writer(pdf);
+            writer.setOutputPipeline(&pipeline);
+            // The same input gives the same bytes: no time, an ID made of the content.
+            writer.setDeterministicID(true);
+            // The sheets are for printing: they open without the password it took.
+            writer.setPreserveEncryption(false);
+            writer.write();
+        }
+        pipeline.flush();
+        if (pipeline.error() != 0)
+            fail(cannotWrite(path, pipeline.error()));
+        return out;
+    }
+
 } // namespace
 
 QString defaultOutput(const QString &input)
@@ -380,7 +446,6 @@ Result impose(const Request &request)
     QPDF pdf;
     open(pdf, request.input, request.password);
     Result result;
-    std::vector<PendingFile> pending;
     try {
         std::vector<QPDFPageObjectHelper> sourcePages = QPDFPageDocumentHelper(pdf).getAllPages();
         result.pages = int(sourcePages.size());
@@ -398,41 +463,13 @@ Result impose(const Request &request)
             if (pages[i].view.width() > 0 && pages[i].view.height() > 0)
                 pages[i].form = formOf(sourcePages[i], pages[i].view.box, taken);
         }
-
-        if (request.paper.automatic) {
-            const PageView &first = pages.front().view;
-            result.paperWidth = 2 * first.width();
-            result.paperHeight = first.height();
-            if (!(result.paperWidth >= 1 && result.paperHeight >= 1) ||
-                !std::isfinite(result.paperWidth) || !std::isfinite(result.paperHeight))
-                fail(QStringLiteral("the first page of %1 has no size to take the paper from; "
-                                    "choose one with --paper")
-                         .arg(shown(request.input)));
-        } else {
-            result.paperWidth = request.paper.width;
-            result.paperHeight = request.paper.height;
-        }
+        std::tie(result.paperWidth, result.paperHeight) = paperFor(request, pages.front().view);
+        result.files = filesFor(request, int(result.blocks.size()));
 
         const QList<Side> sides = sidesInOrder(result.blocks, request.duplex, request.reverseBacks);
-        const int blockCount = int(result.blocks.size());
-        if (request.split) {
-            for (int b = 0; b < blockCount; ++b)
-                result.files.append({ numberedOutput(request.output, b + 1, blockCount), b, 1 });
-        } else {
-            result.files.append({ request.output, 0, blockCount });
-        }
-        for (const WrittenFile &file : result.files) {
-            if (QFileInfo(file.path).isDir())
-                fail(QStringLiteral("cannot write %1: it is a folder; choose a file name with -o")
-                         .arg(shown(file.path)));
-            if (sameFile(resolved(file.path), request.input))
-                fail(QStringLiteral("the output %1 is the input itself; choose another name "
-                                    "with -o")
-                         .arg(shown(file.path)));
-        }
-
         const QPDFObjectHandle sourceRoot = pdf.getRoot();
         QPDFObjectHandle trailer = pdf.getTrailer();
+        std::vector<PendingFile> pending;
         qsizetype next = 0;
         Contents contents;
         for (const WrittenFile &file : result.files) {
@@ -449,23 +486,7 @@ Result impose(const Request &request)
             pagesNode.replaceKey("/Count", QPDFObjectHandle::newInteger(qint64(kids.size())));
             pagesNode.replaceKey("/Kids", QPDFObjectHandle::newArray(kids));
             trailer.replaceKey("/Root", catalog);
-
-            const QString path = resolved(file.path);
-            PendingFile out { openTemporary(path), path };
-            FilePipeline pipeline(out.temporary->handle());
-            {
-                QPDFWriter writer(pdf);
-                writer.setOutputPipeline(&pipeline);
-                // The same input gives the same bytes: no time, an ID made of the content.
-                writer.setDeterministicID(true);
-                // The sheets are for printing: they open without the password it took.
-                writer.setPreserveEncryption(false);
-                writer.write();
-            }
-            pipeline.flush();
-            if (pipeline.error() != 0)
-                fail(cannotWrite(file.path, pipeline.error()));
-            pending.push_back(std::move(out));
+            pending.push_back(written(pdf, file.path));
         }
         commit(pending);
     } catch (const QPDFExc &) {

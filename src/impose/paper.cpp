@@ -68,9 +68,9 @@ std::optional<Paper> parsePaper(const QString &text)
 
 QString describePaper(double width, double height)
 {
-    const QString size = QStringLiteral("%1 x %2 mm")
-                             .arg(std::round(width / pointsPerMm))
-                             .arg(std::round(height / pointsPerMm));
+    QString size = QStringLiteral("%1 x %2 mm")
+                       .arg(std::round(width / pointsPerMm))
+                       .arg(std::round(height / pointsPerMm));
     for (const Named &paper : named) {
         const QString name = QLatin1String(paper.name);
         const QString shown =

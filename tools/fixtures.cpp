@@ -27,8 +27,8 @@ namespace {
 
     QPageLayout layoutFor(QSizeF sizeMm)
     {
-        return QPageLayout(QPageSize(sizeMm, QPageSize::Millimeter), QPageLayout::Portrait,
-                           QMarginsF(0, 0, 0, 0));
+        return { QPageSize(sizeMm, QPageSize::Millimeter), QPageLayout::Portrait,
+                 QMarginsF(0, 0, 0, 0) };
     }
 
     void drawPage(QPainter &painter, int number, QSizeF shownPt)
