@@ -233,6 +233,19 @@ QString checkSheets(int pages, int sheets)
     return {};
 }
 
+// Runs `check` for every page count and every block size the window can choose.
+QStringList forEveryPlan(QString (*check)(int pages, int sheets))
+{
+    return forEveryPageCount([check](int pages) {
+        for (int sheets = minSheets; sheets <= maxSheets; ++sheets) {
+            QString failure = check(pages, sheets);
+            if (!failure.isEmpty())
+                return failure;
+        }
+        return QString();
+    });
+}
+
 } // namespace
 
 // QTEST_MAIN makes the test object; it never has a parent.
@@ -269,27 +282,13 @@ void TestDomain::blockSizeFollowsTheRule()
 
 void TestDomain::everyListingFoldsEveryPage()
 {
-    const QStringList failures = forEveryPageCount([](int pages) {
-        for (int sheets = minSheets; sheets <= maxSheets; ++sheets) {
-            QString failure = checkListing(pages, sheets);
-            if (!failure.isEmpty())
-                return failure;
-        }
-        return QString();
-    });
+    const QStringList failures = forEveryPlan(checkListing);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
 void TestDomain::sheetsAreTheReportsPairs()
 {
-    const QStringList failures = forEveryPageCount([](int pages) {
-        for (int sheets = minSheets; sheets <= maxSheets; ++sheets) {
-            QString failure = checkSheets(pages, sheets);
-            if (!failure.isEmpty())
-                return failure;
-        }
-        return QString();
-    });
+    const QStringList failures = forEveryPlan(checkSheets);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 

@@ -106,6 +106,12 @@ QByteArray hashOf(const QString &path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
+// "--min 2 --max 3" as the arguments it is.
+QStringList words(const char *line)
+{
+    return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 QStringList linesOf(const QByteArray &text)
 {
     return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -275,31 +281,28 @@ void TestImpose::sidesShowThePlannedPages_data()
 
     const QSizeF a5Pair(2 * 420, 595); // as wide as two of the fixtures' A5 pages
     const QSizeF a4(297 * pointsPerMm, 210 * pointsPerMm);
-    const auto opts = [](const char *line) {
-        return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    };
     QTest::newRow("30 pages, 2..3, auto paper, short")
-        << "30" << 30 << opts("--min 2 --max 3") << a5Pair;
+        << "30" << 30 << words("--min 2 --max 3") << a5Pair;
     QTest::newRow("30 pages, 2..3, a4, long")
-        << "30" << 30 << opts("--min 2 --max 3 --paper a4 --duplex long") << a4;
+        << "30" << 30 << words("--min 2 --max 3 --paper a4 --duplex long") << a4;
     QTest::newRow("30 pages, 2..3, a4, manual")
-        << "30" << 30 << opts("--min 2 --max 3 --paper a4 --duplex manual") << a4;
+        << "30" << 30 << words("--min 2 --max 3 --paper a4 --duplex manual") << a4;
     QTest::newRow("30 pages, 2..3, manual, backs reversed")
-        << "30" << 30 << opts("--min 2 --max 3 --duplex manual --reverse-backs") << a5Pair;
+        << "30" << 30 << words("--min 2 --max 3 --duplex manual --reverse-backs") << a5Pair;
     QTest::newRow("30 pages, default limits, letter")
-        << "30" << 30 << opts("--paper letter") << QSizeF(792, 612);
+        << "30" << 30 << words("--paper letter") << QSizeF(792, 612);
     QTest::newRow("150 pages, default limits, portrait size given")
-        << "150" << 150 << opts("--paper 210x297mm") << a4;
-    QTest::newRow("1 page, a single sheet of 1") << "1" << 1 << opts("--sheets 1 --paper a3")
+        << "150" << 150 << words("--paper 210x297mm") << a4;
+    QTest::newRow("1 page, a single sheet of 1") << "1" << 1 << words("--sheets 1 --paper a3")
                                                  << QSizeF(420 * pointsPerMm, 297 * pointsPerMm);
     QTest::newRow("10 pages, a block larger than the document")
-        << "10" << 10 << opts("--sheets 64 --paper 11x8.5in") << QSizeF(792, 612);
+        << "10" << 10 << words("--sheets 64 --paper 11x8.5in") << QSizeF(792, 612);
     QTest::newRow("mixed sizes and /Rotate 90, short")
-        << "mixed" << 7 << opts("--sheets 2 --paper a4") << a4;
+        << "mixed" << 7 << words("--sheets 2 --paper a4") << a4;
     QTest::newRow("mixed sizes and /Rotate 90, long")
-        << "mixed" << 7 << opts("--sheets 2 --paper tabloid --duplex long") << QSizeF(1224, 792);
+        << "mixed" << 7 << words("--sheets 2 --paper tabloid --duplex long") << QSizeF(1224, 792);
     QTest::newRow("protected, with its password")
-        << "protected" << 30 << opts("--min 2 --max 3 --paper 842x595pt") << QSizeF(842, 595);
+        << "protected" << 30 << words("--min 2 --max 3 --paper 842x595pt") << QSizeF(842, 595);
 }
 
 void TestImpose::sidesShowThePlannedPages()
@@ -520,43 +523,41 @@ void TestImpose::badInputFailsCleanly_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message"); // a part of the one line on standard error
 
-    const auto args = [](const char *line) {
-        return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    };
-    QTest::newRow("not a PDF") << "text" << args("IN -o OUT") << 1 << "is not a PDF file";
+    QTest::newRow("not a PDF") << "text" << words("IN -o OUT") << 1 << "is not a PDF file";
     QTest::newRow("damaged beyond repair")
-        << "truncated" << args("IN -o OUT") << 1 << "damaged beyond repair";
-    QTest::newRow("no pages") << "empty" << args("IN -o OUT") << 1 << "has no pages";
+        << "truncated" << words("IN -o OUT") << 1 << "damaged beyond repair";
+    QTest::newRow("no pages") << "empty" << words("IN -o OUT") << 1 << "has no pages";
     QTest::newRow("protected, no password")
-        << "protected" << args("IN -o OUT") << 1
+        << "protected" << words("IN -o OUT") << 1
         << "protected by a password; give it with --password-file";
     QTest::newRow("protected, wrong password")
-        << "protected" << args("IN -o OUT --password-file WRONG") << 1 << "does not open";
-    QTest::newRow("no such input") << "none" << args("IN -o OUT") << 1 << "cannot read";
-    QTest::newRow("output is the input") << "pdf" << args("IN -o IN") << 1 << "is the input itself";
+        << "protected" << words("IN -o OUT --password-file WRONG") << 1 << "does not open";
+    QTest::newRow("no such input") << "none" << words("IN -o OUT") << 1 << "cannot read";
+    QTest::newRow("output is the input")
+        << "pdf" << words("IN -o IN") << 1 << "is the input itself";
     QTest::newRow("output is a link to the input")
-        << "symlink" << args("IN -o LINK") << 1 << "is the input itself";
+        << "symlink" << words("IN -o LINK") << 1 << "is the input itself";
     QTest::newRow("output is a hard link of the input")
-        << "hardlink" << args("IN -o LINK") << 1 << "is the input itself";
+        << "hardlink" << words("IN -o LINK") << 1 << "is the input itself";
     QTest::newRow("output folder missing")
-        << "pdf" << args("IN -o MISSING/out.pdf") << 1 << "does not exist";
-    QTest::newRow("output folder not writable") << "pdf" << args("IN -o /proc/lagomat-out.pdf") << 1
-                                                << "cannot write /proc/lagomat-out.pdf";
-    QTest::newRow("unknown option") << "pdf" << args("IN --bogus") << 2 << "bogus";
+        << "pdf" << words("IN -o MISSING/out.pdf") << 1 << "does not exist";
+    QTest::newRow("output folder not writable") << "pdf" << words("IN -o /proc/lagomat-out.pdf")
+                                                << 1 << "cannot write /proc/lagomat-out.pdf";
+    QTest::newRow("unknown option") << "pdf" << words("IN --bogus") << 2 << "bogus";
     QTest::newRow("--min above --max")
-        << "pdf" << args("IN --min 5 --max 3") << 2 << "--min 5 is above --max 3";
-    QTest::newRow("too many sheets") << "pdf" << args("IN --sheets 65") << 2 << "from 1 to 64";
-    QTest::newRow("no sheets") << "pdf" << args("IN --max 0") << 2 << "from 1 to 64";
+        << "pdf" << words("IN --min 5 --max 3") << 2 << "--min 5 is above --max 3";
+    QTest::newRow("too many sheets") << "pdf" << words("IN --sheets 65") << 2 << "from 1 to 64";
+    QTest::newRow("no sheets") << "pdf" << words("IN --max 0") << 2 << "from 1 to 64";
     QTest::newRow("--sheets with --min")
-        << "pdf" << args("IN --sheets 3 --min 2") << 2 << "without --min";
-    QTest::newRow("unknown paper") << "pdf" << args("IN --paper b7") << 2 << "unknown paper 'b7'";
+        << "pdf" << words("IN --sheets 3 --min 2") << 2 << "without --min";
+    QTest::newRow("unknown paper") << "pdf" << words("IN --paper b7") << 2 << "unknown paper 'b7'";
     QTest::newRow("paper without unit")
-        << "pdf" << args("IN --paper 297x210") << 2 << "unknown paper";
+        << "pdf" << words("IN --paper 297x210") << 2 << "unknown paper";
     QTest::newRow("unknown duplex")
-        << "pdf" << args("IN --duplex both") << 2 << "unknown duplex mode";
+        << "pdf" << words("IN --duplex both") << 2 << "unknown duplex mode";
     QTest::newRow("reverse backs in duplex")
-        << "pdf" << args("IN --reverse-backs") << 2 << "--duplex manual";
-    QTest::newRow("no input") << "pdf" << args("-o OUT") << 2 << "no input PDF";
+        << "pdf" << words("IN --reverse-backs") << 2 << "--duplex manual";
+    QTest::newRow("no input") << "pdf" << words("-o OUT") << 2 << "no input PDF";
 }
 
 // One line on standard error (and the usage lines for a usage error), the input as it
