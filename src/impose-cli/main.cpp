@@ -97,11 +97,17 @@ void printSummary(const impose::Request &request, const impose::Result &result)
         shape += full > 0 ? QStringLiteral(" and a last one of %1").arg(last)
                           : QStringLiteral("1 block of ") + sheetsWord(last);
     }
+    const int flyleaves = request.finishing.flyleaves;
+    const QString pages = flyleaves == 0
+        ? QStringLiteral("%1 pages").arg(result.pages)
+        : QStringLiteral("%1 pages and %2 at each end, %3 planned")
+              .arg(result.pages)
+              .arg(flyleaves == 1 ? QStringLiteral("a flyleaf")
+                                  : QStringLiteral("%1 flyleaves").arg(flyleaves))
+              .arg(result.plannedPages);
     say(stdout,
-        QStringLiteral("%1: %2 pages, %3, %4 in all")
-            .arg(QDir::toNativeSeparators(request.input))
-            .arg(result.pages)
-            .arg(shape, sheetsWord(sheets)));
+        QStringLiteral("%1: %2, %3, %4 in all")
+            .arg(QDir::toNativeSeparators(request.input), pages, shape, sheetsWord(sheets)));
     const QString paper = impose::describePaper(result.paperWidth, result.paperHeight);
     const QString sides = QStringLiteral("%1 sides").arg(2 * sheets);
     if (result.files.size() == 1) {
@@ -159,17 +165,23 @@ int run(const Options &options)
     if (options.action == Options::Action::Report) {
         const impose::Opened opened = impose::countPages(request.input, password);
         warnRepaired(request.input, opened.repairs);
+        // Flyleaves are planned as pages.
+        const int pages = opened.pages + 4 * request.finishing.flyleaves;
         StdoutSink sink;
-        plan::writeReport(plan::makePlan(opened.pages,
-                                         plan::chooseBlockSize(opened.pages, request.minSheets,
-                                                               request.maxSheets)),
-                          sink);
+        plan::writeReport(
+            plan::makePlan(pages,
+                           plan::chooseBlockSize(pages, request.minSheets, request.maxSheets)),
+            sink);
         return std::fflush(stdout) == 0 ? 0 : exitFailure;
     }
     impose::Request withPassword = request;
     withPassword.password = password;
     const impose::Result result = impose::impose(withPassword);
     warnRepaired(request.input, result.repairs);
+    if (result.shrunkForCreep) {
+        complain(QStringLiteral("warning: the creep would push pages over the fold; they were "
+                                "made smaller instead"));
+    }
     if (!options.quiet)
         printSummary(request, result);
     return 0;

@@ -31,6 +31,105 @@ std::optional<impose::Duplex> duplexMode(const QString &mode)
     return std::nullopt;
 }
 
+// A length in millimetres from 0 to `most`, or nothing.
+std::optional<double> millimetres(const QString &text, double most)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !(value >= 0 && value <= most))
+        return std::nullopt;
+    return value;
+}
+
+QCommandLineOption valued(const char *name, const char *description, const char *value)
+{
+    return { QLatin1String(name), QLatin1String(description), QLatin1String(value) };
+}
+
+// What a hand binder asks of the sheets.
+void addFinishingOptions(QCommandLineParser &parser)
+{
+    parser.addOptions({
+        valued("creep",
+               "Move the pages of the innermost sheet MM towards the fold, the others in "
+               "proportion, so that the folded block lines up at the fore-edge.",
+               "MM"),
+        valued("paper-thickness", "Creep from the paper: MM x (sheets - 1) per block.", "MM"),
+        valued("sewing",
+               "N sewing stations (2 to 12), marked across the fold of each block's "
+               "centre spread.",
+               "N"),
+        valued("sewing-margin", "The stations' distance from head and tail (default 20).", "MM"),
+        valued("tapes", "Mark each station as a pair W mm apart, for sewing on tapes.", "W"),
+        { QStringLiteral("collation"),
+          QStringLiteral("A numbered bar on each block's spine, lower for each block.") },
+        valued("flyleaves", "N blank leaves before the first page and after the last.", "N"),
+        { QStringLiteral("marks"),
+          QStringLiteral("Fold marks, and crop marks where the pages are smaller than their "
+                         "halves.") },
+        valued("scale", "fit (default) or none: each page at its own size.", "MODE"),
+        valued("align", "centre (default) or fold: a smaller page against the fold.", "MODE"),
+        valued("gutter", "Space kept free on each side of the fold.", "MM"),
+    });
+}
+
+// Reads the binder's options into `finishing`; a usage error, or nothing.
+QString readFinishing(const QCommandLineParser &parser, impose::Finishing &finishing)
+{
+    const auto set = [&parser](const char *name) { return parser.isSet(QLatin1String(name)); };
+    const auto value = [&parser](const char *name) { return parser.value(QLatin1String(name)); };
+    const auto length = [&](const char *name, double most, double &into) -> QString {
+        if (!set(name))
+            return {};
+        const std::optional<double> mm = millimetres(value(name), most);
+        if (!mm)
+            return QStringLiteral("--%1 takes millimetres from 0 to %2")
+                .arg(QLatin1String(name))
+                .arg(most);
+        into = *mm;
+        return {};
+    };
+    const auto count = [&](const char *name, int fewest, int most, int &into) -> QString {
+        if (!set(name))
+            return {};
+        bool ok = false;
+        const int number = value(name).toInt(&ok);
+        if (!ok || number < fewest || number > most)
+            return QStringLiteral("--%1 takes a whole number from %2 to %3")
+                .arg(QLatin1String(name))
+                .arg(fewest)
+                .arg(most);
+        into = number;
+        return {};
+    };
+    if (set("creep") && set("paper-thickness"))
+        return QStringLiteral(
+            "--creep and --paper-thickness are two ways to say the same; give one");
+    for (const QString &error :
+         { length("creep", 50, finishing.creep),
+           length("paper-thickness", 2, finishing.paperThickness),
+           count("sewing", 2, 12, finishing.sewingStations),
+           length("sewing-margin", 500, finishing.sewingMargin),
+           length("tapes", 100, finishing.tapes), count("flyleaves", 0, 16, finishing.flyleaves),
+           length("gutter", 100, finishing.gutter) }) {
+        if (!error.isEmpty())
+            return error;
+    }
+    if ((set("sewing-margin") || set("tapes")) && finishing.sewingStations == 0)
+        return QStringLiteral("--sewing-margin and --tapes go with --sewing N");
+    finishing.collation = set("collation");
+    finishing.marks = set("marks");
+    const QString scale = value("scale");
+    if (set("scale") && scale != QLatin1String("fit") && scale != QLatin1String("none"))
+        return QStringLiteral("unknown --scale '%1'; give fit or none").arg(scale);
+    finishing.scaleToFit = scale != QLatin1String("none");
+    const QString align = value("align");
+    if (set("align") && align != QLatin1String("centre") && align != QLatin1String("fold"))
+        return QStringLiteral("unknown --align '%1'; give centre or fold").arg(align);
+    finishing.againstFold = align == QLatin1String("fold");
+    return {};
+}
+
 } // namespace
 
 ParsedArguments parseArguments(const QStringList &arguments)
@@ -80,6 +179,7 @@ ParsedArguments parseArguments(const QStringList &arguments)
                                    QStringLiteral("Print nothing on success."));
     parser.addOptions({ output, min, max, sheets, paper, duplex, reverseBacks, split, report,
                         passwordFile, quiet });
+    addFinishingOptions(parser);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("INPUT.pdf"),
@@ -139,6 +239,9 @@ ParsedArguments parseArguments(const QStringList &arguments)
     if (request.reverseBacks && request.duplex != impose::Duplex::Manual)
         return bad(QStringLiteral("--reverse-backs is for --duplex manual"));
     request.split = parser.isSet(split);
+    const QString finishingError = readFinishing(parser, request.finishing);
+    if (!finishingError.isEmpty())
+        return bad(finishingError);
 
     const QStringList inputs = parser.positionalArguments();
     if (inputs.size() != 1)

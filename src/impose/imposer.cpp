@@ -4,6 +4,7 @@
 #include "imposer.h"
 
 #include "blockplan.h"
+#include "marks.h"
 
 #include <QDir>
 #include <QFile>
@@ -263,40 +264,136 @@ namespace {
     // content is one stream, written once.
     using Contents = std::map<std::string, QPDFObjectHandle>;
 
-    // A sheet side's content: each half's page as "q matrix cm /Name Do Q".
+    constexpr double pointsPerMm = 72.0 / 25.4;
+
+    // What every side shares: the document's pages, the sheet and the binder's options.
+    struct Sheets
+    {
+        QPDF &pdf;
+        const std::vector<Placed> &pages;
+        const Finishing &finishing;
+        int flyleafPages = 0; // blank pages before the document's first, in the plan
+        double width = 0;
+        double height = 0;
+        Contents contents;
+        QPDFObjectHandle registration; // the marks' colour, made when first needed
+        QPDFObjectHandle markFont;
+        bool shrunkForCreep = false;
+
+        // The document's page for a page of the plan; nothing for a blank or a flyleaf.
+        const Placed *documentPage(int planned) const
+        {
+            const int page = planned - flyleafPages;
+            if (planned < 1 || page < 1 || page > int(pages.size()))
+                return nullptr;
+            const Placed &placed = pages[size_t(page) - 1];
+            return placed.form.isInitialized() ? &placed : nullptr;
+        }
+    };
+
+    // One side, and where it sits in its block.
+    struct SideJob
+    {
+        Side side;
+        bool turn = false;
+        double creep = 0; // points
+        int sheetsInBlock = 1;
+        int blocks = 1;
+    };
+
     struct Half
     {
         int page = 0;
         const char *name = nullptr;
         Box box;
+        bool foldOnRight = false;
     };
 
-    QPDFObjectHandle sheetPage(QPDF &pdf, const std::vector<Placed> &pages, const Side &side,
-                               bool turn, double width, double height,
-                               const QPDFObjectHandle &parent, Contents &contents)
+    // The binder's marks for a side, drawn over its pages; empty without those options.
+    std::string marksFor(Sheets &sheets, const SideJob &job, const std::vector<Box> &areas)
     {
+        const Finishing &finishing = sheets.finishing;
+        const Box area = areaOf(sheets.width, sheets.height, areas);
+        std::string content;
+        if (finishing.marks) {
+            std::vector<Line> lines = foldMarks(sheets.width, sheets.height, areas);
+            const std::vector<Line> crops = cropMarks(sheets.width, sheets.height, areas);
+            lines.insert(lines.end(), crops.begin(), crops.end());
+            content += registrationStrokes(lines);
+        }
+        const bool centreSpread = job.side.back && job.side.sheet == job.sheetsInBlock - 1;
+        if (finishing.sewingStations > 0 && centreSpread) {
+            content += blackStrokes(sewingMarks(sheets.width, area, finishing.sewingStations,
+                                                finishing.sewingMargin * pointsPerMm,
+                                                finishing.tapes * pointsPerMm),
+                                    0.5);
+        }
+        if (finishing.collation && !job.side.back && job.side.sheet == 0) {
+            content += collationMark(collationBar(sheets.width, area, job.side.block, job.blocks),
+                                     job.side.block + 1);
+        }
+        if (!content.empty() && job.turn) {
+            content = "q " + QPDFMatrix(-1, 0, 0, -1, sheets.width, sheets.height).unparse() +
+                " cm\n" + content + "Q\n";
+        }
+        return content;
+    }
+
+    void addMarkResources(Sheets &sheets, QPDFObjectHandle &resources)
+    {
+        if (!sheets.registration.isInitialized()) {
+            // Registration black: every separation at full strength.
+            sheets.registration = sheets.pdf.makeIndirectObject(QPDFObjectHandle::parse(
+                "[/Separation /All /DeviceCMYK << /FunctionType 2 /Domain [0 1] "
+                "/C0 [0 0 0 0] /C1 [1 1 1 1] /N 1 >>]"));
+            sheets.markFont = sheets.pdf.makeIndirectObject(
+                QPDFObjectHandle::parse("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
+        }
+        QPDFObjectHandle colours = QPDFObjectHandle::newDictionary();
+        colours.replaceKey("/Reg", sheets.registration);
+        resources.replaceKey("/ColorSpace", colours);
+        QPDFObjectHandle fonts = QPDFObjectHandle::newDictionary();
+        fonts.replaceKey("/Mk", sheets.markFont);
+        resources.replaceKey("/Font", fonts);
+    }
+
+    // A sheet side's content: each half's page as "q matrix cm /Name Do Q", then the marks.
+    QPDFObjectHandle sheetPage(Sheets &sheets, const SideJob &job, const QPDFObjectHandle &parent)
+    {
+        const double width = sheets.width;
+        const double height = sheets.height;
+        const Finishing &finishing = sheets.finishing;
         std::string content;
         QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
         const std::array<Half, 2> halves {
-            { { side.face.left, "/L", { 0, 0, width / 2, height } },
-              { side.face.right, "/R", { width / 2, 0, width, height } } }
+            { { job.side.face.left, "/L", { 0, 0, width / 2, height }, true },
+              { job.side.face.right, "/R", { width / 2, 0, width, height }, false } }
         };
+        Fitting fitting;
+        fitting.scaleToFit = finishing.scaleToFit;
+        fitting.againstFold = finishing.againstFold;
+        fitting.gutter = finishing.gutter * pointsPerMm;
+        fitting.creep = job.creep;
+        std::vector<Box> areas;
         for (const Half &half : halves) {
-            if (half.page < 1 || half.page > int(pages.size()))
+            const Placed *page = sheets.documentPage(half.page);
+            std::optional<Placement> placed =
+                page ? placeInHalf(page->view, half.box, half.foldOnRight, fitting) : std::nullopt;
+            if (!placed)
                 continue;
-            const Placed &page = pages[size_t(half.page) - 1];
-            std::optional<Matrix> m =
-                page.form.isInitialized() ? placeInHalf(page.view, half.box) : std::nullopt;
-            if (!m)
-                continue;
-            if (turn)
-                m = turned(*m, width, height);
-            content += "q " + QPDFMatrix(m->a, m->b, m->c, m->d, m->e, m->f).unparse() + " cm " +
+            areas.push_back(placed->area);
+            sheets.shrunkForCreep |= placed->shrunkForCreep;
+            const Matrix m = job.turn ? turned(placed->matrix, width, height) : placed->matrix;
+            content += "q " + QPDFMatrix(m.a, m.b, m.c, m.d, m.e, m.f).unparse() + " cm " +
                 half.name + " Do Q\n";
-            xobjects.replaceKey(half.name, page.form);
+            xobjects.replaceKey(half.name, page->form);
         }
+        const std::string marks = marksFor(sheets, job, areas);
+        content += marks;
         QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
         resources.replaceKey("/XObject", xobjects);
+        if (!marks.empty())
+            addMarkResources(sheets, resources);
         QPDFObjectHandle sheet = QPDFObjectHandle::newDictionary();
         sheet.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
         sheet.replaceKey("/Parent", parent);
@@ -304,11 +401,22 @@ namespace {
             "/MediaBox",
             QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(0, 0, width, height)));
         sheet.replaceKey("/Resources", resources);
-        auto shared = contents.find(content);
-        if (shared == contents.end())
-            shared = contents.emplace(content, pdf.newStream(content)).first;
+        auto shared = sheets.contents.find(content);
+        if (shared == sheets.contents.end())
+            shared = sheets.contents.emplace(content, sheets.pdf.newStream(content)).first;
         sheet.replaceKey("/Contents", shared->second);
-        return pdf.makeIndirectObject(sheet);
+        return sheets.pdf.makeIndirectObject(sheet);
+    }
+
+    // Sheet k of a block of n moves its pages towards the fold by creep x k / (n - 1).
+    double creepOf(const Finishing &finishing, int sheet, int sheetsInBlock)
+    {
+        if (sheetsInBlock < 2)
+            return 0;
+        const double total = finishing.paperThickness > 0
+            ? finishing.paperThickness * (sheetsInBlock - 1)
+            : finishing.creep;
+        return total * pointsPerMm * sheet / (sheetsInBlock - 1);
     }
 
     // The output's own catalog and page tree; the source's outline, links and forms point
@@ -403,6 +511,18 @@ namespace {
         return out;
     }
 
+    // The sewing margins must leave room between them on the sheet.
+    void checkSewing(const Request &request, const Result &result)
+    {
+        const Finishing &finishing = request.finishing;
+        if (finishing.sewingStations > 0 &&
+            2 * finishing.sewingMargin * pointsPerMm >= result.paperHeight)
+            fail(QStringLiteral("sewing margins of %1 mm leave no room on a sheet %2 mm high; "
+                                "give a smaller --sewing-margin")
+                     .arg(finishing.sewingMargin)
+                     .arg(std::round(result.paperHeight / pointsPerMm)));
+    }
+
 } // namespace
 
 QString defaultOutput(const QString &input)
@@ -452,9 +572,12 @@ Result impose(const Request &request)
         if (result.pages == 0)
             fail(QStringLiteral("%1 has no pages").arg(shown(request.input)));
 
-        const int sheets =
-            plan::chooseBlockSize(result.pages, request.minSheets, request.maxSheets);
-        result.blocks = plan::blocksOf(plan::makePlan(result.pages, sheets));
+        // Flyleaves are blank leaves at both ends, planned like pages.
+        const int flyleafPages = 2 * request.finishing.flyleaves;
+        result.plannedPages = result.pages + 2 * flyleafPages;
+        const int sheetCount =
+            plan::chooseBlockSize(result.plannedPages, request.minSheets, request.maxSheets);
+        result.blocks = plan::blocksOf(plan::makePlan(result.plannedPages, sheetCount));
 
         std::vector<Placed> pages(sourcePages.size());
         std::set<QPDFObjGen> taken;
@@ -471,17 +594,30 @@ Result impose(const Request &request)
         QPDFObjectHandle trailer = pdf.getTrailer();
         std::vector<PendingFile> pending;
         qsizetype next = 0;
-        Contents contents;
+        Sheets context { pdf,
+                         pages,
+                         request.finishing,
+                         flyleafPages,
+                         result.paperWidth,
+                         result.paperHeight,
+                         {},
+                         {},
+                         {},
+                         false };
+        checkSewing(request, result);
         for (const WrittenFile &file : result.files) {
             QPDFObjectHandle pagesNode;
             const QPDFObjectHandle catalog = catalogFor(pdf, sourceRoot, pagesNode);
             std::vector<QPDFObjectHandle> kids;
             for (; next < sides.size() && sides.at(next).block < file.firstBlock + file.blockCount;
                  ++next) {
-                const Side &side = sides.at(next);
-                const bool turn = side.back && request.duplex == Duplex::Long;
-                kids.push_back(sheetPage(pdf, pages, side, turn, result.paperWidth,
-                                         result.paperHeight, pagesNode, contents));
+                SideJob job;
+                job.side = sides.at(next);
+                job.turn = job.side.back && request.duplex == Duplex::Long;
+                job.sheetsInBlock = int(result.blocks.at(job.side.block).sheets.size());
+                job.creep = creepOf(request.finishing, job.side.sheet, job.sheetsInBlock);
+                job.blocks = int(result.blocks.size());
+                kids.push_back(sheetPage(context, job, pagesNode));
             }
             pagesNode.replaceKey("/Count", QPDFObjectHandle::newInteger(qint64(kids.size())));
             pagesNode.replaceKey("/Kids", QPDFObjectHandle::newArray(kids));
@@ -489,6 +625,7 @@ Result impose(const Request &request)
             pending.push_back(written(pdf, file.path));
         }
         commit(pending);
+        result.shrunkForCreep = context.shrunkForCreep;
     } catch (const QPDFExc &) {
         fail(damaged(request.input));
     } catch (const std::logic_error &) {

@@ -24,6 +24,22 @@ struct Failure
     QString message;
 };
 
+// What a hand binder asks of the sheets; the defaults change nothing. Lengths in mm.
+struct Finishing
+{
+    double creep = 0; // the innermost sheet's shift towards the fold
+    double paperThickness = 0; // instead: creep = thickness x (sheets - 1) per block
+    int sewingStations = 0;
+    double sewingMargin = 20;
+    double tapes = 0; // pairs of sewing marks this far apart
+    bool collation = false;
+    int flyleaves = 0; // blank leaves before the first page and after the last
+    bool marks = false; // fold and crop marks
+    bool scaleToFit = true;
+    bool againstFold = false;
+    double gutter = 0; // beside the fold, on each side
+};
+
 struct Request
 {
     QString input;
@@ -35,6 +51,7 @@ struct Request
     bool reverseBacks = false;
     bool split = false;
     std::optional<QByteArray> password;
+    Finishing finishing;
 };
 
 struct WrittenFile
@@ -47,11 +64,13 @@ struct WrittenFile
 struct Result
 {
     int pages = 0;
+    int plannedPages = 0; // with the flyleaves
     QList<plan::Block> blocks;
     double paperWidth = 0; // points
     double paperHeight = 0;
     QList<WrittenFile> files;
     int repairs = 0; // problems qpdf found and worked around in the input
+    bool shrunkForCreep = false; // some pages were made smaller to keep them off the fold
 };
 
 // Reads, imposes and writes; the output appears whole or not at all, and an existing

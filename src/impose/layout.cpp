@@ -24,30 +24,63 @@ double PageView::height() const
     return (quarterTurned(rotate) ? box.width() : box.height()) * userUnit;
 }
 
-std::optional<Matrix> placeInHalf(const PageView &page, const Box &half)
+std::optional<Placement> placeInHalf(const PageView &page, const Box &half, bool foldOnRight,
+                                     const Fitting &fitting)
 {
     const double shownWidth = page.width();
     const double shownHeight = page.height();
     if (!(shownWidth > 0 && shownHeight > 0) || !std::isfinite(shownWidth) ||
         !std::isfinite(shownHeight))
         return std::nullopt;
-    const double fit = std::min(half.width() / shownWidth, half.height() / shownHeight);
+    // The half less its gutter, which lies beside the fold.
+    const double left = half.llx + (foldOnRight ? 0 : fitting.gutter);
+    const double width = half.width() - fitting.gutter;
+    if (!(width > 0))
+        return std::nullopt;
+    double fit = std::min(width / shownWidth, half.height() / shownHeight);
+    if (!fitting.scaleToFit)
+        fit = std::min(fit, 1.0);
+    double x = fitting.againstFold ? (foldOnRight ? left + width - shownWidth * fit : left)
+                                   : left + (width - shownWidth * fit) / 2;
+    // Creep moves the page towards the fold; where that would take it over the fold, the
+    // page is made smaller instead, its outer edge where the shift puts it.
+    bool shrunk = false;
+    if (fitting.creep > 0) {
+        x += foldOnRight ? fitting.creep : -fitting.creep;
+        const double over = foldOnRight ? x + shownWidth * fit - half.urx : half.llx - x;
+        if (over > 1e-9) {
+            const double outer = foldOnRight ? x : x + shownWidth * fit;
+            fit *= (shownWidth * fit - over) / (shownWidth * fit);
+            x = foldOnRight ? outer : outer - shownWidth * fit;
+            shrunk = true;
+            if (!(fit > 0))
+                return std::nullopt;
+        }
+    }
     const double k = fit * page.userUnit; // page units to points
-    const double tx = half.llx + (half.width() - shownWidth * fit) / 2;
+    const double tx = x;
     const double ty = half.lly + (half.height() - shownHeight * fit) / 2;
     const Box &box = page.box;
+    Placement placed;
+    placed.area = { tx, ty, tx + shownWidth * fit, ty + shownHeight * fit };
+    placed.shrunkForCreep = shrunk;
     // The box moved to the origin, turned clockwise as a viewer turns it, scaled, then
     // moved to its place in the half.
     switch (page.rotate) {
     case 90:
-        return Matrix { 0, -k, k, 0, tx - k * box.lly, ty + k * box.urx };
+        placed.matrix = { 0, -k, k, 0, tx - k * box.lly, ty + k * box.urx };
+        break;
     case 180:
-        return Matrix { -k, 0, 0, -k, tx + k * box.urx, ty + k * box.ury };
+        placed.matrix = { -k, 0, 0, -k, tx + k * box.urx, ty + k * box.ury };
+        break;
     case 270:
-        return Matrix { 0, k, -k, 0, tx + k * box.ury, ty - k * box.llx };
+        placed.matrix = { 0, k, -k, 0, tx + k * box.ury, ty - k * box.llx };
+        break;
     default:
-        return Matrix { k, 0, 0, k, tx - k * box.llx, ty - k * box.lly };
+        placed.matrix = { k, 0, 0, k, tx - k * box.llx, ty - k * box.lly };
+        break;
     }
+    return placed;
 }
 
 Matrix turned(const Matrix &placement, double sheetWidth, double sheetHeight)

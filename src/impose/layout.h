@@ -45,9 +45,26 @@ struct PageView
     double height() const;
 };
 
-// Scales the page to fit `half` with its aspect kept and centres it there; nothing for a
-// page with no area.
-std::optional<Matrix> placeInHalf(const PageView &page, const Box &half);
+// How a page sits in its half; the defaults fit and centre it.
+struct Fitting
+{
+    bool scaleToFit = true; // else at its own size, shrunk only when larger than the half
+    bool againstFold = false; // a page smaller than its half set against the fold
+    double gutter = 0; // points kept free beside the fold
+    double creep = 0; // points the page moves towards the fold
+};
+
+struct Placement
+{
+    Matrix matrix;
+    Box area; // where the page lands on the sheet
+    bool shrunkForCreep = false; // made smaller so that the creep keeps it off the fold
+};
+
+// Places the page in `half` with its aspect kept; the fold is the half's right edge when
+// `foldOnRight`, else its left edge. Nothing for a page with no area.
+std::optional<Placement> placeInHalf(const PageView &page, const Box &half, bool foldOnRight,
+                                     const Fitting &fitting = {});
 
 // The same placement on a sheet turned 180 degrees about its centre.
 Matrix turned(const Matrix &placement, double sheetWidth, double sheetHeight);
