@@ -1,0 +1,528 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a hand binder asks of lagomat-impose, judged by poppler: where the pages went
+// (pdftotext), and the marks found by rendering the sheets (pdftoppm) and looking for dark
+// pixels where each mark must be and nowhere else outside the pages.
+
+#include "blockplan.h"
+#include "collectingsink.h"
+#include "fixtures.h"
+#include "imposerun.h"
+#include "sheets.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace imposerun;
+
+constexpr double a4Width = 297 * pointsPerMm;
+constexpr double a4Height = 210 * pointsPerMm;
+constexpr double fold = a4Width / 2;
+
+QString folder()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+// A numbered document of `pages` pages of one size, made once per run.
+QString numbered(int pages, QSizeF sizeMm)
+{
+    const QString path = folder() +
+        QStringLiteral("/numbered-%1-%2x%3.pdf")
+            .arg(pages)
+            .arg(sizeMm.width())
+            .arg(sizeMm.height());
+    if (!QFile::exists(path) && !fixtures::writeNumbered(path, pages, sizeMm))
+        return {};
+    return path;
+}
+
+QString imposed(const QString &input, const QStringList &options, Run *result = nullptr)
+{
+    const QString output = folder() + QStringLiteral("/out.pdf");
+    QFile::remove(output);
+    const Run ran = impose(QStringList { input, QStringLiteral("-o"), output } + options);
+    if (result)
+        *result = ran;
+    return ran.code == 0 ? output : QString();
+}
+
+// One side rendered at 72 dpi, a pixel a point, thin lines as solid pixels.
+QImage render(const QString &pdf, int side)
+{
+    const QString base = folder() + QStringLiteral("/side");
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"),
+          QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+          QStringLiteral("no"), QStringLiteral("-thinlinemode"), QStringLiteral("solid"),
+          QStringLiteral("-f"), QString::number(side), QStringLiteral("-l"), QString::number(side),
+          QStringLiteral("-singlefile"), pdf, base });
+    return QImage(base + QStringLiteral(".pgm"));
+}
+
+bool dark(const QImage &image, int x, int y)
+{
+    return image.valid(x, y) && qGray(image.pixel(x, y)) < 128;
+}
+
+// A rectangle in the sheet's points, its origin at the bottom left, as image pixels.
+QRect pixels(const QImage &image, const QRectF &points)
+{
+    return QRectF(points.left(), image.height() - points.bottom(), points.width(), points.height())
+        .toAlignedRect();
+}
+
+bool darkIn(const QImage &image, const QRectF &points)
+{
+    const QRect area = pixels(image, points);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (dark(image, x, y))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The first dark pixel outside the pages and the places marks may be, if any.
+QString strayDark(const QImage &image, const QList<QRectF> &allowed)
+{
+    QList<QRect> free;
+    for (const QRectF &points : allowed)
+        free.append(pixels(image, points).adjusted(-2, -2, 2, 2));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!dark(image, x, y))
+                continue;
+            if (std::none_of(free.cbegin(), free.cend(),
+                             [x, y](const QRect &rect) { return rect.contains(x, y); }))
+                return QStringLiteral("dark pixel at %1, %2 pt from the bottom left")
+                    .arg(x)
+                    .arg(image.height() - y);
+        }
+    }
+    return {};
+}
+
+// The rows of the fold's column that are dark, from the head down, in points from the
+// bottom; runs of adjacent rows as their middles.
+QList<double> darkOnFold(const QImage &image)
+{
+    QList<double> middles;
+    int start = -1;
+    const int column = int(fold);
+    for (int y = 0; y <= image.height(); ++y) {
+        const bool isDark = y < image.height() &&
+            (dark(image, column - 1, y) || dark(image, column, y) || dark(image, column + 1, y));
+        if (isDark && start < 0)
+            start = y;
+        if (!isDark && start >= 0) {
+            middles.append(image.height() - (start + y) / 2.0);
+            start = -1;
+        }
+    }
+    return middles;
+}
+
+QRectF centred(QSizeF pageMm, double halfLeft)
+{
+    const QSizeF size = pageMm * pointsPerMm;
+    return { halfLeft + (fold - size.width()) / 2, (a4Height - size.height()) / 2, size.width(),
+             size.height() };
+}
+
+const Word *numberOn(const Page &side, double left, double right)
+{
+    for (const Word &word : side.words) {
+        if (word.text != QLatin1String("head") && word.box.center().x() >= left &&
+            word.box.center().x() < right)
+            return &word;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// QTEST_MAIN makes the test object; it never has a parent.
+class TestFinishing : public QObject // clazy:exclude=ctor-missing-parent-argument
+{
+    Q_OBJECT
+
+private slots:
+    void withoutOptionsTheBytesStay_data();
+    void withoutOptionsTheBytesStay();
+    void creepMovesEachSheet_data();
+    void creepMovesEachSheet();
+    void creepNeverCrossesTheFold();
+    void sewingStationsOnTheCentreSpread_data();
+    void sewingStationsOnTheCentreSpread();
+    void collationBarsStepDownTheSpine_data();
+    void collationBarsStepDownTheSpine();
+    void flyleavesArePlanned();
+    void foldAndCropMarksOutsideThePages_data();
+    void foldAndCropMarksOutsideThePages();
+    void scaleAlignAndGutter_data();
+    void scaleAlignAndGutter();
+};
+
+void TestFinishing::withoutOptionsTheBytesStay_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("expected"); // written by the imposer before these options
+    QTest::newRow("blocks of 2 sheets, automatic paper")
+        << words("--sheets 2") << QStringLiteral("mixed-5-booklet.pdf");
+    QTest::newRow("one sheet a block, long edge, A4")
+        << words("--sheets 1 --duplex long --paper a4") << QStringLiteral("mixed-5-long-a4.pdf");
+    QTest::newRow("neutral values given")
+        << words("--sheets 2 --creep 0 --scale fit --align centre "
+                 "--gutter 0 --flyleaves 0")
+        << QStringLiteral("mixed-5-booklet.pdf");
+}
+
+void TestFinishing::withoutOptionsTheBytesStay()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, expected);
+    const QString data = QStringLiteral(LAGOMAT_TEST_DATA "/");
+    const QString output =
+        imposed(data + QStringLiteral("mixed-5.pdf"), options << QStringLiteral("-q"));
+    QVERIFY(!output.isEmpty());
+    QCOMPARE(hashOf(output), hashOf(data + expected));
+}
+
+void TestFinishing::creepMovesEachSheet_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("creep"); // mm, of the innermost sheet
+    QTest::newRow("a block of 1 sheet: nothing moves") << 4 << words("--sheets 1 --creep 2") << 0.0;
+    QTest::newRow("a block of 2 sheets") << 8 << words("--sheets 2 --creep 2") << 2.0;
+    QTest::newRow("a block of 8 sheets") << 32 << words("--sheets 8 --creep 3.5") << 3.5;
+    QTest::newRow("8 sheets, from the paper's thickness")
+        << 32 << words("--sheets 8 --paper-thickness 0.1") << 0.7;
+    QTest::newRow("8 sheets, flip on the long edge")
+        << 32 << words("--sheets 8 --creep 3.5 --duplex long") << 3.5;
+}
+
+// Sheet k of n, front and back alike, has its pages moved towards the fold by
+// creep x k / (n - 1), measured in points on every side.
+void TestFinishing::creepMovesEachSheet()
+{
+    QFETCH(int, pages);
+    QFETCH(QStringList, options);
+    QFETCH(double, creep);
+
+    // A6 pages at their own size on A4 leave room to move.
+    const QString output =
+        imposed(numbered(pages, { 105, 148 }), options + words("--paper a4 --scale none -q"));
+    QVERIFY(!output.isEmpty());
+    const QList<Page> sides = readPages(output);
+    const int sheets = pages / 4;
+    QCOMPARE(sides.size(), 2 * sheets);
+    // Each page's distance from the fold, side by side; the outermost sheet's is unmoved.
+    const auto fromFold = [&sides](int side, int half) {
+        const Word *number =
+            half == 0 ? numberOn(sides.at(side), 0, fold) : numberOn(sides.at(side), fold, a4Width);
+        return number ? std::abs(number->box.center().x() - fold) : -1.0;
+    };
+    for (int s = 0; s < sides.size(); ++s) {
+        const int sheet = s / 2;
+        const double shift = sheets > 1 ? creep * pointsPerMm * sheet / (sheets - 1) : 0;
+        for (int half = 0; half < 2; ++half) {
+            const double unmoved = fromFold(s % 2, half);
+            const double moved = fromFold(s, half);
+            QVERIFY(unmoved > 0 && moved > 0);
+            QVERIFY2(std::abs(unmoved - moved - shift) < 0.2,
+                     qPrintable(QStringLiteral("side %1, half %2: moved %3 pt, expected %4")
+                                    .arg(s + 1)
+                                    .arg(half + 1)
+                                    .arg(unmoved - moved)
+                                    .arg(shift)));
+        }
+    }
+    // Unmoved, a page stands in the middle of its half.
+    QVERIFY(std::abs(fromFold(0, 0) - a4Width / 4) < 1);
+}
+
+// Where the shift would take a page over the fold, the page is made smaller instead, and
+// the program says so once.
+void TestFinishing::creepNeverCrossesTheFold()
+{
+    // A5 pages fill the halves of A4: any shift meets the fold.
+    Run result;
+    const QString output =
+        imposed(numbered(32, { 148, 210 }), words("--sheets 8 --creep 6 --paper a4"), &result);
+    QVERIFY(!output.isEmpty());
+    QCOMPARE(linesOf(result.err),
+             QStringList { QStringLiteral("lagomat-impose: warning: the creep would push pages "
+                                          "over the fold; they were made smaller instead") });
+    const QList<Page> sides = readPages(output);
+    const double firstHeight = numberOn(sides.first(), fold, a4Width)->box.height();
+    for (int s = 0; s < sides.size(); ++s) {
+        for (const auto &[left, right] : { std::pair { 0.0, fold }, std::pair { fold, a4Width } }) {
+            const Word *number = numberOn(sides.at(s), left, right);
+            QVERIFY(number);
+            // The page shrinks with its number; its inner edge stays on its own side.
+            const double scale = number->box.height() / firstHeight;
+            const double pageWidth = 148 * pointsPerMm * scale;
+            const double fromFold = std::abs(number->box.center().x() - fold);
+            QVERIFY2(fromFold >= pageWidth / 2 - 0.5,
+                     qPrintable(QStringLiteral("side %1: page %2 crosses the fold")
+                                    .arg(s + 1)
+                                    .arg(number->text)));
+        }
+    }
+    // The innermost sheet moved the full 6 mm: its pages are smaller than the outermost's.
+    QVERIFY(numberOn(sides.last(), 0, fold)->box.height() < firstHeight * 0.99);
+}
+
+void TestFinishing::sewingStationsOnTheCentreSpread_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<double>>("stations"); // mm from the head
+    QTest::newRow("2 stations") << words("--sewing 2") << QList<double> { 20, 190 };
+    QTest::newRow("5 stations") << words("--sewing 5")
+                                << QList<double> { 20, 62.5, 105, 147.5, 190 };
+    QTest::newRow("3 stations, margin 30 mm")
+        << words("--sewing 3 --sewing-margin 30") << QList<double> { 30, 105, 180 };
+    QTest::newRow("2 stations on tapes 10 mm wide")
+        << words("--sewing 2 --tapes 10") << QList<double> { 15, 25, 185, 195 };
+    QTest::newRow("2 stations, flip on the long edge")
+        << words("--sewing 2 --sewing-margin 30 --duplex long") << QList<double> { 30, 180 };
+}
+
+// The marks cross the fold at the stations on the back of each block's innermost sheet,
+// and nowhere else.
+void TestFinishing::sewingStationsOnTheCentreSpread()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QList<double>, stations);
+
+    // 30 pages on 2..3: blocks of 3, 3 and 2 sheets.
+    const QString output =
+        imposed(numbered(30, { 148, 210 }), options + words("--min 2 --max 3 --paper a4 -q"));
+    QVERIFY(!output.isEmpty());
+    const QList<int> centreSpreads { 6, 12, 16 }; // sides, from 1
+    for (int side = 1; side <= 16; ++side) {
+        const QList<double> found = darkOnFold(render(output, side));
+        if (!centreSpreads.contains(side)) {
+            QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("side %1 has marks").arg(side)));
+            continue;
+        }
+        QCOMPARE(found.size(), stations.size());
+        for (qsizetype i = 0; i < stations.size(); ++i) {
+            const double expected = a4Height - stations.at(i) * pointsPerMm;
+            QVERIFY2(std::abs(found.at(i) - expected) <= 1.5,
+                     qPrintable(QStringLiteral("side %1: station %2 at %3 pt, expected %4")
+                                    .arg(side)
+                                    .arg(i + 1)
+                                    .arg(found.at(i))
+                                    .arg(expected)));
+        }
+    }
+}
+
+void TestFinishing::collationBarsStepDownTheSpine_data()
+{
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("1 block") << 1;
+    QTest::newRow("3 blocks") << 3;
+    QTest::newRow("12 blocks") << 12;
+}
+
+// On the outside of each block, one bar across the fold: the first at the head, the last
+// at the tail, evenly stepped, its number beside it; no other side has one.
+void TestFinishing::collationBarsStepDownTheSpine()
+{
+    QFETCH(int, blocks);
+    const QString output =
+        imposed(numbered(4 * blocks, { 148, 210 }), words("--sheets 1 --collation --paper a4 -q"));
+    QVERIFY(!output.isEmpty());
+    const QList<Page> sides = readPages(output);
+    QList<double> bars;
+    for (int side = 1; side <= 2 * blocks; ++side) {
+        const QList<double> found = darkOnFold(render(output, side));
+        if (side % 2 == 0) {
+            QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("back %1 has a bar").arg(side)));
+            continue;
+        }
+        QCOMPARE(found.size(), 1);
+        bars.append(found.first());
+        // Its number stands beside it, in small type.
+        const int block = (side + 1) / 2;
+        const auto number =
+            std::find_if(sides.at(side - 1).words.cbegin(), sides.at(side - 1).words.cend(),
+                         [&](const Word &word) {
+                             return word.text == QString::number(block) && word.box.height() < 10;
+                         });
+        QVERIFY(number != sides.at(side - 1).words.cend());
+        QVERIFY(number->box.left() > fold && number->box.left() < fold + 20);
+        QVERIFY(std::abs((a4Height - number->box.center().y()) - found.first()) < 4);
+    }
+    // Block 1's bar starts at the head, the last one ends at the tail: bars are 6 mm or
+    // less, so their middles lie within 3 mm of the ends.
+    QVERIFY(a4Height - bars.first() <= 3 * pointsPerMm + 1.5);
+    if (blocks > 1) {
+        QVERIFY(bars.last() <= 3 * pointsPerMm + 1.5);
+        const double step = bars.at(0) - bars.at(1);
+        for (int b = 1; b < blocks; ++b)
+            QVERIFY(std::abs(bars.at(b - 1) - bars.at(b) - step) <= 1.5);
+    }
+}
+
+// Flyleaves are blank leaves planned as pages: 30 pages on 2..3 make a last block of 2
+// sheets, with a flyleaf at each end 34 pages make one of 3.
+void TestFinishing::flyleavesArePlanned()
+{
+    const QString input = numbered(30, { 148, 210 });
+    const QStringList limits = words("--min 2 --max 3 --flyleaves 1");
+    const Run report = impose(QStringList { input, QStringLiteral("--report") } + limits);
+    CollectingSink window;
+    plan::writeReport(plan::makePlan(34, plan::chooseBlockSize(34, 2, 3)), window);
+    QCOMPARE(report.out, window.text().toUtf8());
+
+    const QString output = imposed(input, limits + words("-q"));
+    QVERIFY(!output.isEmpty());
+    const QList<Page> sides = readPages(output);
+    const QList<plan::Block> blocks = plan::blocksOf(plan::makePlan(34, 3));
+    QCOMPARE(blocks.last().sheets.size(), 3);
+    QCOMPARE(sides.size(), 18);
+    // Planned page p is the document's page p - 2; the first two and the last two blank.
+    int s = 0;
+    for (const plan::Block &block : blocks) {
+        for (const plan::Sheet &sheet : block.sheets) {
+            for (const plan::Face face : { sheet.front, sheet.back }) {
+                const auto shown = [](int planned) {
+                    return planned >= 3 && planned <= 32 ? planned - 2 : 0;
+                };
+                const double half = sides.at(s).size.width() / 2;
+                const Word *inLeft = numberOn(sides.at(s), 0, half);
+                const Word *inRight = numberOn(sides.at(s), half, 2 * half);
+                QCOMPARE(inLeft ? inLeft->text.toInt() : 0, shown(face.left));
+                QCOMPARE(inRight ? inRight->text.toInt() : 0, shown(face.right));
+                ++s;
+            }
+        }
+    }
+}
+
+void TestFinishing::foldAndCropMarksOutsideThePages_data()
+{
+    QTest::addColumn<QSizeF>("pageMm");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("room"); // whether the pages leave room for marks
+    QTest::newRow("A5 pages on A4: no room, no marks")
+        << QSizeF(148, 210) << words("--scale none") << false;
+    QTest::newRow("A6 pages on A4 at their size")
+        << QSizeF(105, 148) << words("--scale none") << true;
+    QTest::newRow("A6 pages on A4, flip on the long edge")
+        << QSizeF(105, 148) << words("--scale none --duplex long") << true;
+}
+
+// Fold marks at both ends of the fold and crop marks at each page's corners, all outside
+// the pages: dark where each must be, and nowhere else outside the pages.
+void TestFinishing::foldAndCropMarksOutsideThePages()
+{
+    QFETCH(QSizeF, pageMm);
+    QFETCH(QStringList, options);
+    QFETCH(bool, room);
+
+    const QString output =
+        imposed(numbered(8, pageMm), options + words("--sheets 2 --marks --paper a4 -q"));
+    QVERIFY(!output.isEmpty());
+    const QRectF left = centred(pageMm, 0);
+    const QRectF right = centred(pageMm, fold);
+    const double gap = 2 * pointsPerMm;
+    const double length = 5 * pointsPerMm;
+    QList<QRectF> marks;
+    if (room) {
+        marks << QRectF(fold, left.top() - gap - length, 0, length) // below the pages
+              << QRectF(fold, left.bottom() + gap, 0, length);
+        for (const QRectF &page : { left, right }) {
+            for (const QPointF corner :
+                 { page.topLeft(), page.topRight(), page.bottomLeft(), page.bottomRight() }) {
+                const double outX = corner.x() == page.left() ? -1 : 1;
+                const double outY = corner.y() == page.top() ? -1 : 1; // top() is the lower edge
+                marks << QRectF(QPointF(corner.x() + outX * gap, corner.y()),
+                                QPointF(corner.x() + outX * (gap + length), corner.y()))
+                             .normalized()
+                      << QRectF(QPointF(corner.x(), corner.y() + outY * gap),
+                                QPointF(corner.x(), corner.y() + outY * (gap + length)))
+                             .normalized();
+            }
+        }
+    }
+    for (int side = 1; side <= 4; ++side) {
+        const QImage image = render(output, side);
+        QVERIFY(!image.isNull());
+        for (const QRectF &mark : marks) {
+            QVERIFY2(darkIn(image, mark.adjusted(-1, -1, 1, 1)),
+                     qPrintable(QStringLiteral("side %1: no mark at %2, %3")
+                                    .arg(side)
+                                    .arg(mark.x())
+                                    .arg(mark.y())));
+        }
+        // The pages themselves carry text; outside them, nothing but the marks.
+        const QString stray = strayDark(image, QList<QRectF> { left, right } + marks);
+        QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("side %1: ").arg(side) + stray));
+    }
+}
+
+void TestFinishing::scaleAlignAndGutter_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("heightRatio"); // the number's height against the page's own
+    QTest::addColumn<double>("fromFoldMm"); // the page's middle from the fold, or -1
+    QTest::addColumn<double>("gutterMm"); // for a page against the fold, beyond this gutter
+    // A6 is 105 x 148 mm; an A4 half is 148.5 x 210 mm.
+    QTest::newRow("fit, centred") << words("") << 210.0 / 148 << 148.5 / 2 << 0.0;
+    QTest::newRow("own size, centred") << words("--scale none") << 1.0 << 148.5 / 2 << 0.0;
+    QTest::newRow("own size, against the fold")
+        << words("--scale none --align fold") << 1.0 << -1.0 << 0.0;
+    QTest::newRow("own size, against the fold, gutter 5 mm")
+        << words("--scale none --align fold --gutter 5") << 1.0 << -1.0 << 5.0;
+    QTest::newRow("fit with a gutter of 10 mm")
+        << words("--gutter 10") << 138.5 / 105 << 10 + 138.5 / 2 << 10.0;
+}
+
+void TestFinishing::scaleAlignAndGutter()
+{
+    QFETCH(QStringList, options);
+    QFETCH(double, heightRatio);
+    QFETCH(double, fromFoldMm);
+    QFETCH(double, gutterMm);
+
+    const QString input = numbered(4, { 105, 148 });
+    const Page own = readPages(input).first();
+    const double ownHeight = numberOn(own, 0, 1e6)->box.height();
+    // Against the fold, the page's middle is half its own width beyond the gutter.
+    const double expected =
+        fromFoldMm >= 0 ? fromFoldMm * pointsPerMm : gutterMm * pointsPerMm + own.size.width() / 2;
+    const QString output = imposed(input, options + words("--sheets 1 --paper a4 -q"));
+    QVERIFY(!output.isEmpty());
+    const QList<Page> sides = readPages(output);
+    QCOMPARE(sides.size(), 2);
+    for (const Page &side : sides) {
+        for (const auto &[left, right] : { std::pair { 0.0, fold }, std::pair { fold, a4Width } }) {
+            const Word *number = numberOn(side, left, right);
+            QVERIFY(number);
+            QVERIFY(std::abs(number->box.height() / ownHeight - heightRatio) < 0.01);
+            QVERIFY2(std::abs(std::abs(number->box.center().x() - fold) - expected) < 0.5,
+                     qPrintable(QStringLiteral("page %1 is %2 pt from the fold")
+                                    .arg(number->text)
+                                    .arg(std::abs(number->box.center().x() - fold))));
+        }
+    }
+}
+
+QTEST_MAIN(TestFinishing)
+#include "tst_finishing.moc"
