@@ -26,7 +26,8 @@ test: build
 
 # The suite built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the
 # first error. Leak checking is off: the window lives until the process ends by design,
-# and the toolkit keeps its caches until then.
+# and the toolkit keeps its caches until then. Checking every input takes minutes here, longer
+# than Qt Test's five minutes a test function.
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 test-sanitize: deps
 	@test -f $(SANITIZE_BUILD)/CMakeCache.txt || cmake -S . -B $(SANITIZE_BUILD) \
@@ -36,6 +37,7 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && \
 		ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:abort_on_error=1 \
+		QTEST_FUNCTION_TIMEOUT=1800000 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure
 

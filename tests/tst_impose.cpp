@@ -606,7 +606,10 @@ void TestImpose::damagedCopiesNeverCrash()
         if (result.code == 0) {
             ++written;
             const Run check = run(QStringLiteral("qpdf"), { QStringLiteral("--check"), output });
-            QVERIFY2(check.code == 0, qPrintable(where + QString::fromUtf8(check.out)));
+            // qpdf's exit 3 is a warning, such as damaged page content carried over as it
+            // was; 2 is an error in the file's structure.
+            QVERIFY2(check.code == 0 || check.code == 3,
+                     qPrintable(where + QString::fromUtf8(check.out + check.err)));
         } else {
             QVERIFY(!QFile::exists(output));
         }

@@ -154,7 +154,9 @@ bool writeWithoutPages(const QString &path)
     try {
         QPDF pdf;
         pdf.emptyPDF();
-        QPDFWriter writer(pdf, path.toLocal8Bit().constData());
+        // The writer keeps the name, not a copy of it.
+        const QByteArray name = path.toLocal8Bit();
+        QPDFWriter writer(pdf, name.constData());
         writer.write();
         return true;
     } catch (const std::exception &) {
@@ -166,8 +168,11 @@ bool encrypt(const QString &in, const QString &out, const QByteArray &password)
 {
     try {
         QPDF pdf;
-        pdf.processFile(in.toLocal8Bit().constData());
-        QPDFWriter writer(pdf, out.toLocal8Bit().constData());
+        const QByteArray inName = in.toLocal8Bit();
+        pdf.processFile(inName.constData());
+        // The writer keeps the name, not a copy of it.
+        const QByteArray outName = out.toLocal8Bit();
+        QPDFWriter writer(pdf, outName.constData());
         writer.setR6EncryptionParameters(password.constData(), password.constData(), true, true,
                                          true, true, true, true, qpdf_r3p_full, true);
         writer.write();
