@@ -72,10 +72,13 @@ screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/lagomat_screenshot docs/lagomat.png
 
 # Every picture in docs/: the window, the printing guide's drawings, which are drawn from
-# the plan's sheets for the guide's example, and that example imposed by lagomat-impose.
+# the plan's sheets for the guide's example, and that example imposed by lagomat-impose,
+# plain and with the binder's marks.
 docs: screenshot
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/lagomat_guide_pictures docs
 	scripts/imposed-picture.sh $(BUILD) docs/guide-imposed-sheet.png
+	DPI=40 scripts/imposed-picture.sh $(BUILD) docs/guide-marked-sheet.png --sheets 1 --paper a3 \
+		--scale none --marks --sewing 3 --collation
 
 # The current commit built, tested, packaged and installed in a fresh chroot of a Debian
 # release (SUITE=bookworm or trixie); needs root and the Debian archive apt uses (or MIRROR=URL).

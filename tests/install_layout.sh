@@ -40,6 +40,7 @@ expected='./bin/lagomat
 ./share/doc/lagomat/guide-en-last-block.png
 ./share/doc/lagomat/guide-en-sheets.png
 ./share/doc/lagomat/guide-imposed-sheet.png
+./share/doc/lagomat/guide-marked-sheet.png
 ./share/doc/lagomat/printing-guide.md
 ./share/icons/hicolor/scalable/apps/org.lagomat.Lagomat.svg
 ./share/man/de/man1/lagomat-impose.1.gz
