@@ -36,7 +36,7 @@ QString folder()
 // A numbered document of `pages` pages of one size, made once per run.
 QString numbered(int pages, QSizeF sizeMm)
 {
-    const QString path = folder() +
+    QString path = folder() +
         QStringLiteral("/numbered-%1-%2x%3.pdf")
             .arg(pages)
             .arg(sizeMm.width())
@@ -51,7 +51,7 @@ QString imposed(const QString &input, const QStringList &options, Run *result = 
     const QString output = folder() + QStringLiteral("/out.pdf");
     QFile::remove(output);
     const Run ran = impose(QStringList { input, QStringLiteral("-o"), output } + options);
-    if (result)
+    if (result != nullptr)
         *result = ran;
     return ran.code == 0 ? output : QString();
 }
@@ -104,7 +104,7 @@ QString strayDark(const QImage &image, const QList<QRectF> &allowed)
             if (!dark(image, x, y))
                 continue;
             if (std::none_of(free.cbegin(), free.cend(),
-                             [x, y](const QRect &rect) { return rect.contains(x, y); }))
+                             [x, y](QRect rect) { return rect.contains(x, y); }))
                 return QStringLiteral("dark pixel at %1, %2 pt from the bottom left")
                     .arg(x)
                     .arg(image.height() - y);
@@ -270,7 +270,7 @@ void TestFinishing::creepNeverCrossesTheFold()
     for (int s = 0; s < sides.size(); ++s) {
         for (const auto &[left, right] : { std::pair { 0.0, fold }, std::pair { fold, a4Width } }) {
             const Word *number = numberOn(sides.at(s), left, right);
-            QVERIFY(number);
+            QVERIFY(number != nullptr);
             // The page shrinks with its number; its inner edge stays on its own side.
             const double scale = number->box.height() / firstHeight;
             const double pageWidth = 148 * pointsPerMm * scale;
@@ -502,7 +502,7 @@ void TestFinishing::scaleAlignAndGutter()
     QFETCH(double, gutterMm);
 
     const QString input = numbered(4, { 105, 148 });
-    const Page own = readPages(input).first();
+    const Page own = readPages(input).constFirst();
     const double ownHeight = numberOn(own, 0, 1e6)->box.height();
     // Against the fold, the page's middle is half its own width beyond the gutter.
     const double expected =
@@ -514,7 +514,7 @@ void TestFinishing::scaleAlignAndGutter()
     for (const Page &side : sides) {
         for (const auto &[left, right] : { std::pair { 0.0, fold }, std::pair { fold, a4Width } }) {
             const Word *number = numberOn(side, left, right);
-            QVERIFY(number);
+            QVERIFY(number != nullptr);
             QVERIFY(std::abs(number->box.height() / ownHeight - heightRatio) < 0.01);
             QVERIFY2(std::abs(std::abs(number->box.center().x() - fold) - expected) < 0.5,
                      qPrintable(QStringLiteral("page %1 is %2 pt from the fold")

@@ -77,7 +77,8 @@ QString range(int first, int last)
                          : QString::number(first) + QLatin1Char('-') + QString::number(last);
 }
 
-void printSummary(const impose::Request &request, const impose::Result &result)
+// "book.pdf: 30 pages, 2 blocks of 3 sheets and a last one of 2, 8 sheets in all"
+QString blocksLine(const impose::Request &request, const impose::Result &result)
 {
     const QList<plan::Block> &blocks = result.blocks;
     int sheets = 0;
@@ -105,9 +106,17 @@ void printSummary(const impose::Request &request, const impose::Result &result)
               .arg(flyleaves == 1 ? QStringLiteral("a flyleaf")
                                   : QStringLiteral("%1 flyleaves").arg(flyleaves))
               .arg(result.plannedPages);
-    say(stdout,
-        QStringLiteral("%1: %2, %3, %4 in all")
-            .arg(QDir::toNativeSeparators(request.input), pages, shape, sheetsWord(sheets)));
+    return QStringLiteral("%1: %2, %3, %4 in all")
+        .arg(QDir::toNativeSeparators(request.input), pages, shape, sheetsWord(sheets));
+}
+
+void printSummary(const impose::Request &request, const impose::Result &result)
+{
+    const QList<plan::Block> &blocks = result.blocks;
+    int sheets = 0;
+    for (const plan::Block &block : blocks)
+        sheets += int(block.sheets.size());
+    say(stdout, blocksLine(request, result));
     const QString paper = impose::describePaper(result.paperWidth, result.paperHeight);
     const QString sides = QStringLiteral("%1 sides").arg(2 * sheets);
     if (result.files.size() == 1) {

@@ -13,6 +13,7 @@
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFLogger.hh>
 #include <qpdf/QPDFMatrix.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -176,7 +177,14 @@ namespace {
     void open(QPDF &pdf, const QString &input, const std::optional<QByteArray> &password)
     {
         checkHeader(input);
+        // qpdf's own messages stay out of the user's terminal: the program says in one line
+        // what they amount to.
         pdf.setSuppressWarnings(true);
+        const std::shared_ptr<QPDFLogger> silent = QPDFLogger::create();
+        silent->setInfo(silent->discard());
+        silent->setWarn(silent->discard());
+        silent->setError(silent->discard());
+        pdf.setLogger(silent);
         try {
             const QByteArray name = QFile::encodeName(input);
             pdf.processFile(name.constData(), password ? password->constData() : nullptr);
@@ -377,8 +385,9 @@ namespace {
         std::vector<Box> areas;
         for (const Half &half : halves) {
             const Placed *page = sheets.documentPage(half.page);
-            std::optional<Placement> placed =
-                page ? placeInHalf(page->view, half.box, half.foldOnRight, fitting) : std::nullopt;
+            std::optional<Placement> placed = page != nullptr
+                ? placeInHalf(page->view, half.box, half.foldOnRight, fitting)
+                : std::nullopt;
             if (!placed)
                 continue;
             areas.push_back(placed->area);

@@ -12,6 +12,22 @@ namespace {
 
     bool quarterTurned(int rotate) { return rotate == 90 || rotate == 270; }
 
+    // Creep moves the page towards the fold; where that would take it over the fold, the
+    // page is made smaller instead, its outer edge where the shift puts it. True then.
+    bool creep(double &x, double &fit, double shownWidth, const Box &half, bool foldOnRight,
+               double shift)
+    {
+        x += foldOnRight ? shift : -shift;
+        const double placedWidth = shownWidth * fit;
+        const double over = foldOnRight ? x + placedWidth - half.urx : half.llx - x;
+        if (over <= 1e-9)
+            return false;
+        const double outer = foldOnRight ? x : x + placedWidth;
+        fit *= (placedWidth - over) / placedWidth;
+        x = foldOnRight ? outer : outer - shownWidth * fit;
+        return true;
+    }
+
 } // namespace
 
 double PageView::width() const
@@ -42,21 +58,10 @@ std::optional<Placement> placeInHalf(const PageView &page, const Box &half, bool
         fit = std::min(fit, 1.0);
     double x = fitting.againstFold ? (foldOnRight ? left + width - shownWidth * fit : left)
                                    : left + (width - shownWidth * fit) / 2;
-    // Creep moves the page towards the fold; where that would take it over the fold, the
-    // page is made smaller instead, its outer edge where the shift puts it.
-    bool shrunk = false;
-    if (fitting.creep > 0) {
-        x += foldOnRight ? fitting.creep : -fitting.creep;
-        const double over = foldOnRight ? x + shownWidth * fit - half.urx : half.llx - x;
-        if (over > 1e-9) {
-            const double outer = foldOnRight ? x : x + shownWidth * fit;
-            fit *= (shownWidth * fit - over) / (shownWidth * fit);
-            x = foldOnRight ? outer : outer - shownWidth * fit;
-            shrunk = true;
-            if (!(fit > 0))
-                return std::nullopt;
-        }
-    }
+    const bool shrunk =
+        fitting.creep > 0 && creep(x, fit, shownWidth, half, foldOnRight, fitting.creep);
+    if (!(fit > 0))
+        return std::nullopt;
     const double k = fit * page.userUnit; // page units to points
     const double tx = x;
     const double ty = half.lly + (half.height() - shownHeight * fit) / 2;

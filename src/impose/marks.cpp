@@ -3,8 +3,11 @@
 
 #include "marks.h"
 
+#include <QString>
+
 #include <algorithm>
-#include <cstdio>
+#include <array>
+#include <cmath>
 
 namespace impose {
 
@@ -15,11 +18,10 @@ namespace {
     constexpr double markGap = 2 * mm; // between a mark and the page it belongs to
     constexpr double tooShort = 1; // points; a mark shorter than this is left out
 
+    // Written the same in every locale.
     std::string number(double value)
     {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.3f", value);
-        std::string result = text;
+        std::string result = QString::number(value, 'f', 3).toStdString();
         result.erase(result.find_last_not_of('0') + 1);
         if (result.back() == '.')
             result.pop_back();
@@ -57,13 +59,22 @@ namespace {
 
     bool insideAPage(const Line &line, const std::vector<Box> &pages)
     {
-        for (const Box &page : pages) {
-            const double x = (line.x0 + line.x1) / 2;
-            const double y = (line.y0 + line.y1) / 2;
-            if (x >= page.llx && x <= page.urx && y >= page.lly && y <= page.ury)
-                return true;
-        }
-        return false;
+        const double x = (line.x0 + line.x1) / 2;
+        const double y = (line.y0 + line.y1) / 2;
+        return std::any_of(pages.cbegin(), pages.cend(), [x, y](const Box &page) {
+            return x >= page.llx && x <= page.urx && y >= page.lly && y <= page.ury;
+        });
+    }
+
+    // A mark worth drawing: long enough, on the sheet, off every page, and not along the
+    // sheet's own edge, which is the trim there.
+    bool keep(const Line &line, double width, double height, const std::vector<Box> &pages)
+    {
+        const bool onEdge =
+            (line.y0 == line.y1 && (line.y0 < tooShort || line.y0 > height - tooShort)) ||
+            (line.x0 == line.x1 && (line.x0 < tooShort || line.x0 > width - tooShort));
+        return length(line) >= tooShort && !onEdge && !insideAPage(line, pages) && line.x0 >= 0 &&
+            line.x0 <= width && line.y0 >= 0 && line.y0 <= height;
     }
 
 } // namespace
@@ -108,14 +119,13 @@ std::vector<Line> cropMarks(double width, double height, const std::vector<Box> 
             for (const double y : { page.lly, page.ury }) {
                 const double outX = x == page.llx ? -1 : 1;
                 const double outY = y == page.lly ? -1 : 1;
-                const Line candidates[] = {
+                const std::array<Line, 2> candidates { {
                     { x + outX * markGap, y, x + outX * (markGap + markLength), y },
                     { x, y + outY * markGap, x, y + outY * (markGap + markLength) },
-                };
+                } };
                 for (const Line &candidate : candidates) {
                     const Line line = clipped(candidate, width, height, pages);
-                    if (length(line) >= tooShort && !insideAPage(line, pages) && line.x0 >= 0 &&
-                        line.x0 <= width && line.y0 >= 0 && line.y0 <= height)
+                    if (keep(line, width, height, pages))
                         lines.push_back(line);
                 }
             }
