@@ -232,7 +232,7 @@ void TestFinishing::creepMovesEachSheet()
     const auto fromFold = [&sides](int side, int half) {
         const Word *number =
             half == 0 ? numberOn(sides.at(side), 0, fold) : numberOn(sides.at(side), fold, a4Width);
-        return number ? std::abs(number->box.center().x() - fold) : -1.0;
+        return number != nullptr ? std::abs(number->box.center().x() - fold) : -1.0;
     };
     for (int s = 0; s < sides.size(); ++s) {
         const int sheet = s / 2;

@@ -469,6 +469,18 @@ void TestImpose::badInputFailsCleanly_data()
     QTest::newRow("reverse backs in duplex")
         << "pdf" << words("IN --reverse-backs") << 2 << "--duplex manual";
     QTest::newRow("no input") << "pdf" << words("-o OUT") << 2 << "no input PDF";
+    QTest::newRow("sewing margins taller than the sheet")
+        << "pdf" << words("IN -o OUT --sewing 2 --sewing-margin 120") << 1 << "leave no room";
+    QTest::newRow("creep given twice over")
+        << "pdf" << words("IN --creep 1 --paper-thickness 0.1") << 2 << "give one";
+    QTest::newRow("too many sewing stations")
+        << "pdf" << words("IN --sewing 13") << 2 << "--sewing takes a whole number from 2 to 12";
+    QTest::newRow("tapes without sewing")
+        << "pdf" << words("IN --tapes 10") << 2 << "go with --sewing";
+    QTest::newRow("negative gutter")
+        << "pdf" << words("IN --gutter -3") << 2 << "--gutter takes millimetres";
+    QTest::newRow("unknown alignment")
+        << "pdf" << words("IN --align left") << 2 << "unknown --align";
 }
 
 // One line on standard error (and the usage lines for a usage error), the input as it

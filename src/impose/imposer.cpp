@@ -180,7 +180,9 @@ namespace {
         // qpdf's own messages stay out of the user's terminal: the program says in one line
         // what they amount to.
         pdf.setSuppressWarnings(true);
-        const std::shared_ptr<QPDFLogger> silent = QPDFLogger::create();
+        // The process-wide logger too: qpdf warns through it about objects that belong to
+        // no document, as a damaged page tree leaves them.
+        const std::shared_ptr<QPDFLogger> silent = QPDFLogger::defaultLogger();
         silent->setInfo(silent->discard());
         silent->setWarn(silent->discard());
         silent->setError(silent->discard());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace impose {
 
@@ -115,19 +116,21 @@ std::vector<Line> cropMarks(double width, double height, const std::vector<Box> 
         if (page.width() >= half - 0.5 && page.height() >= height - 0.5)
             continue; // it fills its half: the sheet's edge is the trim
         // At each corner, a mark along each edge, running outwards from the corner.
-        for (const double x : { page.llx, page.urx }) {
-            for (const double y : { page.lly, page.ury }) {
-                const double outX = x == page.llx ? -1 : 1;
-                const double outY = y == page.lly ? -1 : 1;
-                const std::array<Line, 2> candidates { {
-                    { x + outX * markGap, y, x + outX * (markGap + markLength), y },
-                    { x, y + outY * markGap, x, y + outY * (markGap + markLength) },
-                } };
-                for (const Line &candidate : candidates) {
-                    const Line line = clipped(candidate, width, height, pages);
-                    if (keep(line, width, height, pages))
-                        lines.push_back(line);
-                }
+        const std::array<std::pair<double, double>, 4> corners { { { page.llx, page.lly },
+                                                                   { page.llx, page.ury },
+                                                                   { page.urx, page.lly },
+                                                                   { page.urx, page.ury } } };
+        for (const auto &[x, y] : corners) {
+            const double outX = x == page.llx ? -1 : 1;
+            const double outY = y == page.lly ? -1 : 1;
+            const std::array<Line, 2> candidates { {
+                { x + outX * markGap, y, x + outX * (markGap + markLength), y },
+                { x, y + outY * markGap, x, y + outY * (markGap + markLength) },
+            } };
+            for (const Line &candidate : candidates) {
+                const Line line = clipped(candidate, width, height, pages);
+                if (keep(line, width, height, pages))
+                    lines.push_back(line);
             }
         }
     }
