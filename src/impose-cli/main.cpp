@@ -77,13 +77,18 @@ QString range(int first, int last)
                          : QString::number(first) + QLatin1Char('-') + QString::number(last);
 }
 
+int sheetCount(const QList<plan::Block> &blocks)
+{
+    int sheets = 0;
+    for (const plan::Block &block : blocks)
+        sheets += int(block.sheets.size());
+    return sheets;
+}
+
 // "book.pdf: 30 pages, 2 blocks of 3 sheets and a last one of 2, 8 sheets in all"
 QString blocksLine(const impose::Request &request, const impose::Result &result)
 {
     const QList<plan::Block> &blocks = result.blocks;
-    int sheets = 0;
-    for (const plan::Block &block : blocks)
-        sheets += int(block.sheets.size());
     const bool partial = blocks.constLast().last;
     const int full = int(blocks.size()) - (partial ? 1 : 0);
     QString shape;
@@ -107,15 +112,13 @@ QString blocksLine(const impose::Request &request, const impose::Result &result)
                                   : QStringLiteral("%1 flyleaves").arg(flyleaves))
               .arg(result.plannedPages);
     return QStringLiteral("%1: %2, %3, %4 in all")
-        .arg(QDir::toNativeSeparators(request.input), pages, shape, sheetsWord(sheets));
+        .arg(QDir::toNativeSeparators(request.input), pages, shape, sheetsWord(sheetCount(blocks)));
 }
 
 void printSummary(const impose::Request &request, const impose::Result &result)
 {
     const QList<plan::Block> &blocks = result.blocks;
-    int sheets = 0;
-    for (const plan::Block &block : blocks)
-        sheets += int(block.sheets.size());
+    const int sheets = sheetCount(blocks);
     say(stdout, blocksLine(request, result));
     const QString paper = impose::describePaper(result.paperWidth, result.paperHeight);
     const QString sides = QStringLiteral("%1 sides").arg(2 * sheets);

@@ -136,6 +136,12 @@ namespace {
         }
     }
 
+    QString damaged(const QString &input)
+    {
+        return QStringLiteral("%1 is damaged beyond repair; export or download the PDF again")
+            .arg(shown(input));
+    }
+
     QString readProblem(const QString &input, const QPDFExc &error,
                         const std::optional<QByteArray> &password)
     {
@@ -150,14 +156,7 @@ namespace {
         }
         if (error.getErrorCode() == qpdf_e_system)
             return QStringLiteral("cannot read %1; check that it can be read").arg(shown(input));
-        return QStringLiteral("%1 is damaged beyond repair; export or download the PDF again")
-            .arg(shown(input));
-    }
-
-    QString damaged(const QString &input)
-    {
-        return QStringLiteral("%1 is damaged beyond repair; export or download the PDF again")
-            .arg(shown(input));
+        return damaged(input);
     }
 
     // A PDF says so in its first bytes; qpdf would try to rebuild anything else.

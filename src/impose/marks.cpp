@@ -78,6 +78,19 @@ namespace {
             line.x0 <= width && line.y0 >= 0 && line.y0 <= height;
     }
 
+    // The lines stroked in their own graphics state, set up by `pen`.
+    std::string strokes(const std::vector<Line> &lines, const std::string &pen)
+    {
+        if (lines.empty())
+            return {};
+        std::string content = "q " + pen + " 0 J\n";
+        for (const Line &line : lines) {
+            content += number(line.x0) + ' ' + number(line.y0) + " m " + number(line.x1) + ' ' +
+                number(line.y1) + " l S\n";
+        }
+        return content + "Q\n";
+    }
+
 } // namespace
 
 Box areaOf(double width, double height, const std::vector<Box> &pages)
@@ -172,26 +185,12 @@ Box collationBar(double width, const Box &area, int block, int blocks)
 
 std::string registrationStrokes(const std::vector<Line> &lines)
 {
-    if (lines.empty())
-        return {};
-    std::string content = "q /Reg CS 1 SCN 0.25 w 0 J\n";
-    for (const Line &line : lines) {
-        content += number(line.x0) + ' ' + number(line.y0) + " m " + number(line.x1) + ' ' +
-            number(line.y1) + " l S\n";
-    }
-    return content + "Q\n";
+    return strokes(lines, "/Reg CS 1 SCN 0.25 w");
 }
 
 std::string blackStrokes(const std::vector<Line> &lines, double lineWidth)
 {
-    if (lines.empty())
-        return {};
-    std::string content = "q 0 G " + number(lineWidth) + " w 0 J\n";
-    for (const Line &line : lines) {
-        content += number(line.x0) + ' ' + number(line.y0) + " m " + number(line.x1) + ' ' +
-            number(line.y1) + " l S\n";
-    }
-    return content + "Q\n";
+    return strokes(lines, "0 G " + number(lineWidth) + " w");
 }
 
 std::string collationMark(const Box &bar, int blockNumber)
