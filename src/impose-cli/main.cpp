@@ -5,6 +5,7 @@
 
 #include "blockplan.h"
 #include "imposer.h"
+#include "messages.h"
 #include "options.h"
 #include "textsink.h"
 
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <new>
+#include <unistd.h>
 
 namespace {
 
@@ -59,7 +61,7 @@ void warnRepaired(const QString &input, int repairs)
     if (repairs > 0) {
         complain(QStringLiteral("warning: %1 is damaged; it was repaired (%2 %3), so check the "
                                 "result before printing")
-                     .arg(QDir::toNativeSeparators(input))
+                     .arg(shownName(input))
                      .arg(repairs)
                      .arg(repairs == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
     }
@@ -77,18 +79,10 @@ QString range(int first, int last)
                          : QString::number(first) + QLatin1Char('-') + QString::number(last);
 }
 
-int sheetCount(const QList<plan::Block> &blocks)
-{
-    int sheets = 0;
-    for (const plan::Block &block : blocks)
-        sheets += int(block.sheets.size());
-    return sheets;
-}
-
 // "book.pdf: 30 pages, 2 blocks of 3 sheets and a last one of 2, 8 sheets in all"
-QString blocksLine(const impose::Request &request, const impose::Result &result)
+QString blocksLine(const Options &options, const impose::Result &result)
 {
-    const QList<plan::Block> &blocks = result.blocks;
+    const QList<plan::Block> &blocks = result.plan.blocks;
     const bool partial = blocks.constLast().last;
     const int full = int(blocks.size()) - (partial ? 1 : 0);
     QString shape;
@@ -103,48 +97,50 @@ QString blocksLine(const impose::Request &request, const impose::Result &result)
         shape += full > 0 ? QStringLiteral(" and a last one of %1").arg(last)
                           : QStringLiteral("1 block of ") + sheetsWord(last);
     }
-    const int flyleaves = request.finishing.flyleaves;
+    const int flyleaves = result.plan.flyleaves;
     const QString pages = flyleaves == 0
-        ? QStringLiteral("%1 pages").arg(result.pages)
+        ? QStringLiteral("%1 pages").arg(result.plan.pages)
         : QStringLiteral("%1 pages and %2 at each end, %3 planned")
-              .arg(result.pages)
+              .arg(result.plan.pages)
               .arg(flyleaves == 1 ? QStringLiteral("a flyleaf")
                                   : QStringLiteral("%1 flyleaves").arg(flyleaves))
-              .arg(result.plannedPages);
+              .arg(result.plan.plannedPages);
     return QStringLiteral("%1: %2, %3, %4 in all")
-        .arg(QDir::toNativeSeparators(request.input), pages, shape, sheetsWord(sheetCount(blocks)));
+        .arg(shownName(options.input), pages, shape, sheetsWord(result.plan.sheetCount()));
 }
 
-void printSummary(const impose::Request &request, const impose::Result &result)
+// On standard output, unless the document itself goes there.
+void printSummary(const Options &options, const impose::Result &result)
 {
-    const QList<plan::Block> &blocks = result.blocks;
-    const int sheets = sheetCount(blocks);
-    say(stdout, blocksLine(request, result));
+    FILE *out = options.output == QLatin1String("-") ? stderr : stdout;
+    const QList<plan::Block> &blocks = result.plan.blocks;
+    const int sheets = result.plan.sheetCount();
+    say(out, blocksLine(options, result));
     const QString paper = impose::describePaper(result.paperWidth, result.paperHeight);
     const QString sides = QStringLiteral("%1 sides").arg(2 * sheets);
     if (result.files.size() == 1) {
-        say(stdout,
+        say(out,
             QStringLiteral("wrote %1: %2 on %3, landscape")
-                .arg(QDir::toNativeSeparators(result.files.first().path), sides, paper));
+                .arg(shownName(result.files.first().path, true), sides, paper));
     } else {
-        say(stdout,
+        say(out,
             QStringLiteral("wrote %1 files, one a block, %2 to %3: %4 on %5, landscape")
                 .arg(result.files.size())
                 .arg(QDir::toNativeSeparators(result.files.first().path),
                      QDir::toNativeSeparators(result.files.last().path), sides, paper));
     }
 
-    switch (request.duplex) {
+    switch (options.settings.duplex) {
     case impose::Duplex::Short:
-        say(stdout, QStringLiteral("print both sides, flip on the short edge"));
+        say(out, QStringLiteral("print both sides, flip on the short edge"));
         return;
     case impose::Duplex::Long:
-        say(stdout, QStringLiteral("print both sides, flip on the long edge"));
+        say(out, QStringLiteral("print both sides, flip on the long edge"));
         return;
     case impose::Duplex::Manual:
         break;
     }
-    say(stdout,
+    say(out,
         QStringLiteral("print one side at a time: per block its fronts, then, with the printed "
                        "stack\nturned over as the marked test sheet showed, its backs (pages of "
                        "the file):"));
@@ -154,7 +150,7 @@ void printSummary(const impose::Request &request, const impose::Result &result)
             const int count = int(blocks.at(b).sheets.size());
             const QString where = result.files.size() == 1 ? QStringLiteral("block %1").arg(b + 1)
                                                            : QDir::toNativeSeparators(file.path);
-            say(stdout,
+            say(out,
                 QStringLiteral("  %1: %2 %3, then %4 %5")
                     .arg(where, count == 1 ? QStringLiteral("front") : QStringLiteral("fronts"),
                          range(side, side + count - 1),
@@ -165,6 +161,21 @@ void printSummary(const impose::Request &request, const impose::Result &result)
     }
 }
 
+// The document from its file, or all of standard input.
+std::unique_ptr<impose::Source> openSource(const QString &input,
+                                           const std::optional<QByteArray> &password)
+{
+    if (input != QLatin1String("-"))
+        return impose::Source::open(input, password);
+    QFile in;
+    if (!in.open(STDIN_FILENO, QIODevice::ReadOnly))
+        throw impose::Failure(impose::Failure::Kind::Unreadable, input, EBADF);
+    QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        throw impose::Failure(impose::Failure::Kind::Unreadable, input, EIO);
+    return impose::Source::fromBytes(std::move(bytes), input, password);
+}
+
 int run(const Options &options)
 {
     std::optional<QByteArray> password;
@@ -173,29 +184,24 @@ int run(const Options &options)
         if (!password)
             return exitFailure;
     }
-    const impose::Request &request = options.request;
+    const std::unique_ptr<impose::Source> source = openSource(options.input, password);
     if (options.action == Options::Action::Report) {
-        const impose::Opened opened = impose::countPages(request.input, password);
-        warnRepaired(request.input, opened.repairs);
-        // Flyleaves are planned as pages.
-        const int pages = opened.pages + 4 * request.finishing.flyleaves;
+        warnRepaired(options.input, source->repairs());
+        const plan::DocumentPlan documentPlan = plan::planDocument(
+            source->pageCount(), options.settings.finishing.flyleaves, options.settings.limits);
         StdoutSink sink;
-        plan::writeReport(
-            plan::makePlan(pages,
-                           plan::chooseBlockSize(pages, request.minSheets, request.maxSheets)),
-            sink);
+        plan::writeReport(documentPlan.blockPlan, sink);
         return std::fflush(stdout) == 0 ? 0 : exitFailure;
     }
-    impose::Request withPassword = request;
-    withPassword.password = password;
-    const impose::Result result = impose::impose(withPassword);
-    warnRepaired(request.input, result.repairs);
+    impose::FileOutput output(options.output, options.input);
+    const impose::Result result = impose::impose(*source, options.settings, output);
+    warnRepaired(options.input, result.repairs);
     if (result.shrunkForCreep) {
         complain(QStringLiteral("warning: the creep would push pages over the fold; they were "
                                 "made smaller instead"));
     }
     if (!options.quiet)
-        printSummary(request, result);
+        printSummary(options, result);
     return 0;
 }
 
@@ -227,13 +233,11 @@ int main(int argc, char *argv[])
     try {
         return run(parsed.options);
     } catch (const impose::Failure &failure) {
-        complain(failure.message);
+        complain(describe(failure));
     } catch (const std::bad_alloc &) {
-        complain(QStringLiteral("%1 is too large for the memory available")
-                     .arg(QDir::toNativeSeparators(parsed.options.request.input)));
+        complain(describe({ impose::Failure::Kind::TooLarge, parsed.options.input }));
     } catch (...) {
-        complain(QStringLiteral("%1 could not be imposed; it may be damaged")
-                     .arg(QDir::toNativeSeparators(parsed.options.request.input)));
+        complain(describe({ impose::Failure::Kind::Internal, parsed.options.input }));
     }
     return exitFailure;
 }

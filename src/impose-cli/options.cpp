@@ -141,7 +141,8 @@ ParsedArguments parseArguments(const QStringList &arguments)
                        "straight through."));
     const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
                                     QStringLiteral("Write to FILE (default: INPUT's name with "
-                                                   "-booklet.pdf, beside it)."),
+                                                   "-booklet.pdf, beside it); - is standard "
+                                                   "output."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption min(QStringLiteral("min"),
                                  QStringLiteral("Fewest sheets per block (default 4)."),
@@ -183,7 +184,7 @@ ParsedArguments parseArguments(const QStringList &arguments)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("INPUT.pdf"),
-                                 QStringLiteral("The document to impose."));
+                                 QStringLiteral("The document to impose; - is standard input."));
 
     ParsedArguments parsed;
     parsed.help = parser.helpText();
@@ -205,41 +206,42 @@ ParsedArguments parseArguments(const QStringList &arguments)
         parsed.error = message;
         return parsed;
     };
-    impose::Request &request = options.request;
+    impose::Settings &settings = options.settings;
     if (parser.isSet(sheets) && (parser.isSet(min) || parser.isSet(max)))
         return bad(QStringLiteral("--sheets is a fixed size; give it without --min and --max"));
     const auto limit = [&parser](const QCommandLineOption &option, int fallback) {
         return parser.isSet(option) ? sheetCount(parser.value(option)) : fallback;
     };
-    const std::optional<int> lower = limit(parser.isSet(sheets) ? sheets : min, 4);
-    const std::optional<int> upper = limit(parser.isSet(sheets) ? sheets : max, 10);
+    const std::optional<int> lower =
+        limit(parser.isSet(sheets) ? sheets : min, plan::defaultFewestSheets);
+    const std::optional<int> upper =
+        limit(parser.isSet(sheets) ? sheets : max, plan::defaultMostSheets);
     if (!lower || !upper)
         return bad(QStringLiteral("sheets per block must be a whole number from %1 to %2")
                        .arg(fewestSheets)
                        .arg(mostSheets));
     if (*lower > *upper)
         return bad(QStringLiteral("--min %1 is above --max %2").arg(*lower).arg(*upper));
-    request.minSheets = *lower;
-    request.maxSheets = *upper;
+    settings.limits = { *lower, *upper };
 
     const std::optional<impose::Paper> chosenPaper = impose::parsePaper(parser.value(paper));
     if (!chosenPaper)
         return bad(QStringLiteral("unknown paper '%1'; give auto, a3, a4, a5, letter, legal, "
                                   "tabloid or a size such as 297x210mm")
                        .arg(parser.value(paper)));
-    request.paper = *chosenPaper;
+    settings.paper = *chosenPaper;
 
     const QString mode = parser.value(duplex);
     const std::optional<impose::Duplex> chosenDuplex = duplexMode(mode);
     if (!chosenDuplex)
         return bad(
             QStringLiteral("unknown duplex mode '%1'; give short, long or manual").arg(mode));
-    request.duplex = *chosenDuplex;
-    request.reverseBacks = parser.isSet(reverseBacks);
-    if (request.reverseBacks && request.duplex != impose::Duplex::Manual)
+    settings.duplex = *chosenDuplex;
+    settings.reverseBacks = parser.isSet(reverseBacks);
+    if (settings.reverseBacks && settings.duplex != impose::Duplex::Manual)
         return bad(QStringLiteral("--reverse-backs is for --duplex manual"));
-    request.split = parser.isSet(split);
-    const QString finishingError = readFinishing(parser, request.finishing);
+    settings.split = parser.isSet(split);
+    const QString finishingError = readFinishing(parser, settings.finishing);
     if (!finishingError.isEmpty())
         return bad(finishingError);
 
@@ -247,11 +249,18 @@ ParsedArguments parseArguments(const QStringList &arguments)
     if (inputs.size() != 1)
         return bad(inputs.isEmpty() ? QStringLiteral("no input PDF given")
                                     : QStringLiteral("one input PDF at a time"));
-    request.input = inputs.first();
-    request.output =
-        parser.isSet(output) ? parser.value(output) : impose::defaultOutput(request.input);
-    if (request.output.isEmpty())
+    options.input = inputs.first();
+    const bool fromStandardInput = options.input == QLatin1String("-");
+    if (fromStandardInput && !parser.isSet(output) && !parser.isSet(report))
+        return bad(QStringLiteral("the PDF comes from standard input, so name the output with "
+                                  "-o FILE, or -o - for standard output"));
+    options.output =
+        parser.isSet(output) ? parser.value(output) : impose::defaultOutput(options.input);
+    if (options.output.isEmpty())
         return bad(QStringLiteral("the output name is empty"));
+    if (settings.split && options.output == QLatin1String("-"))
+        return bad(QStringLiteral("--split writes a file a block, which cannot all go to "
+                                  "standard output; name them with -o FILE"));
     options.passwordFile = parser.value(passwordFile);
     options.quiet = parser.isSet(quiet);
     options.action = parser.isSet(report) ? Options::Action::Report : Options::Action::Impose;

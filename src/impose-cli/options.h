@@ -13,8 +13,10 @@ struct Options
 {
     enum class Action { Impose, Report, Help, Version };
     Action action = Action::Impose;
-    impose::Request request; // the password is read later, from passwordFile
-    QString passwordFile;
+    impose::Settings settings;
+    QString input; // "-" is standard input
+    QString output; // "-" is standard output
+    QString passwordFile; // the password is read later, from this file
     bool quiet = false;
 };
 

@@ -3,6 +3,8 @@
 
 #include "paper.h"
 
+#include "units.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -12,8 +14,6 @@
 namespace impose {
 
 namespace {
-
-    constexpr double pointsPerMm = 72.0 / 25.4;
 
     struct Named
     {

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "messages.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+using Kind = impose::Failure::Kind;
+
+QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+} // namespace
+
+QString shownName(const QString &path, bool output)
+{
+    if (path == QLatin1String("-"))
+        return output ? QStringLiteral("standard output") : QStringLiteral("standard input");
+    return QDir::toNativeSeparators(path);
+}
+
+QString describe(const impose::Failure &failure)
+{
+    const QString input = shownName(failure.file);
+    const QString output = shownName(failure.file, true);
+    switch (failure.kind) {
+    case Kind::NotPdf:
+        return QStringLiteral("%1 is not a PDF file; give the document as a PDF").arg(input);
+    case Kind::Damaged:
+        return QStringLiteral("%1 is damaged beyond repair; export or download the PDF again")
+            .arg(input);
+    case Kind::NeedsPassword:
+        return QStringLiteral("%1 is protected by a password; give it with --password-file FILE")
+            .arg(input);
+    case Kind::WrongPassword:
+        return QStringLiteral("the password from --password-file does not open %1; check the "
+                              "file's first line")
+            .arg(input);
+    case Kind::Unreadable:
+        if (failure.error == 0)
+            return QStringLiteral("cannot read %1; check that it can be read").arg(input);
+        return QStringLiteral("cannot read %1: %2")
+            .arg(input,
+                 failure.error == ENOENT ? QStringLiteral("no such file")
+                                         : systemText(failure.error));
+    case Kind::IsFolder:
+        return QStringLiteral("cannot read %1: it is a folder; give the PDF file itself")
+            .arg(input);
+    case Kind::Empty:
+        return QStringLiteral("%1 has no pages").arg(input);
+    case Kind::NoPageSize:
+        return QStringLiteral("the first page of %1 has no size to take the paper from; choose "
+                              "one with --paper")
+            .arg(input);
+    case Kind::FolderMissing:
+        return QStringLiteral("cannot write %1: the folder %2 does not exist; create it or "
+                              "choose another with -o")
+            .arg(output, shownName(failure.folder, true));
+    case Kind::CannotCreate:
+        return QStringLiteral("cannot write %1: %2; choose another folder with -o")
+            .arg(output, systemText(failure.error));
+    case Kind::NoSpace:
+        return QStringLiteral("cannot write %1: %2; free some space and run again")
+            .arg(output, systemText(failure.error));
+    case Kind::CannotWrite:
+        return QStringLiteral("cannot write %1: %2; choose another place with -o")
+            .arg(output, systemText(failure.error));
+    case Kind::OutputIsFolder:
+        return QStringLiteral("cannot write %1: it is a folder; choose a file name with -o")
+            .arg(output);
+    case Kind::OutputIsInput:
+        return QStringLiteral("the output %1 is the input itself; choose another name with -o")
+            .arg(output);
+    case Kind::OutputIsTerminal:
+        return QStringLiteral("%1 is a terminal, and PDF bytes on it help nobody; send them to "
+                              "a file or a pipe")
+            .arg(output);
+    case Kind::TooLarge:
+        return QStringLiteral("%1 is too large for the memory available").arg(input);
+    case Kind::BadSetting:
+        return QStringLiteral("sewing margins of %1 mm leave no room on a sheet %2 mm high; "
+                              "give a smaller --sewing-margin")
+            .arg(failure.values[0])
+            .arg(std::round(failure.values[1]));
+    case Kind::Cancelled:
+        return QStringLiteral("imposing %1 was stopped").arg(input);
+    case Kind::Internal:
+        break;
+    }
+    return QStringLiteral("%1 could not be imposed because of a fault in lagomat-impose; "
+                          "please report it")
+        .arg(input);
+}

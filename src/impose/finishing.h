@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What a hand binder asks of the sheets, and where it goes: creep per sheet, fold and crop
+// marks, sewing stations and collation bars. Plain geometry in points, the sheet's origin
+// at its bottom left, the fold at the middle of its width.
+
+#include "layout.h"
+
+#include <vector>
+
+namespace impose {
+
+// The binder's options; the defaults change nothing. Lengths in mm.
+struct Finishing
+{
+    double creep = 0; // the innermost sheet's shift towards the fold
+    double paperThickness = 0; // instead: creep = thickness x (sheets - 1) per block
+    int sewingStations = 0;
+    double sewingMargin = 20;
+    double tapes = 0; // pairs of sewing marks this far apart
+    bool collation = false;
+    int flyleaves = 0; // blank leaves before the first page and after the last
+    bool marks = false; // fold and crop marks
+    bool scaleToFit = true;
+    bool againstFold = false;
+    double gutter = 0; // beside the fold, on each side
+};
+
+// In points: sheet `sheet` (0 the outermost) of a block of `sheetsInBlock` moves its pages
+// towards the fold by creep x sheet / (sheetsInBlock - 1).
+double creepOf(const Finishing &finishing, int sheet, int sheetsInBlock);
+
+struct Line
+{
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Short marks at both ends of the fold, between the sheet's edge and the pages.
+std::vector<Line> foldMarks(double width, double height, const std::vector<Box> &pages);
+
+// Marks at the corners of each page that is smaller than its half, kept off every page.
+std::vector<Line> cropMarks(double width, double height, const std::vector<Box> &pages);
+
+// `stations` short marks across the fold, evenly spaced between `margin` from the head
+// and from the tail of the pages' area; with `tapes`, a pair `tapes` apart at each.
+std::vector<Line> sewingMarks(double width, const Box &area, int stations, double margin,
+                              double tapes);
+
+// The filled bar across the fold on the outside of block `block` (from 0) of `blocks`:
+// the first at the head of the pages' area, the last at its tail, evenly stepped.
+Box collationBar(double width, const Box &area, int block, int blocks);
+
+// The pages' area on a side: the box around all its pages, or the sheet without any.
+Box areaOf(double width, double height, const std::vector<Box> &pages);
+
+} // namespace impose

@@ -1,0 +1,319 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "output.h"
+
+#include "failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace impose {
+
+namespace {
+
+    using Kind = Failure::Kind;
+
+    std::optional<struct stat> statusOf(const QString &path)
+    {
+        struct stat status = {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return std::nullopt;
+        return status;
+    }
+
+    Failure writeFailure(const QString &path, int error)
+    {
+        return { error == ENOSPC || error == EDQUOT ? Kind::NoSpace : Kind::CannotWrite, path,
+                 error };
+    }
+
+    // A link is written through, as an editor would.
+    QString resolved(const QString &path)
+    {
+        const QFileInfo info(path);
+        if (info.isSymLink() && info.exists())
+            return info.canonicalFilePath();
+        return info.absoluteFilePath();
+    }
+
+    // Bytes to a descriptor in large writes; the first error stops the writing and is
+    // kept for `finish`.
+    class DescriptorSink : public ByteSink
+    {
+    public:
+        DescriptorSink() { m_buffer.reserve(bufferSize); }
+
+        void attach(int fd, QString shownName)
+        {
+            m_fd = fd;
+            m_name = std::move(shownName);
+        }
+
+        void write(const char *data, size_t size) override
+        {
+            if (m_error != 0)
+                return;
+            m_buffer.append(data, qsizetype(size));
+            if (m_buffer.size() >= bufferSize)
+                flush();
+        }
+
+        void finish() override
+        {
+            flush();
+            if (m_error != 0)
+                throw writeFailure(m_name, m_error);
+        }
+
+        int fd() const { return m_fd; }
+
+    private:
+        void flush()
+        {
+            qsizetype done = 0;
+            while (done < m_buffer.size() && m_error == 0) {
+                const ssize_t written =
+                    ::write(m_fd, m_buffer.constData() + done, size_t(m_buffer.size() - done));
+                if (written < 0 && errno != EINTR)
+                    m_error = errno;
+                if (written > 0)
+                    done += written;
+            }
+            m_buffer.clear();
+        }
+
+        static constexpr qsizetype bufferSize = qsizetype(1) << 18;
+        int m_fd = -1;
+        QString m_name;
+        int m_error = 0;
+        QByteArray m_buffer;
+    };
+
+    // A new file beside `target`, under a hidden name of its own, made with the mode new
+    // files get here (the umask's), or -1 with errno set.
+    int createBeside(const QString &target, QString &temporary)
+    {
+        const QFileInfo info(target);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            temporary = info.absolutePath() + QLatin1String("/.") + info.fileName() +
+                QLatin1Char('.') +
+                QString::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
+            const int fd = ::open(QFile::encodeName(temporary).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0 || errno != EEXIST)
+                return fd;
+        }
+        return -1;
+    }
+
+    // The owner and group of the file replaced, where this user may give them; else the
+    // new file stays this user's, which is what it was allowed to write.
+    bool keepOwner(int fd, const struct stat &old)
+    {
+        return ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+            ::fchown(fd, uid_t(-1), old.st_gid) == 0;
+    }
+
+} // namespace
+
+class FileOutput::Target
+{
+public:
+    enum class Kind { Replaced, Through, StandardOutput };
+
+    Target(Kind targetKind, QString path) : kind(targetKind), shown(std::move(path)) { }
+    ~Target()
+    {
+        if (kind == Kind::StandardOutput)
+            return;
+        if (sink.fd() >= 0)
+            ::close(sink.fd());
+        if (!temporary.isEmpty() && !committed)
+            ::unlink(QFile::encodeName(temporary).constData());
+    }
+    Q_DISABLE_COPY_MOVE(Target)
+
+    Kind kind;
+    QString shown; // as the user named it
+    QString target; // where a replaced file lands, links followed
+    QString temporary;
+    std::optional<struct stat> old; // the file replaced, if there is one
+    DescriptorSink sink;
+    bool committed = false;
+};
+
+FileOutput::FileOutput(QString path, QString input)
+    : m_path(std::move(path)), m_input(std::move(input))
+{
+}
+
+FileOutput::~FileOutput() = default;
+
+void FileOutput::prepare(int parts, bool split)
+{
+    m_targets.clear();
+    const std::optional<struct stat> input =
+        m_input == QLatin1String("-") ? std::nullopt : statusOf(m_input);
+    for (const QString &name : partNames(m_path, parts, split)) {
+        if (name == QLatin1String("-")) {
+            if (::isatty(STDOUT_FILENO) != 0)
+                throw Failure(Failure::Kind::OutputIsTerminal, name);
+            auto target = std::make_unique<Target>(Target::Kind::StandardOutput, name);
+            target->sink.attach(STDOUT_FILENO, name);
+            m_targets.push_back(std::move(target));
+            continue;
+        }
+        const std::optional<struct stat> status = statusOf(name);
+        if (status && S_ISDIR(status->st_mode))
+            throw Failure(Failure::Kind::OutputIsFolder, name);
+        if (status && input && status->st_dev == input->st_dev && status->st_ino == input->st_ino)
+            throw Failure(Failure::Kind::OutputIsInput, name);
+        if (status && !S_ISREG(status->st_mode)) {
+            // A device, a fifo or a socket is no file to replace: the document goes into it.
+            auto target = std::make_unique<Target>(Target::Kind::Through, name);
+            const int fd =
+                ::open(QFile::encodeName(name).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0)
+                throw writeFailure(name, errno);
+            target->sink.attach(fd, name);
+            if (::isatty(fd) != 0)
+                throw Failure(Failure::Kind::OutputIsTerminal, name);
+            m_targets.push_back(std::move(target));
+            continue;
+        }
+        auto target = std::make_unique<Target>(Target::Kind::Replaced, name);
+        target->target = resolved(name);
+        target->old = status;
+        m_targets.push_back(std::move(target));
+    }
+}
+
+ByteSink &FileOutput::begin(int part)
+{
+    Target &target = *m_targets.at(size_t(part));
+    if (target.kind != Target::Kind::Replaced)
+        return target.sink;
+    const QString folder = QFileInfo(target.target).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        Failure failure(Failure::Kind::FolderMissing, target.target);
+        failure.folder = folder;
+        throw failure;
+    }
+    const int fd = createBeside(target.target, target.temporary);
+    if (fd < 0) {
+        const int error = errno;
+        target.temporary.clear();
+        throw Failure(Failure::Kind::CannotCreate, target.target, error);
+    }
+    target.sink.attach(fd, target.shown);
+    // A private file stays private, before a byte of it is written.
+    if (target.old)
+        ::fchmod(fd, target.old->st_mode & 07777);
+    return target.sink;
+}
+
+void FileOutput::commit()
+{
+    // Every file on the disk before the first takes its place, so that a failure leaves
+    // all the old ones as they were.
+    for (const auto &target : m_targets) {
+        if (target->kind != Target::Kind::Replaced)
+            continue;
+        const int fd = target->sink.fd();
+        if (target->old)
+            keepOwner(fd, *target->old);
+        if (::fsync(fd) != 0)
+            throw writeFailure(target->target, errno);
+    }
+    QStringList folders;
+    for (const auto &target : m_targets) {
+        if (target->kind != Target::Kind::Replaced)
+            continue;
+        if (::rename(QFile::encodeName(target->temporary).constData(),
+                     QFile::encodeName(target->target).constData()) != 0)
+            throw writeFailure(target->target, errno);
+        target->committed = true;
+        const QString folder = QFileInfo(target->target).absolutePath();
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    // The new names on the disk too.
+    for (const QString &folder : folders) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+}
+
+QString FileOutput::name(int part) const { return m_targets.at(size_t(part))->shown; }
+
+class MemoryOutput::Sink : public ByteSink
+{
+public:
+    explicit Sink(QByteArray &bytes) : m_bytes(bytes) { }
+    void write(const char *data, size_t size) override { m_bytes.append(data, qsizetype(size)); }
+    void finish() override { }
+
+private:
+    QByteArray &m_bytes;
+};
+
+void MemoryOutput::prepare(int parts, bool /*split*/)
+{
+    m_sinks.clear();
+    m_documents = QList<QByteArray>(parts);
+}
+
+ByteSink &MemoryOutput::begin(int part)
+{
+    m_documents[part].clear();
+    m_sinks.push_back(std::make_unique<Sink>(m_documents[part]));
+    return *m_sinks.back();
+}
+
+QString MemoryOutput::name(int /*part*/) const { return {}; }
+
+QString defaultOutput(const QString &input)
+{
+    const QFileInfo info(input);
+    QString name = info.fileName();
+    if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        name.chop(4);
+    name += QLatin1String("-booklet.pdf");
+    return info.path() == QLatin1String(".") ? name : info.dir().filePath(name);
+}
+
+QString numberedOutput(const QString &output, int number, int count)
+{
+    QString base = output;
+    if (base.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        base.chop(4);
+    const int digits = std::max(2, int(QString::number(count).size()));
+    return base + QLatin1Char('-') +
+        QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0')) + QLatin1String(".pdf");
+}
+
+QStringList partNames(const QString &output, int parts, bool split)
+{
+    if (!split)
+        return { output };
+    QStringList names;
+    for (int part = 0; part < parts; ++part)
+        names.append(numberedOutput(output, part + 1, parts));
+    return names;
+}
+
+} // namespace impose

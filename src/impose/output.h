@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Where the imposed documents go: files, standard output, or memory. One document, or one
+// a block with split; they appear all together or not at all.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace impose {
+
+// Takes a document's bytes. A write never throws, since the PDF library finishes its
+// writing in destructors; a failure is kept until `finish`, which throws it.
+class ByteSink
+{
+public:
+    ByteSink() = default;
+    virtual ~ByteSink() = default;
+    Q_DISABLE_COPY_MOVE(ByteSink)
+
+    virtual void write(const char *data, size_t size) = 0;
+    virtual void finish() = 0;
+};
+
+class Output
+{
+public:
+    Output() = default;
+    virtual ~Output() = default;
+    Q_DISABLE_COPY_MOVE(Output)
+
+    // Before anything is written: there will be `parts` documents. Throws Failure where
+    // they cannot be written at all.
+    virtual void prepare(int parts, bool split) = 0;
+    // Where part `part` goes, to be written and then finished. Throws Failure.
+    virtual ByteSink &begin(int part) = 0;
+    // Every part written: they take their places. Throws Failure, and then none does.
+    virtual void commit() = 0;
+    // The name each part is known by; empty in memory.
+    virtual QString name(int part) const = 0;
+};
+
+// "book.pdf" -> "book-booklet.pdf", beside it.
+QString defaultOutput(const QString &input);
+
+// "book-booklet.pdf" -> "book-booklet-01.pdf" for the first of up to 99 files.
+QString numberedOutput(const QString &output, int number, int count);
+
+// The names of the files that `parts` documents go to: the output itself, or with split,
+// one numbered file a block.
+QStringList partNames(const QString &output, int parts, bool split);
+
+// Files at `path` (split: numbered after it). A regular file is written beside its place
+// under a hidden name, synced, and renamed over it only when every part is complete, with
+// the old file's mode and owner; a device, a fifo or a socket is written straight into;
+// "-" is standard output. `input` is the document read, which is never written over.
+class FileOutput : public Output
+{
+public:
+    FileOutput(QString path, QString input);
+    ~FileOutput() override;
+    Q_DISABLE_COPY_MOVE(FileOutput)
+
+    void prepare(int parts, bool split) override;
+    ByteSink &begin(int part) override;
+    void commit() override;
+    QString name(int part) const override;
+
+    class Target;
+
+private:
+    QString m_path;
+    QString m_input;
+    std::vector<std::unique_ptr<Target>> m_targets;
+};
+
+// Every part as bytes in memory, for a preview or a print job.
+class MemoryOutput : public Output
+{
+public:
+    MemoryOutput() = default;
+
+    void prepare(int parts, bool split) override;
+    ByteSink &begin(int part) override;
+    void commit() override { }
+    QString name(int part) const override;
+
+    const QList<QByteArray> &documents() const { return m_documents; }
+
+private:
+    class Sink;
+    QList<QByteArray> m_documents;
+    std::vector<std::unique_ptr<ByteSink>> m_sinks;
+};
+
+} // namespace impose

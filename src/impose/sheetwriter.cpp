@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sheetwriter.h"
+
+#include "marks.h"
+#include "output.h"
+#include "units.h"
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDFMatrix.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace impose {
+
+namespace {
+
+    struct Half
+    {
+        int page = 0;
+        const char *name = nullptr;
+        Box box;
+        bool foldOnRight = false;
+    };
+
+    // Where QPDFWriter's bytes go. qpdf finishes its pipelines in destructors, where
+    // nothing may be thrown, so the sink keeps any failure to report when asked.
+    class SinkPipeline : public Pipeline
+    {
+    public:
+        explicit SinkPipeline(ByteSink &sink) : Pipeline("output", nullptr), m_sink(sink) { }
+        void write(unsigned char const *data, size_t len) override
+        {
+            m_sink.write(reinterpret_cast<const char *>(data), len);
+        }
+        void finish() override { }
+
+    private:
+        ByteSink &m_sink;
+    };
+
+} // namespace
+
+SheetWriter::SheetWriter(Source::Document &document, const plan::DocumentPlan &plan,
+                         const Finishing &finishing, double width, double height)
+    : m_document(document), m_plan(plan), m_finishing(finishing), m_width(width), m_height(height)
+{
+}
+
+// The binder's marks for a side, drawn over its pages; empty without those options.
+std::string SheetWriter::marksFor(const SideJob &job, const std::vector<Box> &areas) const
+{
+    const Box area = areaOf(m_width, m_height, areas);
+    std::string content;
+    if (m_finishing.marks) {
+        std::vector<Line> lines = foldMarks(m_width, m_height, areas);
+        const std::vector<Line> crops = cropMarks(m_width, m_height, areas);
+        lines.insert(lines.end(), crops.begin(), crops.end());
+        content += registrationStrokes(lines);
+    }
+    const bool centreSpread = job.side.back && job.side.sheet == job.sheetsInBlock - 1;
+    if (m_finishing.sewingStations > 0 && centreSpread) {
+        content +=
+            blackStrokes(sewingMarks(m_width, area, m_finishing.sewingStations,
+                                     points(m_finishing.sewingMargin), points(m_finishing.tapes)),
+                         0.5);
+    }
+    if (m_finishing.collation && !job.side.back && job.side.sheet == 0) {
+        content += collationMark(collationBar(m_width, area, job.side.block, job.blocks),
+                                 job.side.block + 1);
+    }
+    if (!content.empty() && job.turn) {
+        content = "q " + QPDFMatrix(-1, 0, 0, -1, m_width, m_height).unparse() + " cm\n" + content +
+            "Q\n";
+    }
+    return content;
+}
+
+void SheetWriter::addMarkResources(QPDFObjectHandle &resources)
+{
+    QPDF &pdf = m_document.pdf;
+    if (!m_registration.isInitialized()) {
+        // Registration black: every separation at full strength.
+        m_registration = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+            "[/Separation /All /DeviceCMYK << /FunctionType 2 /Domain [0 1] "
+            "/C0 [0 0 0 0] /C1 [1 1 1 1] /N 1 >>]"));
+        m_markFont = pdf.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
+    }
+    QPDFObjectHandle colours = QPDFObjectHandle::newDictionary();
+    colours.replaceKey("/Reg", m_registration);
+    resources.replaceKey("/ColorSpace", colours);
+    QPDFObjectHandle fonts = QPDFObjectHandle::newDictionary();
+    fonts.replaceKey("/Mk", m_markFont);
+    resources.replaceKey("/Font", fonts);
+}
+
+// A side's content: each half's page as "q matrix cm /Name Do Q", then the marks.
+QPDFObjectHandle SheetWriter::side(const SideJob &job, const QPDFObjectHandle &pagesNode)
+{
+    const double width = m_width;
+    const double height = m_height;
+    std::string content;
+    QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
+    const std::array<Half, 2> halves {
+        { { job.side.face.left, "/L", { 0, 0, width / 2, height }, true },
+          { job.side.face.right, "/R", { width / 2, 0, width, height }, false } }
+    };
+    Fitting fitting;
+    fitting.scaleToFit = m_finishing.scaleToFit;
+    fitting.againstFold = m_finishing.againstFold;
+    fitting.gutter = points(m_finishing.gutter);
+    fitting.creep = job.creep;
+    std::vector<Box> areas;
+    for (const Half &half : halves) {
+        const int page = m_plan.documentPage(half.page);
+        if (page == 0)
+            continue;
+        const QPDFObjectHandle &form = m_document.forms[size_t(page) - 1];
+        const std::optional<Placement> placed = form.isInitialized()
+            ? placeInHalf(m_document.views[size_t(page) - 1], half.box, half.foldOnRight, fitting)
+            : std::nullopt;
+        if (!placed)
+            continue;
+        areas.push_back(placed->area);
+        m_shrunkForCreep |= placed->shrunkForCreep;
+        const Matrix m = job.turn ? turned(placed->matrix, width, height) : placed->matrix;
+        content += "q " + QPDFMatrix(m.a, m.b, m.c, m.d, m.e, m.f).unparse() + " cm " + half.name +
+            " Do Q\n";
+        xobjects.replaceKey(half.name, form);
+    }
+    const std::string marks = marksFor(job, areas);
+    content += marks;
+    QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
+    resources.replaceKey("/XObject", xobjects);
+    if (!marks.empty())
+        addMarkResources(resources);
+    QPDFObjectHandle sheet = QPDFObjectHandle::newDictionary();
+    sheet.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
+    sheet.replaceKey("/Parent", pagesNode);
+    sheet.replaceKey("/MediaBox",
+                     QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(0, 0, width, height)));
+    sheet.replaceKey("/Resources", resources);
+    auto shared = m_contents.find(content);
+    if (shared == m_contents.end())
+        shared = m_contents.emplace(content, m_document.pdf.newStream(content)).first;
+    sheet.replaceKey("/Contents", shared->second);
+    return m_document.pdf.makeIndirectObject(sheet);
+}
+
+// The source's outline, links and forms point at pages that are not in the output, so
+// they stay behind.
+QPDFObjectHandle SheetWriter::catalog(QPDFObjectHandle &pagesNode)
+{
+    QPDF &pdf = m_document.pdf;
+    pagesNode = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    pagesNode.replaceKey("/Type", QPDFObjectHandle::newName("/Pages"));
+    QPDFObjectHandle catalog = QPDFObjectHandle::newDictionary();
+    catalog.replaceKey("/Type", QPDFObjectHandle::newName("/Catalog"));
+    catalog.replaceKey("/Pages", pagesNode);
+    // What a printer uses: the colour profile the document was made for, its language.
+    for (const char *key : { "/OutputIntents", "/Lang" }) {
+        if (m_document.root.hasKey(key))
+            catalog.replaceKey(key, m_document.root.getKey(key));
+    }
+    return pdf.makeIndirectObject(catalog);
+}
+
+void writeDocument(QPDF &pdf, ByteSink &sink, const std::function<void(int)> &progress)
+{
+    SinkPipeline pipeline(sink);
+    QPDFWriter writer(pdf);
+    writer.setOutputPipeline(&pipeline);
+    // The same input gives the same bytes: no time, an ID made of the content.
+    writer.setDeterministicID(true);
+    // The sheets are for printing: they open without the password it took.
+    writer.setPreserveEncryption(false);
+    if (progress)
+        writer.registerProgressReporter(
+            std::make_shared<QPDFWriter::FunctionProgressReporter>(progress));
+    writer.write();
+}
+
+} // namespace impose

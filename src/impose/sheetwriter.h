@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The sheet sides as pages of the source document itself, which hold its pages as forms,
+// and the document written with its new catalog.
+
+#include "documentplan.h"
+#include "finishing.h"
+#include "sourcedocument.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace impose {
+
+class ByteSink;
+
+// One side, and where it sits in its block.
+struct SideJob
+{
+    Side side;
+    bool turn = false; // the side turned 180 degrees, for flip on the long edge
+    double creep = 0; // points
+    int sheetsInBlock = 1;
+    int blocks = 1;
+};
+
+class SheetWriter
+{
+public:
+    SheetWriter(Source::Document &document, const plan::DocumentPlan &plan,
+                const Finishing &finishing, double width, double height);
+
+    // A side as a page whose parent is `pagesNode`.
+    QPDFObjectHandle side(const SideJob &job, const QPDFObjectHandle &pagesNode);
+    // A new catalog over a new page tree; what a printer uses of the document's own is
+    // carried over. `pagesNode` is the tree's root, for the sides' parent.
+    QPDFObjectHandle catalog(QPDFObjectHandle &pagesNode);
+
+    bool shrunkForCreep() const { return m_shrunkForCreep; }
+
+private:
+    std::string marksFor(const SideJob &job, const std::vector<Box> &areas) const;
+    void addMarkResources(QPDFObjectHandle &resources);
+
+    Source::Document &m_document;
+    const plan::DocumentPlan &m_plan;
+    const Finishing &m_finishing;
+    double m_width;
+    double m_height;
+    // Sides whose pages have the same sizes draw them with the same content; each such
+    // content is one stream, written once.
+    std::map<std::string, QPDFObjectHandle> m_contents;
+    QPDFObjectHandle m_registration; // the marks' colour, made when first needed
+    QPDFObjectHandle m_markFont;
+    bool m_shrunkForCreep = false;
+};
+
+// Writes the document as its trailer now stands into `sink`, reporting progress from 0 to
+// 100; `progress` may throw to stop the writing.
+void writeDocument(QPDF &pdf, ByteSink &sink, const std::function<void(int)> &progress);
+
+} // namespace impose

@@ -1,0 +1,250 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "source.h"
+
+#include "failure.h"
+#include "sourcedocument.h"
+
+#include <QFile>
+#include <qpdf/QPDFLogger.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace impose {
+
+namespace {
+
+    using Kind = Failure::Kind;
+
+    // Closes a descriptor however the reading ends.
+    struct Descriptor
+    {
+        explicit Descriptor(int opened) : fd(opened) { }
+        ~Descriptor()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+        Q_DISABLE_COPY_MOVE(Descriptor)
+        int fd;
+    };
+
+    // Up to `most` bytes, or everything when `most` is negative.
+    QByteArray readFrom(int fd, const QString &name, qint64 most)
+    {
+        QByteArray bytes;
+        constexpr qsizetype chunk = qsizetype(1) << 16;
+        while (most < 0 || bytes.size() < most) {
+            const qsizetype at = bytes.size();
+            bytes.resize(at + chunk);
+            const ssize_t got = ::read(fd, bytes.data() + at, size_t(chunk));
+            if (got < 0 && errno == EINTR) {
+                bytes.resize(at);
+                continue;
+            }
+            if (got < 0)
+                throw Failure(Kind::Unreadable, name, errno);
+            bytes.resize(at + got);
+            if (got == 0)
+                break;
+        }
+        if (most >= 0 && bytes.size() > most)
+            bytes.resize(qsizetype(most));
+        return bytes;
+    }
+
+    // A PDF says so in its first bytes; qpdf would try to rebuild anything else.
+    void checkHeader(const QByteArray &start, const QString &name)
+    {
+        if (!start.left(1024).contains("%PDF-"))
+            throw Failure(Kind::NotPdf, name);
+    }
+
+    Box normalised(const QPDFObjectHandle::Rectangle &rect)
+    {
+        return { std::min(rect.llx, rect.urx), std::min(rect.lly, rect.ury),
+                 std::max(rect.llx, rect.urx), std::max(rect.lly, rect.ury) };
+    }
+
+    std::optional<Box> boxOf(QPDFObjectHandle box)
+    {
+        if (!box.isRectangle())
+            return std::nullopt;
+        return normalised(box.getArrayAsRectangle());
+    }
+
+    // What a viewer shows of a page: its crop box within its media box, turned and scaled.
+    PageView viewOf(QPDFPageObjectHelper &page)
+    {
+        PageView view;
+        const std::optional<Box> media = boxOf(page.getMediaBox());
+        const std::optional<Box> crop = boxOf(page.getCropBox());
+        if (media && crop) {
+            view.box = { std::max(media->llx, crop->llx), std::max(media->lly, crop->lly),
+                         std::min(media->urx, crop->urx), std::min(media->ury, crop->ury) };
+        } else if (media || crop) {
+            view.box = media ? *media : *crop;
+        }
+        QPDFObjectHandle rotate = page.getAttribute("/Rotate", false);
+        if (rotate.isInteger()) {
+            const long long turn = ((rotate.getIntValue() % 360) + 360) % 360;
+            view.rotate = int(turn / 90 * 90);
+        }
+        double unit = 1;
+        if (page.getObjectHandle().getKey("/UserUnit").getValueAsNumber(unit) &&
+            std::isfinite(unit) && unit > 0)
+            view.userUnit = unit;
+        return view;
+    }
+
+    // The page as a form XObject in the same document. A page drawn by one content stream
+    // of its own becomes that stream, so its bytes are written as they are; any other is
+    // coalesced by qpdf.
+    QPDFObjectHandle formOf(QPDFPageObjectHelper &page, const Box &box, std::set<QPDFObjGen> &taken)
+    {
+        QPDFObjectHandle pageObject = page.getObjectHandle();
+        QPDFObjectHandle contents = pageObject.getKey("/Contents");
+        if (contents.isArray() && contents.getArrayNItems() == 1)
+            contents = contents.getArrayItem(0);
+        QPDFObjectHandle form;
+        if (contents.isStream() && contents.isIndirect() &&
+            taken.insert(contents.getObjGen()).second) {
+            form = contents;
+            QPDFObjectHandle dict = form.getDict();
+            dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+            dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+            dict.removeKey("/Matrix");
+            QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+            dict.replaceKey("/Resources",
+                            resources.isDictionary() ? resources
+                                                     : QPDFObjectHandle::newDictionary());
+            if (pageObject.hasKey("/Group"))
+                dict.replaceKey("/Group", pageObject.getKey("/Group"));
+        } else {
+            form = page.getFormXObjectForPage(false);
+        }
+        form.getDict().replaceKey("/BBox",
+                                  QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
+                                      box.llx, box.lly, box.urx, box.ury)));
+        return form;
+    }
+
+    // qpdf's own messages stay out of the user's terminal and the window: the front ends
+    // say what they amount to.
+    void silence(QPDF &pdf)
+    {
+        pdf.setSuppressWarnings(true);
+        // The process-wide logger too: qpdf warns through it about objects that belong to
+        // no document, as a damaged page tree leaves them.
+        const std::shared_ptr<QPDFLogger> silent = QPDFLogger::defaultLogger();
+        silent->setInfo(silent->discard());
+        silent->setWarn(silent->discard());
+        silent->setError(silent->discard());
+        pdf.setLogger(silent);
+    }
+
+    // Parses the document, then takes its pages and how each is shown.
+    std::unique_ptr<Source::Document> parsed(std::unique_ptr<Source::Document> document,
+                                             const std::optional<QByteArray> &password,
+                                             const QByteArray &localName)
+    {
+        Source::Document &d = *document;
+        silence(d.pdf);
+        const char *secret = password ? password->constData() : nullptr;
+        try {
+            if (localName.isNull()) {
+                d.pdf.processMemoryFile(d.name.toLocal8Bit().constData(), d.bytes.constData(),
+                                        size_t(d.bytes.size()), secret);
+            } else {
+                d.pdf.processFile(localName.constData(), secret);
+            }
+        } catch (const QPDFExc &error) {
+            if (error.getErrorCode() == qpdf_e_password)
+                throw Failure(password ? Kind::WrongPassword : Kind::NeedsPassword, d.name);
+            if (error.getErrorCode() == qpdf_e_system)
+                throw Failure(Kind::Unreadable, d.name);
+            throw Failure(Kind::Damaged, d.name);
+        }
+        guarded(d.name, [&d] {
+            d.root = d.pdf.getRoot();
+            d.pages = QPDFPageDocumentHelper(d.pdf).getAllPages();
+            d.views.reserve(d.pages.size());
+            for (QPDFPageObjectHelper &page : d.pages)
+                d.views.push_back(viewOf(page));
+        });
+        if (d.pages.empty())
+            throw Failure(Kind::Empty, d.name);
+        return document;
+    }
+
+} // namespace
+
+void Source::Document::makeForms()
+{
+    if (formsMade)
+        return;
+    guarded(name, [this] {
+        forms.resize(pages.size());
+        std::set<QPDFObjGen> taken;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (views[i].width() > 0 && views[i].height() > 0)
+                forms[i] = formOf(pages[i], views[i].box, taken);
+        }
+    });
+    formsMade = true;
+}
+
+Source::Source(std::unique_ptr<Document> document) : m_document(std::move(document)) { }
+
+Source::~Source() = default;
+
+std::unique_ptr<Source> Source::open(const QString &path, const std::optional<QByteArray> &password)
+{
+    const QByteArray localName = QFile::encodeName(path);
+    struct stat status = {};
+    if (::stat(localName.constData(), &status) != 0)
+        throw Failure(Kind::Unreadable, path, errno);
+    if (S_ISDIR(status.st_mode))
+        throw Failure(Kind::IsFolder, path);
+    const Descriptor file(::open(localName.constData(), O_RDONLY | O_CLOEXEC));
+    if (file.fd < 0)
+        throw Failure(Kind::Unreadable, path, errno);
+    auto document = std::make_unique<Document>();
+    document->name = path;
+    if (!S_ISREG(status.st_mode)) {
+        // A pipe or a device can be read only once, and a PDF is read from its end.
+        document->bytes = readFrom(file.fd, path, -1);
+        checkHeader(document->bytes, path);
+        return std::unique_ptr<Source>(new Source(parsed(std::move(document), password, {})));
+    }
+    checkHeader(readFrom(file.fd, path, 1024), path);
+    return std::unique_ptr<Source>(new Source(parsed(std::move(document), password, localName)));
+}
+
+std::unique_ptr<Source> Source::fromBytes(QByteArray bytes, const QString &name,
+                                          const std::optional<QByteArray> &password)
+{
+    checkHeader(bytes, name);
+    auto document = std::make_unique<Document>();
+    document->name = name;
+    document->bytes = std::move(bytes);
+    return std::unique_ptr<Source>(new Source(parsed(std::move(document), password, {})));
+}
+
+QString Source::name() const { return m_document->name; }
+
+int Source::pageCount() const { return int(m_document->pages.size()); }
+
+const PageView &Source::view(int index) const { return m_document->views.at(size_t(index)); }
+
+int Source::repairs() const { return int(m_document->pdf.numWarnings()); }
+
+} // namespace impose

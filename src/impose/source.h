@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The user's document, parsed once: its pages as a viewer shows them. A window lays the
+// same source out again after each change without reading the file again.
+
+#include "layout.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+namespace impose {
+
+class Source
+{
+public:
+    // Reads the PDF at `path`: a file, or anything else that can be read once, such as a
+    // pipe, which is read into memory. Throws Failure.
+    static std::unique_ptr<Source> open(const QString &path,
+                                        const std::optional<QByteArray> &password);
+    // A PDF already in memory, named `name` in failures.
+    static std::unique_ptr<Source> fromBytes(QByteArray bytes, const QString &name,
+                                             const std::optional<QByteArray> &password);
+    ~Source();
+    Q_DISABLE_COPY_MOVE(Source)
+
+    QString name() const;
+    int pageCount() const;
+    const PageView &view(int index) const; // from 0
+    // Problems the PDF library found and worked around, so far.
+    int repairs() const;
+
+    // The parsed document, for the imposer's own rooms.
+    struct Document;
+    Document &document() { return *m_document; }
+
+private:
+    explicit Source(std::unique_ptr<Document> document);
+    std::unique_ptr<Document> m_document;
+};
+
+} // namespace impose

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The inside of a Source, shared by the rooms that work on it with qpdf.
+
+#include "failure.h"
+#include "source.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+namespace impose {
+
+struct Source::Document
+{
+    QString name;
+    QByteArray bytes; // where qpdf reads a document held in memory, for as long as it lives
+    QPDF pdf;
+    QPDFObjectHandle root; // the document's own catalog; imposing gives the trailer others
+    std::vector<QPDFPageObjectHelper> pages;
+    std::vector<PageView> views;
+    // Each page as a form XObject in the same document, made when first imposed; an
+    // uninitialised handle for a page with no area.
+    std::vector<QPDFObjectHandle> forms;
+    bool formsMade = false;
+
+    void makeForms();
+};
+
+// Runs `work`, turning what qpdf or the system throws into a Failure about `file`: what
+// the PDF library reports is the document's damage, a logic error is ours.
+template<typename Work>
+auto guarded(const QString &file, Work work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const QPDFExc &) {
+        throw Failure(Failure::Kind::Damaged, file);
+    } catch (const std::bad_alloc &) {
+        throw Failure(Failure::Kind::TooLarge, file);
+    } catch (const std::logic_error &) {
+        throw Failure(Failure::Kind::Internal, file);
+    } catch (const std::runtime_error &) {
+        throw Failure(Failure::Kind::Damaged, file);
+    }
+}
+
+} // namespace impose

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "documentplan.h"
+
+namespace plan {
+
+int DocumentPlan::documentPage(int planned) const
+{
+    const int page = planned - 2 * flyleaves;
+    return planned >= 1 && page >= 1 && page <= pages ? page : 0;
+}
+
+int DocumentPlan::sheetCount() const
+{
+    int sheets = 0;
+    for (const Block &block : blocks)
+        sheets += int(block.sheets.size());
+    return sheets;
+}
+
+DocumentPlan planDocument(int pages, int flyleaves, Limits limits)
+{
+    DocumentPlan documentPlan;
+    documentPlan.pages = pages;
+    documentPlan.flyleaves = flyleaves;
+    // Flyleaves are blank leaves at both ends, planned like pages.
+    documentPlan.plannedPages = pages + 4 * flyleaves;
+    documentPlan.blockPlan =
+        makePlan(documentPlan.plannedPages,
+                 chooseBlockSize(documentPlan.plannedPages, limits.fewest, limits.most));
+    documentPlan.blocks = blocksOf(documentPlan.blockPlan);
+    return documentPlan;
+}
+
+} // namespace plan
