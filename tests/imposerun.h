@@ -5,6 +5,8 @@
 
 // lagomat-impose run as a user runs it, and its output read back by poppler.
 
+#include "units.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
@@ -18,7 +20,7 @@
 
 namespace imposerun {
 
-constexpr double pointsPerMm = 72.0 / 25.4;
+using impose::pointsPerMm;
 
 struct Run
 {
@@ -49,7 +51,7 @@ inline Run run(const QString &program, const QStringList &arguments,
     return result;
 }
 
-inline Run impose(const QStringList &arguments, const std::function<void()> &inChild = {})
+inline Run runImpose(const QStringList &arguments, const std::function<void()> &inChild = {})
 {
     return run(QStringLiteral(LAGOMAT_IMPOSE), arguments, inChild);
 }

@@ -50,7 +50,7 @@ QString imposed(const QString &input, const QStringList &options, Run *result = 
 {
     const QString output = folder() + QStringLiteral("/out.pdf");
     QFile::remove(output);
-    const Run ran = impose(QStringList { input, QStringLiteral("-o"), output } + options);
+    const Run ran = runImpose(QStringList { input, QStringLiteral("-o"), output } + options);
     if (result != nullptr)
         *result = ran;
     return ran.code == 0 ? output : QString();
@@ -385,7 +385,7 @@ void TestFinishing::flyleavesArePlanned()
 {
     const QString input = numbered(30, { 148, 210 });
     const QStringList limits = words("--min 2 --max 3 --flyleaves 1");
-    const Run report = impose(QStringList { input, QStringLiteral("--report") } + limits);
+    const Run report = runImpose(QStringList { input, QStringLiteral("--report") } + limits);
     CollectingSink window;
     plan::writeReport(plan::makePlan(34, plan::chooseBlockSize(34, 2, 3)), window);
     QCOMPARE(report.out, window.text().toUtf8());

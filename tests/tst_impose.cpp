@@ -232,7 +232,7 @@ void TestImpose::sidesShowThePlannedPages()
     const QString output = set.folder() + QLatin1String("/sides.pdf");
 
     // WHEN it is imposed
-    const Run result = impose(QStringList { input, QStringLiteral("-o"), output } + options);
+    const Run result = runImpose(QStringList { input, QStringLiteral("-o"), output } + options);
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.code, 0);
 
@@ -289,8 +289,8 @@ void TestImpose::cropBoxAndUserUnitAsShown()
 
     // WHEN it is imposed on paper taken from it
     const QString output = dir.filePath(QStringLiteral("out.pdf"));
-    QCOMPARE(impose({ input, QStringLiteral("-o"), output, QStringLiteral("--sheets"),
-                      QStringLiteral("1") })
+    QCOMPARE(runImpose({ input, QStringLiteral("-o"), output, QStringLiteral("--sheets"),
+                         QStringLiteral("1") })
                  .code,
              0);
 
@@ -322,9 +322,9 @@ void TestImpose::splitWritesOneFilePerBlock()
     const QString base = out.filePath(QStringLiteral("book.pdf"));
 
     const Run result =
-        impose({ input, QStringLiteral("-o"), base, QStringLiteral("--min"), QStringLiteral("2"),
-                 QStringLiteral("--max"), QStringLiteral("3"), QStringLiteral("--split"),
-                 QStringLiteral("--duplex"), QStringLiteral("manual") });
+        runImpose({ input, QStringLiteral("-o"), base, QStringLiteral("--min"), QStringLiteral("2"),
+                    QStringLiteral("--max"), QStringLiteral("3"), QStringLiteral("--split"),
+                    QStringLiteral("--duplex"), QStringLiteral("manual") });
     QCOMPARE(result.code, 0);
 
     // 30 pages on 2..3 are blocks of 3, 3 and 2 sheets.
@@ -366,9 +366,9 @@ void TestImpose::reportIsTheWindows()
     const QString input = fixtureSet().path(fixture);
     const QString output = fixtureSet().folder() + QLatin1String("/report-must-not-exist.pdf");
 
-    const Run result = impose({ input, QStringLiteral("--report"), QStringLiteral("-o"), output,
-                                QStringLiteral("--min"), QString::number(lower),
-                                QStringLiteral("--max"), QString::number(upper) });
+    const Run result = runImpose({ input, QStringLiteral("--report"), QStringLiteral("-o"), output,
+                                   QStringLiteral("--min"), QString::number(lower),
+                                   QStringLiteral("--max"), QString::number(upper) });
     QCOMPARE(result.code, 0);
 
     const int pages = fixture.toInt();
@@ -384,7 +384,7 @@ void TestImpose::pagesStayVectors()
 {
     const QString input = fixtureSet().path(QStringLiteral("text"));
     const QString output = fixtureSet().folder() + QLatin1String("/text-booklet.pdf");
-    QCOMPARE(impose({ input, QStringLiteral("-o"), output, QStringLiteral("-q") }).code, 0);
+    QCOMPARE(runImpose({ input, QStringLiteral("-o"), output, QStringLiteral("-q") }).code, 0);
 
     const auto fonts = [](const QString &pdf) {
         QStringList found;
@@ -411,17 +411,17 @@ void TestImpose::sameInputSameBytes()
     QTemporaryDir out;
     const QStringList options { QStringLiteral("--sheets"), QStringLiteral("2"),
                                 QStringLiteral("-q") };
-    QCOMPARE(
-        impose(QStringList { input, QStringLiteral("-o"), out.filePath(QStringLiteral("a.pdf")) } +
-               options)
-            .code,
-        0);
+    QCOMPARE(runImpose(QStringList { input, QStringLiteral("-o"),
+                                     out.filePath(QStringLiteral("a.pdf")) } +
+                       options)
+                 .code,
+             0);
     QTest::qWait(1100); // a time stamp would differ now
-    QCOMPARE(
-        impose(QStringList { input, QStringLiteral("-o"), out.filePath(QStringLiteral("b.pdf")) } +
-               options)
-            .code,
-        0);
+    QCOMPARE(runImpose(QStringList { input, QStringLiteral("-o"),
+                                     out.filePath(QStringLiteral("b.pdf")) } +
+                       options)
+                 .code,
+             0);
     const QByteArray first = hashOf(out.filePath(QStringLiteral("a.pdf")));
     QVERIFY(!first.isEmpty());
     QCOMPARE(hashOf(out.filePath(QStringLiteral("b.pdf"))), first);
@@ -532,7 +532,7 @@ void TestImpose::badInputFailsCleanly()
     const QStringList filesBefore =
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-    const Run result = impose(arguments);
+    const Run result = runImpose(arguments);
 
     QVERIFY(!result.crashed);
     QCOMPARE(result.code, code);
@@ -564,7 +564,7 @@ void TestImpose::failedWriteKeepsTheOldOutput()
     }
     const QByteArray before = hashOf(output);
 
-    const Run result = impose({ input, QStringLiteral("-o"), output }, [] {
+    const Run result = runImpose({ input, QStringLiteral("-o"), output }, [] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit { 4096, 4096 };
         ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -608,7 +608,7 @@ void TestImpose::damagedCopiesNeverCrash()
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(damaged);
         }
-        const Run result = impose({ input, QStringLiteral("-o"), output, QStringLiteral("-q") });
+        const Run result = runImpose({ input, QStringLiteral("-o"), output, QStringLiteral("-q") });
         const QString where = QStringLiteral("copy %1: ").arg(copy);
         QVERIFY2(!result.crashed, qPrintable(where + QString::fromUtf8(result.err)));
         QVERIFY2(result.code == 0 || result.code == 1,

@@ -3,6 +3,8 @@
 
 #include "fixtures.h"
 
+#include "units.h"
+
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -23,7 +25,7 @@ namespace fixtures {
 
 namespace {
 
-    constexpr double pointsPerMm = 72.0 / 25.4;
+    using impose::pointsPerMm;
 
     QPageLayout layoutFor(QSizeF sizeMm)
     {

@@ -1,0 +1,295 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The imposing library as a window uses it: a source parsed once and laid out again, the
+// sheets in memory, progress, cancelling from another thread, the password as bytes, and
+// every failure as a kind with its file.
+
+#include "fixtures.h"
+#include "imposer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <cerrno>
+#include <future>
+#include <thread>
+
+using Kind = impose::Failure::Kind;
+
+namespace {
+
+QString folder()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+QString numbered(int pages)
+{
+    QString path = folder() + QStringLiteral("/numbered-%1.pdf").arg(pages);
+    if (!QFile::exists(path) && !fixtures::writeNumbered(path, pages))
+        return {};
+    return path;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+impose::Settings settingsFor(const QString &row)
+{
+    impose::Settings settings;
+    if (row.contains(QLatin1String("limits")))
+        settings.limits = { 2, 3 };
+    if (row.contains(QLatin1String("a4")))
+        settings.paper = *impose::parsePaper(QStringLiteral("a4"));
+    if (row.contains(QLatin1String("long")))
+        settings.duplex = impose::Duplex::Long;
+    if (row.contains(QLatin1String("manual"))) {
+        settings.duplex = impose::Duplex::Manual;
+        settings.reverseBacks = true;
+    }
+    if (row.contains(QLatin1String("split")))
+        settings.split = true;
+    if (row.contains(QLatin1String("binder"))) {
+        settings.finishing.creep = 1;
+        settings.finishing.sewingStations = 3;
+        settings.finishing.collation = true;
+        settings.finishing.marks = true;
+        settings.finishing.flyleaves = 1;
+        settings.finishing.scaleToFit = false;
+    }
+    return settings;
+}
+
+// The kind of the failure that `work` throws, or nothing.
+template<typename Work>
+std::optional<impose::Failure> failureOf(Work work)
+{
+    try {
+        work();
+    } catch (const impose::Failure &failure) {
+        return failure;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// QTEST_MAIN makes the test object; it never has a parent.
+class TestImposer : public QObject // clazy:exclude=ctor-missing-parent-argument
+{
+    Q_OBJECT
+
+private slots:
+    void memoryHoldsTheFilesBytes_data();
+    void memoryHoldsTheFilesBytes();
+    void aSourceIsLaidOutAgain();
+    void progressRunsToTheEnd();
+    void cancelledFromAnotherThread();
+    void passwordAsBytes();
+    void failuresAreKinds_data();
+    void failuresAreKinds();
+};
+
+void TestImposer::memoryHoldsTheFilesBytes_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::newRow("the defaults") << "defaults";
+    QTest::newRow("limits 2..3, a4, long edge") << "limits a4 long";
+    QTest::newRow("by hand, backs reversed, the binder's options") << "limits manual binder a4";
+    QTest::newRow("a file a block") << "limits split";
+}
+
+// What a preview shows is what the command line saves: the same bytes, part by part.
+void TestImposer::memoryHoldsTheFilesBytes()
+{
+    QFETCH(QString, settings);
+    const impose::Settings chosen = settingsFor(settings);
+    const QString input = numbered(30);
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("book.pdf"));
+
+    const auto source = impose::Source::open(input, std::nullopt);
+    impose::MemoryOutput memory;
+    const impose::Result inMemory = impose::impose(*source, chosen, memory);
+    impose::FileOutput files(path, input);
+    const impose::Result onDisk =
+        impose::impose(*impose::Source::open(input, std::nullopt), chosen, files);
+
+    QCOMPARE(memory.documents().size(), onDisk.files.size());
+    QCOMPARE(inMemory.files.size(), onDisk.files.size());
+    for (qsizetype i = 0; i < onDisk.files.size(); ++i) {
+        QVERIFY(inMemory.files.at(i).path.isEmpty());
+        const QByteArray written = readAll(onDisk.files.at(i).path);
+        QVERIFY(written.startsWith("%PDF-"));
+        QVERIFY2(memory.documents().at(i) == written, qPrintable(onDisk.files.at(i).path));
+    }
+}
+
+// A change of settings lays the same parsed source out again: each layout is the one a
+// fresh reading of the file gives.
+void TestImposer::aSourceIsLaidOutAgain()
+{
+    const QString input = numbered(30);
+    const auto fresh = [&input](const impose::Settings &settings) {
+        impose::MemoryOutput memory;
+        impose::impose(*impose::Source::open(input, std::nullopt), settings, memory);
+        return memory.documents().constFirst();
+    };
+    const auto source = impose::Source::open(input, std::nullopt);
+    for (const char *row : { "limits a4 binder", "defaults", "limits manual", "long binder" }) {
+        const impose::Settings settings = settingsFor(QLatin1String(row));
+        impose::MemoryOutput memory;
+        const impose::Result result = impose::impose(*source, settings, memory);
+        QCOMPARE(result.plan.pages, 30);
+        QVERIFY2(memory.documents().constFirst() == fresh(settings), row);
+    }
+}
+
+void TestImposer::progressRunsToTheEnd()
+{
+    const auto source = impose::Source::open(numbered(150), std::nullopt);
+    QList<int> seen;
+    impose::Control control;
+    control.progress = [&seen](int percent) { seen.append(percent); };
+    impose::MemoryOutput memory;
+    impose::Settings settings;
+    settings.split = true;
+    const impose::Result result = impose::impose(*source, settings, memory, control);
+    QVERIFY(result.files.size() > 1);
+    QVERIFY(seen.size() > 2);
+    QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
+    QVERIFY(seen.first() >= 0);
+    QCOMPARE(seen.last(), 100);
+}
+
+// Another thread asks the work to stop: it ends with Cancelled, and no file appears.
+void TestImposer::cancelledFromAnotherThread()
+{
+    const QString input = numbered(4095);
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("book.pdf"));
+    std::atomic_bool cancelled { false };
+    std::promise<void> started;
+    std::future<void> running = started.get_future();
+    bool once = true;
+    impose::Control control;
+    control.cancelled = &cancelled;
+    control.progress = [&](int) {
+        if (std::exchange(once, false))
+            started.set_value();
+    };
+
+    std::optional<impose::Failure> failure;
+    std::thread worker([&] {
+        failure = failureOf([&] {
+            const auto source = impose::Source::open(input, std::nullopt);
+            impose::FileOutput output(path, input);
+            impose::impose(*source, {}, output, control);
+        });
+    });
+    QVERIFY(running.wait_for(std::chrono::minutes(2)) == std::future_status::ready);
+    cancelled = true;
+    worker.join();
+
+    QVERIFY(failure);
+    QCOMPARE(failure->kind, Kind::Cancelled);
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+// The password is bytes, given as they are: here UTF-8 beyond ASCII, for AES-256.
+void TestImposer::passwordAsBytes()
+{
+    const QString locked = folder() + QStringLiteral("/locked.pdf");
+    const QByteArray password =
+        "Falzbein-\xc3\xa9-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    QVERIFY(fixtures::encrypt(numbered(8), locked, password));
+
+    const auto none = failureOf([&] { impose::Source::open(locked, std::nullopt); });
+    QVERIFY(none);
+    QCOMPARE(none->kind, Kind::NeedsPassword);
+    const auto wrong = failureOf([&] { impose::Source::open(locked, password.chopped(1)); });
+    QVERIFY(wrong);
+    QCOMPARE(wrong->kind, Kind::WrongPassword);
+    QCOMPARE(wrong->file, locked);
+    QCOMPARE(impose::Source::open(locked, password)->pageCount(), 8);
+}
+
+void TestImposer::failuresAreKinds_data()
+{
+    QTest::addColumn<QString>("input"); // a fixture's name
+    QTest::addColumn<QString>("output"); // where the sheets go; IN is the input
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("error"); // errno, where the system refused
+
+    QTest::newRow("not a PDF") << "text"
+                               << "out.pdf" << int(Kind::NotPdf) << 0;
+    QTest::newRow("cut short") << "truncated"
+                               << "out.pdf" << int(Kind::Damaged) << 0;
+    QTest::newRow("no pages") << "empty"
+                              << "out.pdf" << int(Kind::Empty) << 0;
+    QTest::newRow("no such file") << "missing"
+                                  << "out.pdf" << int(Kind::Unreadable) << ENOENT;
+    QTest::newRow("a folder as the input") << "folder"
+                                           << "out.pdf" << int(Kind::IsFolder) << 0;
+    QTest::newRow("the output is the input") << "30"
+                                             << "IN" << int(Kind::OutputIsInput) << 0;
+    QTest::newRow("the output is a folder") << "30"
+                                            << "folder" << int(Kind::OutputIsFolder) << 0;
+    QTest::newRow("the output's folder is missing")
+        << "30"
+        << "missing/out.pdf" << int(Kind::FolderMissing) << 0;
+}
+
+void TestImposer::failuresAreKinds()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(int, kind);
+    QFETCH(int, error);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QString in =
+        dir.filePath(input == QLatin1String("folder") ? input : input + QLatin1String(".pdf"));
+    if (input == QLatin1String("text")) {
+        QFile file(in);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Dear printer, these are not pages.\n");
+    } else if (input == QLatin1String("truncated")) {
+        QFile file(in);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(readAll(numbered(30)).left(400));
+    } else if (input == QLatin1String("empty")) {
+        QVERIFY(fixtures::writeWithoutPages(in));
+    } else if (input == QLatin1String("30")) {
+        QVERIFY(QFile::copy(numbered(30), in));
+    }
+    const QString out = output == QLatin1String("IN") ? in : dir.filePath(output);
+    const QByteArray before = readAll(in);
+
+    const auto failure = failureOf([&] {
+        const auto source = impose::Source::open(in, std::nullopt);
+        impose::FileOutput files(out, in);
+        impose::impose(*source, {}, files);
+    });
+
+    QVERIFY(failure);
+    QCOMPARE(int(failure->kind), kind);
+    QCOMPARE(failure->error, error);
+    QVERIFY(failure->file == in || failure->file == out || failure->file.endsWith(output));
+    QCOMPARE(readAll(in), before);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.pdf"))));
+}
+
+QTEST_MAIN(TestImposer)
+#include "tst_imposer.moc"

@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The imposer's pure rules, called directly: the document's plan with its flyleaves, the
+// creep of each sheet, where the sewing stations go, and which files a split writes.
+
+#include "documentplan.h"
+#include "finishing.h"
+#include "imposer.h"
+#include "output.h"
+#include "units.h"
+
+#include <QTest>
+
+using impose::pointsPerMm;
+
+namespace {
+
+QStringList words(const char *line) { return QString::fromLatin1(line).split(QLatin1Char(' ')); }
+
+} // namespace
+
+// QTEST_GUILESS_MAIN makes the test object; it never has a parent.
+class TestRules : public QObject // clazy:exclude=ctor-missing-parent-argument
+{
+    Q_OBJECT
+
+private slots:
+    void documentPlanMapsPlannedPages_data();
+    void documentPlanMapsPlannedPages();
+    void creepPerSheet_data();
+    void creepPerSheet();
+    void sewingStations_data();
+    void sewingStations();
+    void filesOfASplit_data();
+    void filesOfASplit();
+};
+
+void TestRules::documentPlanMapsPlannedPages_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("flyleaves");
+    QTest::addColumn<int>("planned");
+    QTest::addColumn<QList<int>>("shown"); // the document's page for planned page 1, 2, ...
+    QTest::newRow("no flyleaves: every planned page is the document's, then blanks")
+        << 5 << 0 << 5 << QList<int> { 1, 2, 3, 4, 5, 0, 0, 0 };
+    QTest::newRow("one flyleaf: two blank pages at each end")
+        << 3 << 1 << 7 << QList<int> { 0, 0, 1, 2, 3, 0, 0, 0 };
+    QTest::newRow("two flyleaves on one page")
+        << 1 << 2 << 9 << QList<int> { 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0 };
+}
+
+void TestRules::documentPlanMapsPlannedPages()
+{
+    QFETCH(int, pages);
+    QFETCH(int, flyleaves);
+    QFETCH(int, planned);
+    QFETCH(QList<int>, shown);
+
+    const plan::DocumentPlan documentPlan = plan::planDocument(pages, flyleaves, {});
+    QCOMPARE(documentPlan.plannedPages, planned);
+    // The limits were the defaults; the sheets hold every planned page and the blanks.
+    QCOMPARE(documentPlan.blockPlan.pages, planned);
+    QCOMPARE(4 * documentPlan.sheetCount(), int(shown.size()));
+    for (int p = 1; p <= int(shown.size()); ++p)
+        QCOMPARE(documentPlan.documentPage(p), shown.at(p - 1));
+}
+
+void TestRules::creepPerSheet_data()
+{
+    QTest::addColumn<double>("creep"); // mm
+    QTest::addColumn<double>("thickness"); // mm
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<double>("shiftMm");
+    QTest::newRow("a block of one sheet never moves") << 2.0 << 0.0 << 0 << 1 << 0.0;
+    QTest::newRow("the outermost sheet stays") << 2.0 << 0.0 << 0 << 8 << 0.0;
+    QTest::newRow("the innermost moves the whole creep") << 2.0 << 0.0 << 7 << 8 << 2.0;
+    QTest::newRow("a sheet between, in proportion") << 3.5 << 0.0 << 3 << 8 << 1.5;
+    QTest::newRow("from the paper: 0.1 mm on 8 sheets") << 0.0 << 0.1 << 7 << 8 << 0.7;
+    QTest::newRow("from the paper: per block, so a smaller last block moves less")
+        << 0.0 << 0.1 << 2 << 3 << 0.2;
+}
+
+void TestRules::creepPerSheet()
+{
+    QFETCH(double, creep);
+    QFETCH(double, thickness);
+    QFETCH(int, sheet);
+    QFETCH(int, sheets);
+    QFETCH(double, shiftMm);
+    impose::Finishing finishing;
+    finishing.creep = creep;
+    finishing.paperThickness = thickness;
+    QVERIFY(std::abs(impose::creepOf(finishing, sheet, sheets) - shiftMm * pointsPerMm) < 1e-9);
+}
+
+void TestRules::sewingStations_data()
+{
+    QTest::addColumn<int>("stations");
+    QTest::addColumn<double>("marginMm");
+    QTest::addColumn<double>("tapesMm");
+    QTest::addColumn<QList<double>>("fromHeadMm"); // on a pages' area 210 mm high
+    QTest::newRow("2 stations") << 2 << 20.0 << 0.0 << QList<double> { 20, 190 };
+    QTest::newRow("3 stations") << 3 << 20.0 << 0.0 << QList<double> { 20, 105, 190 };
+    QTest::newRow("2 stations on tapes 10 mm wide")
+        << 2 << 20.0 << 10.0 << QList<double> { 15, 25, 185, 195 };
+}
+
+// Across the fold, evenly spaced between the margins, from the head down.
+void TestRules::sewingStations()
+{
+    QFETCH(int, stations);
+    QFETCH(double, marginMm);
+    QFETCH(double, tapesMm);
+    QFETCH(QList<double>, fromHeadMm);
+    const double width = 297 * pointsPerMm;
+    const impose::Box area { 0, 0, width, 210 * pointsPerMm };
+    const std::vector<impose::Line> marks =
+        impose::sewingMarks(width, area, stations, marginMm * pointsPerMm, tapesMm * pointsPerMm);
+    QCOMPARE(int(marks.size()), int(fromHeadMm.size()));
+    QList<double> found;
+    for (const impose::Line &mark : marks) {
+        QVERIFY(mark.x0 < width / 2 && mark.x1 > width / 2 && mark.y0 == mark.y1);
+        found.append(area.ury - mark.y0);
+    }
+    std::sort(found.begin(), found.end());
+    for (qsizetype i = 0; i < found.size(); ++i)
+        QVERIFY(std::abs(found.at(i) - fromHeadMm.at(i) * pointsPerMm) < 1e-6);
+}
+
+void TestRules::filesOfASplit_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("firstBlocks");
+    QTest::newRow("one file for every block")
+        << 30 << false << words("book.pdf") << QList<int> { 0 };
+    QTest::newRow("a file a block")
+        << 30 << true << words("book-01.pdf book-02.pdf book-03.pdf") << QList<int> { 0, 1, 2 };
+    QTest::newRow("one block split is still numbered")
+        << 4 << true << words("book-01.pdf") << QList<int> { 0 };
+}
+
+void TestRules::filesOfASplit()
+{
+    QFETCH(int, pages);
+    QFETCH(bool, split);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, firstBlocks);
+    // 30 pages on 2..3 sheets are blocks of 3, 3 and 2.
+    const plan::DocumentPlan documentPlan = plan::planDocument(pages, 0, { 2, 3 });
+    const QList<impose::WrittenFile> parts = impose::partsOf(documentPlan, split);
+    QCOMPARE(impose::partNames(QStringLiteral("book.pdf"), int(parts.size()), split), names);
+    int blocks = 0;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QCOMPARE(parts.at(i).firstBlock, firstBlocks.at(i));
+        blocks += parts.at(i).blockCount;
+    }
+    QCOMPARE(blocks, int(documentPlan.blocks.size()));
+}
+
+QTEST_GUILESS_MAIN(TestRules)
+#include "tst_rules.moc"
