@@ -30,13 +30,18 @@ struct Run
     QByteArray err;
 };
 
+// `feed` goes to the program's standard input, which is then closed.
 inline Run run(const QString &program, const QStringList &arguments,
-               const std::function<void()> &inChild = {})
+               const std::function<void()> &inChild = {}, const QByteArray &feed = {})
 {
     QProcess process;
     if (inChild)
         process.setChildProcessModifier(inChild);
     process.start(program, arguments);
+    if (!feed.isEmpty()) {
+        process.write(feed);
+        process.closeWriteChannel();
+    }
     Run result;
     if (!process.waitForFinished(120000)) {
         process.kill();
@@ -51,9 +56,10 @@ inline Run run(const QString &program, const QStringList &arguments,
     return result;
 }
 
-inline Run runImpose(const QStringList &arguments, const std::function<void()> &inChild = {})
+inline Run runImpose(const QStringList &arguments, const std::function<void()> &inChild = {},
+                     const QByteArray &feed = {})
 {
-    return run(QStringLiteral(LAGOMAT_IMPOSE), arguments, inChild);
+    return run(QStringLiteral(LAGOMAT_IMPOSE), arguments, inChild, feed);
 }
 
 struct Word

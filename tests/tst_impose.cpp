@@ -21,7 +21,12 @@
 #include <QXmlStreamReader>
 
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -181,6 +186,11 @@ private slots:
     void badInputFailsCleanly();
     void failedWriteKeepsTheOldOutput();
     void damagedCopiesNeverCrash();
+    void specialFilesWrittenThrough_data();
+    void specialFilesWrittenThrough();
+    void standardInputAndOutput_data();
+    void standardInputAndOutput();
+    void replacedFileKeepsModeAndOwner();
 };
 
 void TestImpose::sidesShowThePlannedPages_data()
@@ -444,6 +454,12 @@ void TestImpose::badInputFailsCleanly_data()
     QTest::newRow("protected, wrong password")
         << "protected" << words("IN -o OUT --password-file WRONG") << 1 << "does not open";
     QTest::newRow("no such input") << "none" << words("IN -o OUT") << 1 << "cannot read";
+    QTest::newRow("a folder as the input")
+        << "pdf" << words("FOLDER -o OUT") << 1 << "it is a folder; give the PDF file itself";
+    QTest::newRow("standard input without -o")
+        << "pdf" << words("-") << 2 << "name the output with -o FILE";
+    QTest::newRow("one file a block to standard output")
+        << "pdf" << words("IN --split -o -") << 2 << "--split writes a file a block";
     QTest::newRow("output is the input")
         << "pdf" << words("IN -o IN") << 1 << "is the input itself";
     QTest::newRow("output is a link to the input")
@@ -527,6 +543,8 @@ void TestImpose::badInputFailsCleanly()
             argument = link;
         else if (argument == QLatin1String("WRONG"))
             argument = wrong;
+        else if (argument == QLatin1String("FOLDER"))
+            argument = dir.path();
     }
     const QByteArray before = hashOf(input);
     const QStringList filesBefore =
@@ -628,6 +646,234 @@ void TestImpose::damagedCopiesNeverCrash()
     }
     // Most small damage is repaired; a run of only failures would prove little.
     QVERIFY(written > 10);
+}
+
+namespace {
+
+// The bytes the program writes into a new regular file, for comparing with the others.
+QByteArray referenceBytes(const QString &input)
+{
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("reference.pdf"));
+    if (runImpose({ input, QStringLiteral("-o"), output, QStringLiteral("-q") }).code != 0)
+        return {};
+    QFile file(output);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t typeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// A pseudo-terminal's two ends; the program gets the terminal end.
+struct Terminal
+{
+    Terminal()
+    {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0)
+            name = QFile::decodeName(::ptsname(master));
+    }
+    ~Terminal()
+    {
+        if (master >= 0)
+            ::close(master);
+    }
+    Q_DISABLE_COPY_MOVE(Terminal)
+    int master = -1;
+    QString name;
+};
+
+} // namespace
+
+void TestImpose::specialFilesWrittenThrough_data()
+{
+    QTest::addColumn<QString>("node"); // what stands at the output's place
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message"); // part of the one line on standard error
+    QTest::newRow("a null device") << "null" << 0 << "";
+    QTest::newRow("a fifo with a reader") << "fifo" << 0 << "";
+    QTest::newRow("a full device") << "full" << 1 << "No space left on device";
+    QTest::newRow("a terminal") << "terminal" << 1 << "is a terminal";
+}
+
+// A device, a fifo or a terminal at the output's place is never replaced by a file: the
+// document goes into it, and what it refuses is a failure.
+void TestImpose::specialFilesWrittenThrough()
+{
+    QFETCH(QString, node);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+
+    const QString input = fixtureSet().path(QStringLiteral("30"));
+    QTemporaryDir dir;
+    QString output = dir.filePath(node);
+    Terminal terminal;
+    QByteArray read;
+    std::thread reader;
+    int held = -1;
+    if (node == QLatin1String("null") || node == QLatin1String("full")) {
+        // Nodes of the test's own, never the system's /dev.
+        if (::geteuid() != 0)
+            QSKIP("making a device node needs root");
+        const dev_t device = node == QLatin1String("null") ? makedev(1, 3) : makedev(1, 7);
+        QCOMPARE(::mknod(QFile::encodeName(output).constData(), S_IFCHR | 0666, device), 0);
+    } else if (node == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(output).constData(), 0600), 0);
+        // Held open, so that the reader can be let go of even if nothing ever writes.
+        held = ::open(QFile::encodeName(output).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(held >= 0);
+        reader = std::thread([&read, output] {
+            QFile fifo(output);
+            if (fifo.open(QIODevice::ReadOnly))
+                read = fifo.readAll();
+        });
+    } else {
+        QVERIFY(!terminal.name.isEmpty());
+        output = terminal.name;
+    }
+    const mode_t before = typeOf(output);
+
+    const Run result = runImpose({ input, QStringLiteral("-o"), output });
+    if (reader.joinable()) {
+        // A writer that comes and goes ends the reader's wait, through the fifo itself
+        // even where a file was put in its place.
+        const QByteArray fifo = "/proc/self/fd/" + QByteArray::number(held);
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        reader.join();
+        ::close(held);
+    }
+
+    QVERIFY(!result.crashed);
+    QCOMPARE(result.code, code);
+    QCOMPARE(typeOf(output), before);
+    if (code == 0) {
+        QCOMPARE(result.err, QByteArray());
+        QVERIFY(result.out.contains(QByteArray("wrote " + output.toUtf8() + ": 16 sides")));
+        if (node == QLatin1String("fifo"))
+            QCOMPARE(read, referenceBytes(input));
+    } else {
+        const QStringList lines = linesOf(result.err);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(message), qPrintable(lines.first()));
+        QCOMPARE(result.out, QByteArray());
+    }
+    // Nothing beside the node: no temporary, no file in its place.
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             node == QLatin1String("terminal") ? QStringList() : QStringList { node });
+}
+
+void TestImpose::standardInputAndOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // IN is the input file, OUT a new file
+    QTest::addColumn<bool>("feed"); // the input on standard input
+    QTest::addColumn<bool>("terminal"); // standard output a terminal
+    QTest::addColumn<int>("code");
+    QTest::newRow("-o - into a pipe") << words("IN -o -") << false << false << 0;
+    QTest::newRow("- from a pipe") << words("- -o OUT") << true << false << 0;
+    QTest::newRow("a filter, pipe to pipe") << words("- -o -") << true << false << 0;
+    QTest::newRow("-o - on a terminal") << words("IN -o -") << false << true << 1;
+}
+
+// A filter: "-" reads the document from standard input and writes it to standard output,
+// the same bytes as a file gets, with the summary on standard error.
+void TestImpose::standardInputAndOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, feed);
+    QFETCH(bool, terminal);
+    QFETCH(int, code);
+
+    const QString input = fixtureSet().path(QStringLiteral("30"));
+    QFile in(input);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray document = in.readAll();
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("out.pdf"));
+    arguments.replaceInStrings(QStringLiteral("IN"), input);
+    arguments.replaceInStrings(QStringLiteral("OUT"), output);
+    Terminal tty;
+    int slave = -1;
+    if (terminal) {
+        slave = ::open(QFile::encodeName(tty.name).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(slave >= 0);
+    }
+
+    const Run result = runImpose(
+        arguments,
+        [slave] {
+            if (slave >= 0)
+                ::dup2(slave, STDOUT_FILENO);
+        },
+        feed ? document : QByteArray());
+    if (slave >= 0)
+        ::close(slave);
+
+    QVERIFY(!result.crashed);
+    QCOMPARE(result.code, code);
+    const QStringList lines = linesOf(result.err);
+    if (code != 0) {
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QLatin1String("standard output is a terminal")),
+                 qPrintable(lines.first()));
+        return;
+    }
+    const bool toStandardOutput = arguments.constLast() == QLatin1String("-");
+    QFile written(output);
+    const QByteArray bytes = toStandardOutput
+        ? result.out
+        : (written.open(QIODevice::ReadOnly) ? written.readAll() : "");
+    QCOMPARE(bytes, referenceBytes(input));
+    // The summary goes where the document does not, and names the standard streams.
+    const QStringList summary = toStandardOutput ? lines : linesOf(result.out);
+    QCOMPARE(summary.size(), 3);
+    QCOMPARE(summary.at(0).section(QLatin1Char(':'), 0, 0),
+             feed ? QStringLiteral("standard input") : input);
+    const QString wrote = toStandardOutput ? QStringLiteral("wrote standard output:")
+                                           : QStringLiteral("wrote ") + output;
+    QVERIFY(summary.at(1).startsWith(wrote));
+}
+
+// A file written over keeps its mode, and its owner where the program may give it; a new
+// file has the mode new files get.
+void TestImpose::replacedFileKeepsModeAndOwner()
+{
+    const QString input = fixtureSet().path(QStringLiteral("30"));
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("private.pdf"));
+    const QString fresh = dir.filePath(QStringLiteral("new.pdf"));
+    {
+        QFile old(kept);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the earlier booklet\n");
+    }
+    const QByteArray name = QFile::encodeName(kept);
+    QCOMPARE(::chmod(name.constData(), 0600), 0);
+    const bool root = ::geteuid() == 0;
+    // As root, the old file belongs to somebody else, who keeps it.
+    const uid_t owner = root ? 65534 : ::geteuid();
+    const gid_t group = root ? 65534 : ::getegid();
+    if (root)
+        QCOMPARE(::chown(name.constData(), owner, group), 0);
+
+    QCOMPARE(runImpose({ input, QStringLiteral("-o"), kept, QStringLiteral("-q") }).code, 0);
+    QCOMPARE(runImpose({ input, QStringLiteral("-o"), fresh, QStringLiteral("-q") }).code, 0);
+
+    struct stat status = {};
+    QCOMPARE(::stat(name.constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0600));
+    QCOMPARE(status.st_uid, owner);
+    QCOMPARE(status.st_gid, group);
+    QVERIFY(status.st_size > 1000);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, 0666 & ~mask);
 }
 
 QTEST_MAIN(TestImpose)
