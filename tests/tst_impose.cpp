@@ -8,6 +8,7 @@
 #include "collectingsink.h"
 #include "fixtures.h"
 #include "imposerun.h"
+#include "output.h"
 #include "sheets.h"
 
 #include <QCryptographicHash>
@@ -59,6 +60,8 @@ public:
             made = fixtures::encrypt(path(QStringLiteral("30")), file, password());
         } else if (name == QLatin1String("empty")) {
             made = fixtures::writeWithoutPages(file);
+        } else if (name == QLatin1String("a4")) {
+            made = fixtures::writeNumbered(file, 8, { 210, 297 });
         } else {
             made = fixtures::writeNumbered(file, name.toInt());
         }
@@ -191,6 +194,12 @@ private slots:
     void standardInputAndOutput_data();
     void standardInputAndOutput();
     void replacedFileKeepsModeAndOwner();
+    void summaryAsABinderReadsIt_data();
+    void summaryAsABinderReadsIt();
+    void lostSummaryFailsTheRun_data();
+    void lostSummaryFailsTheRun();
+    void splitAtScaleOverOldFiles();
+    void namesAsGiven();
 };
 
 void TestImpose::sidesShowThePlannedPages_data()
@@ -374,11 +383,13 @@ void TestImpose::reportIsTheWindows()
     QFETCH(int, lower);
     QFETCH(int, upper);
     const QString input = fixtureSet().path(fixture);
-    const QString output = fixtureSet().folder() + QLatin1String("/report-must-not-exist.pdf");
+    // Nothing is written, not even under the name a PDF would get.
+    const QString output = impose::defaultOutput(input);
+    QFile::remove(output);
 
-    const Run result = runImpose({ input, QStringLiteral("--report"), QStringLiteral("-o"), output,
-                                   QStringLiteral("--min"), QString::number(lower),
-                                   QStringLiteral("--max"), QString::number(upper) });
+    const Run result =
+        runImpose({ input, QStringLiteral("--report"), QStringLiteral("--min"),
+                    QString::number(lower), QStringLiteral("--max"), QString::number(upper) });
     QCOMPARE(result.code, 0);
 
     const int pages = fixture.toInt();
@@ -497,6 +508,35 @@ void TestImpose::badInputFailsCleanly_data()
         << "pdf" << words("IN --gutter -3") << 2 << "--gutter takes millimetres";
     QTest::newRow("unknown alignment")
         << "pdf" << words("IN --align left") << 2 << "unknown --align";
+    QTest::newRow("a gutter that leaves no room")
+        << "pdf" << words("IN -o OUT --paper 26x26mm --gutter 100") << 1
+        << "a gutter of 100 mm leaves no room for the pages on a sheet 26 x 26 mm";
+    QTest::newRow("gutter and creep leave no room")
+        << "pdf" << words("IN -o OUT --paper 26x26mm --gutter 5 --creep 50 --sheets 2") << 1
+        << "a gutter of 5 mm and a creep of 50 mm leave no room";
+    QTest::newRow("two limits given that cross")
+        << "pdf" << words("IN --max 3 --min 5") << 2 << "--min 5 is above --max 3";
+    QTest::newRow("a long option with one dash")
+        << "pdf" << words("-sheets 2 IN") << 2
+        << "unknown option '-sheets'; did you mean --sheets?";
+    QTest::newRow("--help-all, which only Qt's own programs answer")
+        << "pdf" << words("IN --help-all") << 2 << "Unknown option 'help-all'";
+    QTest::newRow("a paper too small")
+        << "pdf" << words("IN --paper 25x25mm") << 2 << "each side must be from 25.4 to 5080 mm";
+    QTest::newRow("a paper too large") << "pdf" << words("IN --paper 100000x50000mm") << 2
+                                       << "paper 100000x50000mm is too small or too large";
+    QTest::newRow("--report with an output")
+        << "pdf" << words("IN --report -o OUT") << 2 << "so -o means nothing with it";
+    QTest::newRow("--report with a paper")
+        << "pdf" << words("IN --report --paper a4") << 2 << "so --paper means nothing with it";
+    QTest::newRow("--report with hand-fed printing")
+        << "pdf" << words("IN --report --duplex manual") << 2 << "so --duplex means nothing";
+    QTest::newRow("--report with creep")
+        << "pdf" << words("IN --report --creep 1") << 2 << "so --creep means nothing with it";
+    QTest::newRow("an input name too long for the system")
+        << "pdf" << words("LONG -o OUT") << 1 << "File name too long";
+    QTest::newRow("an output name too long for the system")
+        << "pdf" << words("IN -o LONG") << 1 << "File name too long; choose a shorter name";
 }
 
 // One line on standard error (and the usage lines for a usage error), the input as it
@@ -545,6 +585,8 @@ void TestImpose::badInputFailsCleanly()
             argument = wrong;
         else if (argument == QLatin1String("FOLDER"))
             argument = dir.path();
+        else if (argument == QLatin1String("LONG"))
+            argument = dir.filePath(QString(300, QLatin1Char('x')) + QLatin1String(".pdf"));
     }
     const QByteArray before = hashOf(input);
     const QStringList filesBefore =
@@ -874,6 +916,214 @@ void TestImpose::replacedFileKeepsModeAndOwner()
     ::umask(mask);
     QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &status), 0);
     QCOMPARE(status.st_mode & 07777, 0666 & ~mask);
+}
+
+void TestImpose::summaryAsABinderReadsIt_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("first"); // the first line, after "FILE: "
+    QTest::addColumn<QString>("advice"); // a line about the paper, or empty
+    QTest::addColumn<QString>("warning"); // a line on standard error, or empty
+
+    QTest::newRow("--max alone pushes the lower limit down")
+        << "30" << words("--max 3")
+        << "30 pages, 2 blocks of 3 sheets and a last one of 2, 8 sheets in all"
+        << ""
+        << "";
+    QTest::newRow("--min alone pushes the upper limit up")
+        << "150" << words("--min 12")
+        << "150 pages, 3 blocks of 12 sheets and a last one of 2, 38 sheets in all"
+        << ""
+        << "";
+    QTest::newRow("a last block as large as the others")
+        << "30" << words("--sheets 4")
+        << "30 pages, 2 blocks of 4 sheets, the last with 2 pages blank, 8 sheets in all"
+        << ""
+        << "";
+    QTest::newRow("one page") << "1" << words("--sheets 1")
+                              << "1 page, 1 block of 1 sheet, 1 sheet in all"
+                              << ""
+                              << "";
+    QTest::newRow("decimal commas in lengths and papers")
+        << "30" << words("--sheets 8 --creep 0,5 --paper 42x29,7cm --scale none")
+        << "30 pages, 1 block of 8 sheets, 8 sheets in all"
+        << ""
+        << "";
+    QTest::newRow("A4 pages make sheets larger than A4")
+        << "a4" << words("--sheets 2") << "8 pages, 1 block of 2 sheets, 2 sheets in all"
+        << "the sheets are larger than A4 and Letter"
+        << "";
+    QTest::newRow("A4 pages shrunk onto A4 need no advice")
+        << "a4" << words("--sheets 2 --paper a4") << "8 pages, 1 block of 2 sheets, 2 sheets in all"
+        << ""
+        << "";
+    QTest::newRow("a gutter that shrinks the pages below half their size")
+        << "30" << words("--sheets 8 --paper a5 --gutter 60")
+        << "30 pages, 1 block of 8 sheets, 8 sheets in all"
+        << ""
+        << "warning: some pages print at 30% of their size";
+    QTest::newRow("more collation bars than fit down the spine")
+        << "360" << words("--sheets 1 --collation --paper a4")
+        << "360 pages, 90 blocks of 1 sheet, 90 sheets in all"
+        << ""
+        << "note: 90 collation bars do not fit down the spine, so their staircase starts "
+           "again at the head after every 84 blocks";
+}
+
+// The summary counts as a person would, names what they must set, and says to print at
+// the sheets' own size.
+void TestImpose::summaryAsABinderReadsIt()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, options);
+    QFETCH(QString, first);
+    QFETCH(QString, advice);
+    QFETCH(QString, warning);
+
+    const QString input = fixtureSet().path(fixture);
+    QTemporaryDir dir;
+    const Run result = runImpose(
+        QStringList { input, QStringLiteral("-o"), dir.filePath(QStringLiteral("out.pdf")) } +
+        options);
+    QCOMPARE(result.code, 0);
+    const QStringList lines = linesOf(result.out);
+    QVERIFY(lines.size() >= 3);
+    QCOMPARE(lines.first(), input + QLatin1String(": ") + first);
+    const bool advised = lines.at(2).startsWith(QLatin1String("the sheets are"));
+    QCOMPARE(advised, !advice.isEmpty());
+    if (advised)
+        QVERIFY2(lines.at(2).startsWith(advice), qPrintable(lines.at(2)));
+    QVERIFY2(lines.last().endsWith(QLatin1String(", at actual size (no fit to page)")),
+             qPrintable(lines.last()));
+    const QStringList errors = linesOf(result.err);
+    QCOMPARE(errors.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty())
+        QVERIFY2(errors.first().startsWith(QLatin1String("lagomat-impose: ") + warning),
+                 qPrintable(errors.first()));
+}
+
+void TestImpose::lostSummaryFailsTheRun_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("where"); // what standard output is
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a summary into a closed standard output")
+        << words("IN -o OUT") << "closed"
+        << "cannot write the summary to standard output: ";
+    QTest::newRow("a summary into a full device")
+        << words("IN -o OUT") << "full"
+        << "cannot write the summary to standard output: ";
+    QTest::newRow("a report into a closed standard output")
+        << words("IN --report") << "closed"
+        << "cannot write the report to standard output: ";
+    QTest::newRow("a report into a full device") << words("IN --report") << "full"
+                                                 << "cannot write the report to standard output: ";
+}
+
+// What the user must read is written, or the run fails with a line saying so.
+void TestImpose::lostSummaryFailsTheRun()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, where);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    arguments.replaceInStrings(QStringLiteral("IN"), fixtureSet().path(QStringLiteral("30")));
+    arguments.replaceInStrings(QStringLiteral("OUT"), dir.filePath(QStringLiteral("out.pdf")));
+    const QByteArray full = QFile::encodeName(dir.filePath(QStringLiteral("full")));
+    if (where == QLatin1String("full")) {
+        if (::geteuid() != 0) {
+            QTest::qSkip("making a device node needs root", __FILE__, __LINE__);
+            return;
+        }
+        QCOMPARE(::mknod(full.constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
+    }
+
+    const Run result = runImpose(arguments, [&where, &full] {
+        if (where == QLatin1String("closed")) {
+            ::close(STDOUT_FILENO);
+            return;
+        }
+        const int device = ::open(full.constData(), O_WRONLY); // NOLINT: open(2) is variadic
+        ::dup2(device, STDOUT_FILENO);
+        ::close(device);
+    });
+
+    QVERIFY(!result.crashed);
+    QCOMPARE(result.code, 1);
+    const QStringList lines = linesOf(result.err);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QLatin1String("lagomat-impose: ") + message),
+             qPrintable(lines.first()));
+}
+
+// A split into more blocks than a process may hold files open, and then a shorter one
+// into the same name, which leaves the earlier run's later files: each is named.
+void TestImpose::splitAtScaleOverOldFiles()
+{
+    const QString input = fixtureSet().path(QStringLiteral("150"));
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("book.pdf"));
+    const Run many =
+        runImpose({ input, QStringLiteral("-o"), base, QStringLiteral("--sheets"),
+                    QStringLiteral("1"), QStringLiteral("--split"), QStringLiteral("-q") },
+                  [] {
+                      const rlimit few { 24, 24 };
+                      ::setrlimit(RLIMIT_NOFILE, &few);
+                  });
+    QCOMPARE(many.err, QByteArray());
+    QCOMPARE(many.code, 0);
+    // 150 pages on one sheet a block are 38 blocks.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 38);
+
+    const Run fewer =
+        runImpose({ input, QStringLiteral("-o"), base, QStringLiteral("--sheets"),
+                    QStringLiteral("2"), QStringLiteral("--split"), QStringLiteral("-q") });
+    QCOMPARE(fewer.code, 0);
+    const QStringList lines = linesOf(fewer.err);
+    QCOMPARE(lines.size(), 1);
+    QStringList stray;
+    for (int b = 20; b <= 38; ++b)
+        stray.append(dir.filePath(QStringLiteral("book-%1.pdf").arg(b)));
+    QCOMPARE(lines.first(),
+             QLatin1String("lagomat-impose: warning: ") + stray.join(QLatin1String(", ")) +
+                 QLatin1String(" are not of this run, but numbered like its files; remove them "
+                               "before printing them all"));
+}
+
+// A name whose bytes are not UTF-8 is opened and written beside as given, and a pipe
+// named as the input is read.
+void TestImpose::namesAsGiven()
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray latin1 = QByteArray(folder + "/caf\xe9.pdf");
+    QVERIFY(
+        QFile::copy(fixtureSet().path(QStringLiteral("30")), dir.filePath(QStringLiteral("x"))));
+    QCOMPARE(::rename(QFile::encodeName(dir.filePath(QStringLiteral("x"))).constData(),
+                      latin1.constData()),
+             0);
+    // QProcess would pass the name through Qt's codec; the shell gives the bytes as they are.
+    const Run named = run(QStringLiteral("/bin/sh"),
+                          { QStringLiteral("-c"),
+                            QStringLiteral("exec \"$0\" \"$1/caf$(printf "
+                                           "'\\351').pdf\""),
+                            QStringLiteral(LAGOMAT_IMPOSE), dir.path() });
+    QCOMPARE(named.err, QByteArray());
+    QCOMPARE(named.code, 0);
+    QVERIFY(named.out.startsWith(QByteArray(latin1 + ": 30 pages")));
+    QVERIFY(::access(QByteArray(folder + "/caf\xe9-booklet.pdf").constData(), F_OK) == 0);
+
+    QFile source(fixtureSet().path(QStringLiteral("30")));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString output = dir.filePath(QStringLiteral("piped.pdf"));
+    const Run piped = runImpose(
+        { QStringLiteral("/dev/stdin"), QStringLiteral("-o"), output, QStringLiteral("-q") }, {},
+        source.readAll());
+    QCOMPARE(piped.err, QByteArray());
+    QCOMPARE(piped.code, 0);
+    QCOMPARE(readPages(output).size(), 16);
 }
 
 QTEST_MAIN(TestImpose)

@@ -34,6 +34,8 @@ private slots:
     void sewingStations();
     void filesOfASplit_data();
     void filesOfASplit();
+    void collationStaircase_data();
+    void collationStaircase();
 };
 
 void TestRules::documentPlanMapsPlannedPages_data()
@@ -159,6 +161,41 @@ void TestRules::filesOfASplit()
         blocks += parts.at(i).blockCount;
     }
     QCOMPARE(blocks, int(documentPlan.blocks.size()));
+}
+
+void TestRules::collationStaircase_data()
+{
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("run"); // blocks from the head down before the staircase restarts
+    // A pages' area 210 mm high holds 84 steps of 2.5 mm.
+    QTest::newRow("3 blocks, one staircase") << 3 << 3;
+    QTest::newRow("84 blocks, just one staircase") << 84 << 84;
+    QTest::newRow("101 blocks start again after 84") << 101 << 84;
+    QTest::newRow("7500 blocks") << 7500 << 84;
+}
+
+// Every bar is at least 2 mm high and its step leaves room for its number; the first of
+// each staircase stands at the head, and the last of a full one at the tail.
+void TestRules::collationStaircase()
+{
+    QFETCH(int, blocks);
+    QFETCH(int, run);
+    const double width = 297 * pointsPerMm;
+    const impose::Box area { 0, 0, width, 210 * pointsPerMm };
+    QCOMPARE(std::min(blocks, impose::collationBarsPerRun(area)), run);
+    for (int block = 0; block < blocks; ++block) {
+        const impose::Box bar = impose::collationBar(width, area, block, blocks);
+        QVERIFY(bar.height() >= 2 * pointsPerMm - 1e-9);
+        QVERIFY(bar.lly >= area.lly - 1e-9 && bar.ury <= area.ury + 1e-9);
+        if (block % run == 0)
+            QCOMPARE(bar.ury, area.ury);
+        if (block % run == run - 1 && run > 1)
+            QVERIFY(std::abs(bar.lly - area.lly) < 1e-6);
+        if (block % run > 0) {
+            const impose::Box above = impose::collationBar(width, area, block - 1, blocks);
+            QVERIFY(above.lly - bar.lly >= 2.5 * pointsPerMm * 0.99);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRules)

@@ -4,6 +4,7 @@
 // lagomat-impose: a PDF imposed as folded blocks, ready to print.
 
 #include "blockplan.h"
+#include "filename.h"
 #include "imposer.h"
 #include "messages.h"
 #include "options.h"
@@ -13,7 +14,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <new>
 #include <unistd.h>
 
@@ -22,10 +28,41 @@ namespace {
 constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
-void say(FILE *stream, const QString &line)
+// The first error in writing what the user must read: the run then fails.
+int lostWrite = 0;
+
+void put(FILE *stream, const QByteArray &bytes)
 {
-    std::fputs(line.toLocal8Bit().constData(), stream);
-    std::fputc('\n', stream);
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()) &&
+        lostWrite == 0)
+        lostWrite = errno != 0 ? errno : EIO;
+}
+
+// File names in a line come out as the bytes they were given as.
+void say(FILE *stream, const QString &line) { put(stream, impose::localFileName(line) + '\n'); }
+
+// Whether everything written to `stream` reached it.
+bool delivered(FILE *stream)
+{
+    if (std::fflush(stream) != 0 && lostWrite == 0)
+        lostWrite = errno != 0 ? errno : EIO;
+    return lostWrite == 0;
+}
+
+// Descriptors 0 to 2 that the caller left closed are taken by /dev/null the wrong way
+// round, before anything else is opened: no file of the program's lands on them, and a
+// summary written there fails instead of going into that file.
+void reserveStandardDescriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
 }
 
 void complain(const QString &message) { say(stderr, QStringLiteral("lagomat-impose: ") + message); }
@@ -34,20 +71,17 @@ class StdoutSink : public plan::TextSink
 {
 public:
     StdoutSink() = default;
-    void write(const QString &piece) override
-    {
-        const QByteArray bytes = piece.toUtf8();
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    }
+    void write(const QString &piece) override { put(stdout, piece.toUtf8()); }
 };
 
 // The first line of the file, without its line end; nothing is ever printed of it.
 std::optional<QByteArray> readPassword(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const int fd = ::open(impose::localFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         complain(QStringLiteral("cannot read the password file %1: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString()));
+                     .arg(shownName(path), QString::fromLocal8Bit(std::strerror(errno))));
         return std::nullopt;
     }
     QByteArray line = file.readLine();
@@ -79,29 +113,34 @@ QString range(int first, int last)
                          : QString::number(first) + QLatin1Char('-') + QString::number(last);
 }
 
+QString pagesWord(int count)
+{
+    return QString::number(count) + (count == 1 ? QLatin1String(" page") : QLatin1String(" pages"));
+}
+
 // "book.pdf: 30 pages, 2 blocks of 3 sheets and a last one of 2, 8 sheets in all"
 QString blocksLine(const Options &options, const impose::Result &result)
 {
     const QList<plan::Block> &blocks = result.plan.blocks;
-    const bool partial = blocks.constLast().last;
-    const int full = int(blocks.size()) - (partial ? 1 : 0);
-    QString shape;
-    if (full > 0) {
-        shape = QStringLiteral("%1 %2 of %3")
-                    .arg(full)
-                    .arg(full == 1 ? QStringLiteral("block") : QStringLiteral("blocks"),
-                         sheetsWord(int(blocks.first().sheets.size())));
-    }
-    if (partial) {
-        const int last = int(blocks.constLast().sheets.size());
-        shape += full > 0 ? QStringLiteral(" and a last one of %1").arg(last)
-                          : QStringLiteral("1 block of ") + sheetsWord(last);
-    }
+    const int size = int(blocks.constFirst().sheets.size());
+    // A last block as large as the others is counted with them, its blank pages said.
+    const bool smallerLast = blocks.constLast().last && blocks.size() > 1 &&
+        int(blocks.constLast().sheets.size()) < size;
+    const int alike = int(blocks.size()) - (smallerLast ? 1 : 0);
+    QString shape =
+        QStringLiteral("%1 %2 of %3")
+            .arg(alike)
+            .arg(alike == 1 ? QStringLiteral("block") : QStringLiteral("blocks"), sheetsWord(size));
+    if (smallerLast)
+        shape += QStringLiteral(" and a last one of %1").arg(blocks.constLast().sheets.size());
+    const int blank = 4 * result.plan.sheetCount() - result.plan.plannedPages;
+    if (!smallerLast && blocks.size() > 1 && blank > 0)
+        shape += QStringLiteral(", the last with %1 blank").arg(pagesWord(blank));
     const int flyleaves = result.plan.flyleaves;
     const QString pages = flyleaves == 0
-        ? QStringLiteral("%1 pages").arg(result.plan.pages)
-        : QStringLiteral("%1 pages and %2 at each end, %3 planned")
-              .arg(result.plan.pages)
+        ? pagesWord(result.plan.pages)
+        : QStringLiteral("%1 and %2 at each end, %3 planned")
+              .arg(pagesWord(result.plan.pages))
               .arg(flyleaves == 1 ? QStringLiteral("a flyleaf")
                                   : QStringLiteral("%1 flyleaves").arg(flyleaves))
               .arg(result.plan.plannedPages);
@@ -130,20 +169,45 @@ void printSummary(const Options &options, const impose::Result &result)
                      QDir::toNativeSeparators(result.files.last().path), sides, paper));
     }
 
+    // Automatic paper is whatever two pages make; a home printer takes A4 or Letter.
+    if (options.settings.paper.automatic) {
+        switch (impose::comparedWithPrinterPaper(result.paperWidth, result.paperHeight)) {
+        case impose::PrinterPaper::Larger:
+            say(out,
+                QStringLiteral("the sheets are larger than A4 and Letter; to print on "
+                               "either, give --paper a4 or --paper letter,\nwhich shrinks "
+                               "the pages onto it"));
+            break;
+        case impose::PrinterPaper::Uncommon:
+            say(out,
+                QStringLiteral("the sheets are no common paper size; to print on A4 or "
+                               "Letter, give --paper a4 or\n--paper letter, which fits the "
+                               "pages onto it"));
+            break;
+        case impose::PrinterPaper::Fits:
+        case impose::PrinterPaper::Common:
+            break;
+        }
+    }
+    // Scaled to fit, the pages would leave the places that creep and marks were made for.
     switch (options.settings.duplex) {
     case impose::Duplex::Short:
-        say(out, QStringLiteral("print both sides, flip on the short edge"));
+        say(out,
+            QStringLiteral("print both sides, flip on the short edge, at actual size (no "
+                           "fit to page)"));
         return;
     case impose::Duplex::Long:
-        say(out, QStringLiteral("print both sides, flip on the long edge"));
+        say(out,
+            QStringLiteral("print both sides, flip on the long edge, at actual size (no "
+                           "fit to page)"));
         return;
     case impose::Duplex::Manual:
         break;
     }
     say(out,
-        QStringLiteral("print one side at a time: per block its fronts, then, with the printed "
-                       "stack\nturned over as the marked test sheet showed, its backs (pages of "
-                       "the file):"));
+        QStringLiteral("print one side at a time, at actual size (no fit to page): per block its "
+                       "fronts,\nthen, with the printed stack turned over as the marked test "
+                       "sheet showed, its\nbacks (pages of the file):"));
     for (const impose::WrittenFile &file : result.files) {
         int side = 1;
         for (int b = file.firstBlock; b < file.firstBlock + file.blockCount; ++b) {
@@ -191,29 +255,70 @@ int run(const Options &options)
             source->pageCount(), options.settings.finishing.flyleaves, options.settings.limits);
         StdoutSink sink;
         plan::writeReport(documentPlan.blockPlan, sink);
-        return std::fflush(stdout) == 0 ? 0 : exitFailure;
+        if (delivered(stdout))
+            return 0;
+        complain(QStringLiteral("cannot write the report to standard output: %1")
+                     .arg(QString::fromLocal8Bit(std::strerror(lostWrite))));
+        return exitFailure;
     }
     impose::FileOutput output(options.output, options.input);
     const impose::Result result = impose::impose(*source, options.settings, output);
     warnRepaired(options.input, result.repairs);
+    const QStringList stray = output.strayParts();
+    if (!stray.isEmpty()) {
+        QStringList shown;
+        for (const QString &name : stray)
+            shown.append(shownName(name));
+        complain(QStringLiteral("warning: %1 %2 not of this run, but numbered like its files; "
+                                "remove %3 before printing them all")
+                     .arg(shown.join(QLatin1String(", ")),
+                          stray.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                          stray.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+    }
     if (result.shrunkForCreep) {
         complain(QStringLiteral("warning: the creep would push pages over the fold; they were "
                                 "made smaller instead"));
     }
-    if (!options.quiet)
-        printSummary(options, result);
-    return 0;
+    // Just below a half, as A4 pages on an A5 sheet are, is what was asked for.
+    if (result.smallestScale < 0.499) {
+        complain(QStringLiteral("warning: some pages print at %1% of their size; a larger "
+                                "--paper or a smaller --gutter leaves them more room")
+                     .arg(std::max(1.0, std::round(100 * result.smallestScale))));
+    }
+    if (result.collationRestartsEvery > 0) {
+        complain(QStringLiteral("note: %1 collation bars do not fit down the spine, so their "
+                                "staircase starts again at the head after every %2 blocks")
+                     .arg(result.plan.blocks.size())
+                     .arg(result.collationRestartsEvery));
+    }
+    if (options.quiet)
+        return 0;
+    printSummary(options, result);
+    FILE *summary = options.output == QLatin1String("-") ? stderr : stdout;
+    if (delivered(summary))
+        return 0;
+    complain(QStringLiteral("cannot write the summary to %1: %2; the sheets were written, so run "
+                            "again where the summary can be read")
+                 .arg(summary == stdout ? QStringLiteral("standard output")
+                                        : QStringLiteral("standard error"),
+                      QString::fromLocal8Bit(std::strerror(lostWrite))));
+    return exitFailure;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    reserveStandardDescriptors();
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lagomat-impose"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LAGOMAT_VERSION));
 
-    const ParsedArguments parsed = parseArguments(QCoreApplication::arguments());
+    // The arguments as given, file names that are not UTF-8 too.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(impose::fileNameFromLocal(argv[i]));
+    const ParsedArguments parsed = parseArguments(arguments);
     if (!parsed.error.isEmpty()) {
         complain(parsed.error);
         say(stderr, QStringLiteral("Usage: lagomat-impose [OPTIONS] INPUT.pdf"));

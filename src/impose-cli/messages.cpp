@@ -15,6 +15,34 @@ using Kind = impose::Failure::Kind;
 
 QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+QString badSetting(const impose::Failure &failure)
+{
+    const auto &values = failure.values;
+    switch (failure.setting) {
+    case impose::Failure::Setting::NoRoom: {
+        const QString what = values[1] > 0
+            ? QStringLiteral("a gutter of %1 mm and a creep of %2 mm leave")
+                  .arg(values[0])
+                  .arg(std::round(values[1] * 10) / 10)
+            : QStringLiteral("a gutter of %1 mm leaves").arg(values[0]);
+        return QStringLiteral("%1 no room for the pages on a sheet %2 x %3 mm; give a smaller "
+                              "%4 or a larger --paper")
+            .arg(what)
+            .arg(std::round(values[2]))
+            .arg(std::round(values[3]))
+            .arg(values[1] > 0 ? QStringLiteral("--gutter or --creep")
+                               : QStringLiteral("--gutter"));
+    }
+    case impose::Failure::Setting::SewingMargin:
+    case impose::Failure::Setting::None:
+        break;
+    }
+    return QStringLiteral("sewing margins of %1 mm leave no room on a sheet %2 mm high; give a "
+                          "smaller --sewing-margin")
+        .arg(values[0])
+        .arg(std::round(values[1]));
+}
+
 } // namespace
 
 QString shownName(const QString &path, bool output)
@@ -62,14 +90,18 @@ QString describe(const impose::Failure &failure)
                               "choose another with -o")
             .arg(output, shownName(failure.folder, true));
     case Kind::CannotCreate:
-        return QStringLiteral("cannot write %1: %2; choose another folder with -o")
-            .arg(output, systemText(failure.error));
+        return QStringLiteral("cannot write %1: %2; choose %3 with -o")
+            .arg(output, systemText(failure.error),
+                 failure.error == ENAMETOOLONG ? QStringLiteral("a shorter name")
+                                               : QStringLiteral("another folder"));
     case Kind::NoSpace:
         return QStringLiteral("cannot write %1: %2; free some space and run again")
             .arg(output, systemText(failure.error));
     case Kind::CannotWrite:
-        return QStringLiteral("cannot write %1: %2; choose another place with -o")
-            .arg(output, systemText(failure.error));
+        return QStringLiteral("cannot write %1: %2; choose %3 with -o")
+            .arg(output, systemText(failure.error),
+                 failure.error == ENAMETOOLONG ? QStringLiteral("a shorter name")
+                                               : QStringLiteral("another place"));
     case Kind::OutputIsFolder:
         return QStringLiteral("cannot write %1: it is a folder; choose a file name with -o")
             .arg(output);
@@ -83,10 +115,7 @@ QString describe(const impose::Failure &failure)
     case Kind::TooLarge:
         return QStringLiteral("%1 is too large for the memory available").arg(input);
     case Kind::BadSetting:
-        return QStringLiteral("sewing margins of %1 mm leave no room on a sheet %2 mm high; "
-                              "give a smaller --sewing-margin")
-            .arg(failure.values[0])
-            .arg(std::round(failure.values[1]));
+        return badSetting(failure);
     case Kind::Cancelled:
         return QStringLiteral("imposing %1 was stopped").arg(input);
     case Kind::Internal:

@@ -3,7 +3,11 @@
 
 #include "options.h"
 
+#include "units.h"
+
 #include <QCommandLineParser>
+
+#include <array>
 
 namespace {
 
@@ -31,11 +35,12 @@ std::optional<impose::Duplex> duplexMode(const QString &mode)
     return std::nullopt;
 }
 
-// A length in millimetres from 0 to `most`, or nothing.
+// A length in millimetres from 0 to `most`, written with a decimal point or comma, or
+// nothing.
 std::optional<double> millimetres(const QString &text, double most)
 {
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    const double value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok || !(value >= 0 && value <= most))
         return std::nullopt;
     return value;
@@ -47,9 +52,9 @@ QCommandLineOption valued(const char *name, const char *description, const char 
 }
 
 // What a hand binder asks of the sheets.
-void addFinishingOptions(QCommandLineParser &parser)
+QList<QCommandLineOption> finishingOptions()
 {
-    parser.addOptions({
+    return {
         valued("creep",
                "Move the pages of the innermost sheet MM towards the fold, the others in "
                "proportion, so that the folded block lines up at the fore-edge.",
@@ -70,7 +75,7 @@ void addFinishingOptions(QCommandLineParser &parser)
         valued("scale", "fit (default) or none: each page at its own size.", "MODE"),
         valued("align", "centre (default) or fold: a smaller page against the fold.", "MODE"),
         valued("gutter", "Space kept free on each side of the fold.", "MM"),
-    });
+    };
 }
 
 // Reads the binder's options into `finishing`; a usage error, or nothing.
@@ -130,6 +135,46 @@ QString readFinishing(const QCommandLineParser &parser, impose::Finishing &finis
     return {};
 }
 
+// "-sheets" for "--sheets": QCommandLineParser would read it as the short options s, h,
+// e, e, t and s.
+QString singleDashLongOption(const QStringList &arguments, const QList<QCommandLineOption> &options)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument.startsWith(QLatin1String("--")) ||
+            argument.size() < 3)
+            continue;
+        const QString name = argument.mid(1).section(QLatin1Char('='), 0, 0);
+        for (const QCommandLineOption &option : options) {
+            if (option.names().contains(name))
+                return QStringLiteral("unknown option '%1'; did you mean --%2?")
+                    .arg(argument.section(QLatin1Char('='), 0, 0), name);
+        }
+    }
+    return {};
+}
+
+// What --report prints is the plan alone; these shape only the PDF.
+constexpr std::array<const char *, 16> imposingOnly { {
+    "output",
+    "paper",
+    "duplex",
+    "reverse-backs",
+    "split",
+    "quiet",
+    "creep",
+    "paper-thickness",
+    "sewing",
+    "sewing-margin",
+    "tapes",
+    "collation",
+    "marks",
+    "scale",
+    "align",
+    "gutter",
+} };
+
 } // namespace
 
 ParsedArguments parseArguments(const QStringList &arguments)
@@ -178,10 +223,14 @@ ParsedArguments parseArguments(const QStringList &arguments)
                                           QStringLiteral("FILE"));
     const QCommandLineOption quiet({ QStringLiteral("q"), QStringLiteral("quiet") },
                                    QStringLiteral("Print nothing on success."));
-    parser.addOptions({ output, min, max, sheets, paper, duplex, reverseBacks, split, report,
-                        passwordFile, quiet });
-    addFinishingOptions(parser);
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's own help option would add --help-all, which only a full QApplication answers.
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+                                  QStringLiteral("Displays help on commandline options."));
+    const QList<QCommandLineOption> all =
+        QList<QCommandLineOption> { output,       min,   max,    sheets,       paper, duplex,
+                                    reverseBacks, split, report, passwordFile, quiet } +
+        finishingOptions() + QList<QCommandLineOption> { help };
+    parser.addOptions(all);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("INPUT.pdf"),
                                  QStringLiteral("The document to impose; - is standard input."));
@@ -189,6 +238,9 @@ ParsedArguments parseArguments(const QStringList &arguments)
     ParsedArguments parsed;
     parsed.help = parser.helpText();
     Options &options = parsed.options;
+    parsed.error = singleDashLongOption(arguments, all + QList<QCommandLineOption> { version });
+    if (!parsed.error.isEmpty())
+        return parsed;
     if (!parser.parse(arguments)) {
         parsed.error = parser.errorText();
         return parsed;
@@ -212,19 +264,34 @@ ParsedArguments parseArguments(const QStringList &arguments)
     const auto limit = [&parser](const QCommandLineOption &option, int fallback) {
         return parser.isSet(option) ? sheetCount(parser.value(option)) : fallback;
     };
-    const std::optional<int> lower =
+    std::optional<int> lower =
         limit(parser.isSet(sheets) ? sheets : min, plan::defaultFewestSheets);
-    const std::optional<int> upper =
-        limit(parser.isSet(sheets) ? sheets : max, plan::defaultMostSheets);
+    std::optional<int> upper = limit(parser.isSet(sheets) ? sheets : max, plan::defaultMostSheets);
     if (!lower || !upper)
         return bad(QStringLiteral("sheets per block must be a whole number from %1 to %2")
                        .arg(fewestSheets)
                        .arg(mostSheets));
-    if (*lower > *upper)
-        return bad(QStringLiteral("--min %1 is above --max %2").arg(*lower).arg(*upper));
+    // As in the window, a limit given pushes the other one along where that was only the
+    // default; two limits given must agree.
+    if (*lower > *upper) {
+        if (parser.isSet(min) && parser.isSet(max))
+            return bad(QStringLiteral("--min %1 is above --max %2").arg(*lower).arg(*upper));
+        if (parser.isSet(min))
+            upper = lower;
+        else
+            lower = upper;
+    }
     settings.limits = { *lower, *upper };
 
-    const std::optional<impose::Paper> chosenPaper = impose::parsePaper(parser.value(paper));
+    bool outOfRange = false;
+    const std::optional<impose::Paper> chosenPaper =
+        impose::parsePaper(parser.value(paper), &outOfRange);
+    if (!chosenPaper && outOfRange)
+        return bad(QStringLiteral("paper %1 is too small or too large; each side must be from "
+                                  "%2 to %3 mm")
+                       .arg(parser.value(paper))
+                       .arg(impose::millimetres(impose::smallestSide))
+                       .arg(impose::millimetres(impose::largestSide)));
     if (!chosenPaper)
         return bad(QStringLiteral("unknown paper '%1'; give auto, a3, a4, a5, letter, legal, "
                                   "tabloid or a size such as 297x210mm")
@@ -264,5 +331,17 @@ ParsedArguments parseArguments(const QStringList &arguments)
     options.passwordFile = parser.value(passwordFile);
     options.quiet = parser.isSet(quiet);
     options.action = parser.isSet(report) ? Options::Action::Report : Options::Action::Impose;
+    if (options.action == Options::Action::Report) {
+        for (const char *name : imposingOnly) {
+            if (!parser.isSet(QLatin1String(name)))
+                continue;
+            const QString given = qstrcmp(name, "output") == 0 ? QStringLiteral("-o")
+                : qstrcmp(name, "quiet") == 0                  ? QStringLiteral("-q")
+                                              : QLatin1String("--") + QLatin1String(name);
+            return bad(QStringLiteral("--report prints the plan and writes no PDF, so %1 "
+                                      "means nothing with it")
+                           .arg(given));
+        }
+    }
     return parsed;
 }

@@ -40,6 +40,8 @@ struct Failure
     enum class Setting {
         None,
         SewingMargin, // values: the margin in mm, the sheet's height in mm
+        NoRoom, // the gutter and creep leave no room for a page; values: gutter, creep,
+                // the sheet's width and height, all in mm
     };
 
     Failure(Kind failureKind, QString concerned, int systemError = 0)
@@ -52,7 +54,7 @@ struct Failure
     int error = 0; // errno where the system refused
     QString folder;
     Setting setting = Setting::None;
-    std::array<double, 2> values {};
+    std::array<double, 4> values {};
 };
 
 } // namespace impose

@@ -159,8 +159,18 @@ std::vector<Line> sewingMarks(double width, const Box &area, int stations, doubl
     return lines;
 }
 
+int collationBarsPerRun(const Box &area)
+{
+    // Each bar at least 2 mm high, a fifth of its step free above it for its number.
+    // A whole number of steps where the division falls a rounding short of it.
+    return std::max(1, int(area.height() / points(2.5) + 1e-6));
+}
+
 Box collationBar(double width, const Box &area, int block, int blocks)
 {
+    const int run = std::min(blocks, collationBarsPerRun(area));
+    block %= run;
+    blocks = run;
     const double fold = width / 2;
     const double span = area.height();
     const double step = blocks > 1 ? span / blocks : span;

@@ -50,8 +50,11 @@ std::vector<Line> sewingMarks(double width, const Box &area, int stations, doubl
                               double tapes);
 
 // The filled bar across the fold on the outside of block `block` (from 0) of `blocks`:
-// the first at the head of the pages' area, the last at its tail, evenly stepped.
+// the first at the head of the pages' area, the last at its tail, evenly stepped. Where
+// more blocks than `collationBarsPerRun` would make the bars too thin to see and their
+// numbers too close to read, the staircase starts again at the head after that many.
 Box collationBar(double width, const Box &area, int block, int blocks);
+int collationBarsPerRun(const Box &area);
 
 // The pages' area on a side: the box around all its pages, or the sheet without any.
 Box areaOf(double width, double height, const std::vector<Box> &pages);

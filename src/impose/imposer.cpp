@@ -121,6 +121,9 @@ Result impose(Source &source, const Settings &settings, Output &output, const Co
     checkCancelled(control, file);
     output.commit();
     result.shrunkForCreep = writer.shrunkForCreep();
+    result.smallestScale = writer.smallestScale();
+    if (settings.finishing.collation)
+        result.collationRestartsEvery = writer.collationRestartsEvery();
     result.repairs = source.repairs();
     return result;
 }

@@ -56,6 +56,10 @@ struct Result
     QList<WrittenFile> files;
     int repairs = 0; // problems the PDF library found and worked around in the input
     bool shrunkForCreep = false; // some pages were made smaller to keep them off the fold
+    double smallestScale = 1; // the smallest any page was printed at, of its own size
+    // With collation bars, the blocks after which their staircase starts again at the
+    // head, as more would not fit down the spine; 0 where all fit.
+    int collationRestartsEvery = 0;
 };
 
 // The documents a plan makes: one, or with split one a block.

@@ -68,6 +68,7 @@ std::optional<Placement> placeInHalf(const PageView &page, const Box &half, bool
     const Box &box = page.box;
     Placement placed;
     placed.area = { tx, ty, tx + shownWidth * fit, ty + shownHeight * fit };
+    placed.scale = fit;
     placed.shrunkForCreep = shrunk;
     // The box moved to the origin, turned clockwise as a viewer turns it, scaled, then
     // moved to its place in the half.

@@ -58,6 +58,7 @@ struct Placement
 {
     Matrix matrix;
     Box area; // where the page lands on the sheet
+    double scale = 1; // of the page's own size as shown
     bool shrunkForCreep = false; // made smaller so that the creep keeps it off the fold
 };
 

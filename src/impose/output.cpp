@@ -4,14 +4,17 @@
 #include "output.h"
 
 #include "failure.h"
+#include "filename.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -27,7 +30,7 @@ namespace {
     std::optional<struct stat> statusOf(const QString &path)
     {
         struct stat status = {};
-        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        if (::stat(localFileName(path).constData(), &status) != 0)
             return std::nullopt;
         return status;
     }
@@ -38,13 +41,43 @@ namespace {
                  error };
     }
 
+    // The path from the root, by its text alone: QFileInfo would take the name through
+    // Qt's codec, which loses bytes that are not UTF-8.
+    QString absolute(const QString &path)
+    {
+        if (path.startsWith(QLatin1Char('/')))
+            return QDir::cleanPath(path);
+        char *here = ::getcwd(nullptr, 0);
+        const QString folder = here != nullptr ? fileNameFromLocal(here) : QString();
+        std::free(here);
+        return QDir::cleanPath(folder + QLatin1Char('/') + path);
+    }
+
+    QString folderOf(const QString &absolutePath)
+    {
+        return absolutePath.left(
+            std::max(qsizetype(1), absolutePath.lastIndexOf(QLatin1Char('/'))));
+    }
+
+    QString fileNameOf(const QString &path)
+    {
+        return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    }
+
     // A link is written through, as an editor would.
     QString resolved(const QString &path)
     {
-        const QFileInfo info(path);
-        if (info.isSymLink() && info.exists())
-            return info.canonicalFilePath();
-        return info.absoluteFilePath();
+        const QByteArray name = localFileName(path);
+        struct stat link = {};
+        if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            char *real = ::realpath(name.constData(), nullptr);
+            if (real != nullptr) {
+                QString target = fileNameFromLocal(real);
+                std::free(real);
+                return target;
+            }
+        }
+        return absolute(path);
     }
 
     // Bytes to a descriptor in large writes; the first error stops the writing and is
@@ -78,7 +111,15 @@ namespace {
 
         int fd() const { return m_fd; }
 
-    private:
+        // Closes the descriptor; a failure there is a failure to write.
+        void close()
+        {
+            const int fd = std::exchange(m_fd, -1);
+            if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
+                throw writeFailure(m_name, errno);
+        }
+
+    protected:
         void flush()
         {
             qsizetype done = 0;
@@ -104,12 +145,12 @@ namespace {
     // files get here (the umask's), or -1 with errno set.
     int createBeside(const QString &target, QString &temporary)
     {
-        const QFileInfo info(target);
+        // Short enough for the system whatever the name's own length.
+        const QString base = fileNameOf(target).left(200);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            temporary = info.absolutePath() + QLatin1String("/.") + info.fileName() +
-                QLatin1Char('.') +
+            temporary = folderOf(target) + QLatin1String("/.") + base + QLatin1Char('.') +
                 QString::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
-            const int fd = ::open(QFile::encodeName(temporary).constData(),
+            const int fd = ::open(localFileName(temporary).constData(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd >= 0 || errno != EEXIST)
                 return fd;
@@ -127,29 +168,43 @@ namespace {
 
 } // namespace
 
-class FileOutput::Target
+// One file of the output. A file to be replaced is finished on the disk, with the old
+// one's owner, and closed as soon as its bytes are written, so that a split into
+// thousands of blocks never holds more than one open.
+class FileOutput::Target : public DescriptorSink
 {
 public:
     enum class Kind { Replaced, Through, StandardOutput };
 
     Target(Kind targetKind, QString path) : kind(targetKind), shown(std::move(path)) { }
-    ~Target()
+    ~Target() override
     {
-        if (kind == Kind::StandardOutput)
-            return;
-        if (sink.fd() >= 0)
-            ::close(sink.fd());
+        if (kind != Kind::StandardOutput && fd() >= 0)
+            ::close(fd());
         if (!temporary.isEmpty() && !committed)
-            ::unlink(QFile::encodeName(temporary).constData());
+            ::unlink(localFileName(temporary).constData());
     }
     Q_DISABLE_COPY_MOVE(Target)
+
+    void finish() override
+    {
+        DescriptorSink::finish();
+        if (kind == Kind::StandardOutput)
+            return;
+        if (kind == Kind::Replaced) {
+            if (old)
+                keepOwner(fd(), *old);
+            if (::fsync(fd()) != 0)
+                throw writeFailure(target, errno);
+        }
+        close();
+    }
 
     Kind kind;
     QString shown; // as the user named it
     QString target; // where a replaced file lands, links followed
     QString temporary;
     std::optional<struct stat> old; // the file replaced, if there is one
-    DescriptorSink sink;
     bool committed = false;
 };
 
@@ -163,6 +218,7 @@ FileOutput::~FileOutput() = default;
 void FileOutput::prepare(int parts, bool split)
 {
     m_targets.clear();
+    m_split = split;
     const std::optional<struct stat> input =
         m_input == QLatin1String("-") ? std::nullopt : statusOf(m_input);
     for (const QString &name : partNames(m_path, parts, split)) {
@@ -170,7 +226,7 @@ void FileOutput::prepare(int parts, bool split)
             if (::isatty(STDOUT_FILENO) != 0)
                 throw Failure(Failure::Kind::OutputIsTerminal, name);
             auto target = std::make_unique<Target>(Target::Kind::StandardOutput, name);
-            target->sink.attach(STDOUT_FILENO, name);
+            target->attach(STDOUT_FILENO, name);
             m_targets.push_back(std::move(target));
             continue;
         }
@@ -182,11 +238,10 @@ void FileOutput::prepare(int parts, bool split)
         if (status && !S_ISREG(status->st_mode)) {
             // A device, a fifo or a socket is no file to replace: the document goes into it.
             auto target = std::make_unique<Target>(Target::Kind::Through, name);
-            const int fd =
-                ::open(QFile::encodeName(name).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            const int fd = ::open(localFileName(name).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
             if (fd < 0)
                 throw writeFailure(name, errno);
-            target->sink.attach(fd, name);
+            target->attach(fd, name);
             if (::isatty(fd) != 0)
                 throw Failure(Failure::Kind::OutputIsTerminal, name);
             m_targets.push_back(std::move(target));
@@ -203,9 +258,10 @@ ByteSink &FileOutput::begin(int part)
 {
     Target &target = *m_targets.at(size_t(part));
     if (target.kind != Target::Kind::Replaced)
-        return target.sink;
-    const QString folder = QFileInfo(target.target).absolutePath();
-    if (!QFileInfo(folder).isDir()) {
+        return target;
+    const QString folder = folderOf(target.target);
+    const std::optional<struct stat> folderStatus = statusOf(folder);
+    if (!folderStatus || !S_ISDIR(folderStatus->st_mode)) {
         Failure failure(Failure::Kind::FolderMissing, target.target);
         failure.folder = folder;
         throw failure;
@@ -216,41 +272,32 @@ ByteSink &FileOutput::begin(int part)
         target.temporary.clear();
         throw Failure(Failure::Kind::CannotCreate, target.target, error);
     }
-    target.sink.attach(fd, target.shown);
+    target.attach(fd, target.shown);
     // A private file stays private, before a byte of it is written.
     if (target.old)
         ::fchmod(fd, target.old->st_mode & 07777);
-    return target.sink;
+    return target;
 }
 
 void FileOutput::commit()
 {
-    // Every file on the disk before the first takes its place, so that a failure leaves
-    // all the old ones as they were.
-    for (const auto &target : m_targets) {
-        if (target->kind != Target::Kind::Replaced)
-            continue;
-        const int fd = target->sink.fd();
-        if (target->old)
-            keepOwner(fd, *target->old);
-        if (::fsync(fd) != 0)
-            throw writeFailure(target->target, errno);
-    }
+    // Every file is on the disk, each synced as it was finished, before the first takes
+    // its place: a failure until then leaves all the old ones as they were.
     QStringList folders;
     for (const auto &target : m_targets) {
         if (target->kind != Target::Kind::Replaced)
             continue;
-        if (::rename(QFile::encodeName(target->temporary).constData(),
-                     QFile::encodeName(target->target).constData()) != 0)
+        if (::rename(localFileName(target->temporary).constData(),
+                     localFileName(target->target).constData()) != 0)
             throw writeFailure(target->target, errno);
         target->committed = true;
-        const QString folder = QFileInfo(target->target).absolutePath();
+        const QString folder = folderOf(target->target);
         if (!folders.contains(folder))
             folders.append(folder);
     }
     // The new names on the disk too.
     for (const QString &folder : folders) {
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(localFileName(folder).constData(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0) {
             ::fsync(fd);
             ::close(fd);
@@ -259,6 +306,27 @@ void FileOutput::commit()
 }
 
 QString FileOutput::name(int part) const { return m_targets.at(size_t(part))->shown; }
+
+QStringList FileOutput::strayParts() const
+{
+    if (!m_split || m_targets.empty())
+        return {};
+    QString base = QFileInfo(m_path).fileName();
+    if (base.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        base.chop(4);
+    const QRegularExpression numbered(QLatin1Char('^') + QRegularExpression::escape(base) +
+                                      QLatin1String("-\\d+\\.pdf$"));
+    const QDir folder = QFileInfo(m_path).dir();
+    QStringList written;
+    for (const auto &target : m_targets)
+        written.append(QFileInfo(target->shown).fileName());
+    QStringList stray;
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name)) {
+        if (numbered.match(name).hasMatch() && !written.contains(name))
+            stray.append(folder.path() == QLatin1String(".") ? name : folder.filePath(name));
+    }
+    return stray;
+}
 
 class MemoryOutput::Sink : public ByteSink
 {

@@ -75,11 +75,16 @@ public:
     void commit() override;
     QString name(int part) const override;
 
+    // After a split: files beside the parts, numbered after the same name, that this run
+    // did not write, such as the later blocks of an earlier, longer split.
+    QStringList strayParts() const;
+
     class Target;
 
 private:
     QString m_path;
     QString m_input;
+    bool m_split = false;
     std::vector<std::unique_ptr<Target>> m_targets;
 };
 

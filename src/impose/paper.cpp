@@ -38,9 +38,11 @@ namespace {
 
 } // namespace
 
-std::optional<Paper> parsePaper(const QString &text)
+std::optional<Paper> parsePaper(const QString &text, bool *outOfRange)
 {
-    const QString lower = text.trimmed().toLower();
+    if (outOfRange != nullptr)
+        *outOfRange = false;
+    const QString lower = text.trimmed().toLower().replace(QLatin1Char(','), QLatin1Char('.'));
     if (lower == QLatin1String("auto"))
         return Paper {};
     for (const Named &paper : named) {
@@ -59,11 +61,46 @@ std::optional<Paper> parsePaper(const QString &text)
                                                      : 1.0;
     const double width = match.captured(1).toDouble() * scale;
     const double height = match.captured(2).toDouble() * scale;
-    // Below an inch a side, or above 200 inches (the format's limit), is no paper.
-    const auto usable = [](double side) { return side >= 72 && side <= 14400; };
-    if (!usable(width) || !usable(height))
+    const auto usable = [](double side) { return side >= smallestSide && side <= largestSide; };
+    if (!usable(width) || !usable(height)) {
+        if (outOfRange != nullptr)
+            *outOfRange = true;
         return std::nullopt;
+    }
     return landscape(width, height);
+}
+
+namespace {
+
+    // How far the sheet is from a named paper, turned landscape, in points.
+    double offFrom(const Named &paper, double width, double height)
+    {
+        return std::max(std::abs(paper.height - width), std::abs(paper.width - height));
+    }
+
+    // Two A5 pages side by side are a millimetre short of A4, and print on it.
+    bool about(const Named &paper, double width, double height)
+    {
+        return offFrom(paper, width, height) < paper.width * 0.015;
+    }
+
+} // namespace
+
+PrinterPaper comparedWithPrinterPaper(double width, double height)
+{
+    const Named &a4 = named[1];
+    const Named &letter = named[3];
+    if (about(a4, width, height) || about(letter, width, height))
+        return PrinterPaper::Fits;
+    const auto larger = [width, height](const Named &paper) {
+        return width > paper.height + 1 || height > paper.width + 1;
+    };
+    if (larger(a4) && larger(letter))
+        return PrinterPaper::Larger;
+    const bool hasName = std::any_of(named.cbegin(), named.cend(), [&](const Named &paper) {
+        return about(paper, width, height);
+    });
+    return hasName ? PrinterPaper::Common : PrinterPaper::Uncommon;
 }
 
 QString describePaper(double width, double height)
@@ -75,11 +112,9 @@ QString describePaper(double width, double height)
         const QString name = QLatin1String(paper.name);
         const QString shown =
             name.size() == 2 ? name.toUpper() : name.at(0).toUpper() + name.mid(1);
-        const double off = std::max(std::abs(paper.height - width), std::abs(paper.width - height));
-        if (off < 1)
+        if (offFrom(paper, width, height) < 1)
             return shown + QLatin1String(", ") + size;
-        // Two A5 pages side by side are a millimetre short of A4, and print on it.
-        if (off < paper.width * 0.015)
+        if (about(paper, width, height))
             return size + QLatin1String(", about ") + shown;
     }
     return size;

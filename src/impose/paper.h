@@ -18,11 +18,25 @@ struct Paper
     double height = 0;
 };
 
+// The sides a sheet may have, in points: an inch to 200 inches, the format's limit.
+constexpr double smallestSide = 72;
+constexpr double largestSide = 14400;
+
 // "auto", a name (a3, a4, a5, letter, legal, tabloid) or a size such as 297x210mm,
-// 11x8.5in or 842x595pt; nothing for anything else.
-std::optional<Paper> parsePaper(const QString &text);
+// 11x8.5in or 842x595pt, with a decimal point or comma; nothing for anything else, and
+// then `outOfRange` tells whether it was a size with a side outside the range.
+std::optional<Paper> parsePaper(const QString &text, bool *outOfRange = nullptr);
 
 // "A4, 297 x 210 mm", "296 x 210 mm, about A4", or only the size where it has no name.
 QString describePaper(double width, double height);
+
+// A landscape sheet against the paper that home printers take, A4 and Letter.
+enum class PrinterPaper {
+    Fits, // one of them, or a few millimetres short, as two A5 pages are of A4
+    Common, // another named size that fits on neither, such as A5
+    Larger, // larger than both
+    Uncommon, // no named size, smaller than both
+};
+PrinterPaper comparedWithPrinterPaper(double width, double height);
 
 } // namespace impose

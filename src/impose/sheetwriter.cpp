@@ -52,7 +52,7 @@ SheetWriter::SheetWriter(Source::Document &document, const plan::DocumentPlan &p
 }
 
 // The binder's marks for a side, drawn over its pages; empty without those options.
-std::string SheetWriter::marksFor(const SideJob &job, const std::vector<Box> &areas) const
+std::string SheetWriter::marksFor(const SideJob &job, const std::vector<Box> &areas)
 {
     const Box area = areaOf(m_width, m_height, areas);
     std::string content;
@@ -72,6 +72,9 @@ std::string SheetWriter::marksFor(const SideJob &job, const std::vector<Box> &ar
     if (m_finishing.collation && !job.side.back && job.side.sheet == 0) {
         content += collationMark(collationBar(m_width, area, job.side.block, job.blocks),
                                  job.side.block + 1);
+        const int run = collationBarsPerRun(area);
+        if (run < job.blocks && (m_collationRestartsEvery == 0 || run < m_collationRestartsEvery))
+            m_collationRestartsEvery = run;
     }
     if (!content.empty() && job.turn) {
         content = "q " + QPDFMatrix(-1, 0, 0, -1, m_width, m_height).unparse() + " cm\n" + content +
@@ -124,10 +127,17 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const QPDFObjectHandle &p
         const std::optional<Placement> placed = form.isInitialized()
             ? placeInHalf(m_document.views[size_t(page) - 1], half.box, half.foldOnRight, fitting)
             : std::nullopt;
-        if (!placed)
-            continue;
+        if (!placed) {
+            // The page has an area, so the gutter and the creep took all the room.
+            Failure failure(Failure::Kind::BadSetting, m_document.name);
+            failure.setting = Failure::Setting::NoRoom;
+            failure.values = { m_finishing.gutter, millimetres(job.creep), millimetres(width),
+                               millimetres(height) };
+            throw failure;
+        }
         areas.push_back(placed->area);
         m_shrunkForCreep |= placed->shrunkForCreep;
+        m_smallestScale = std::min(m_smallestScale, placed->scale);
         const Matrix m = job.turn ? turned(placed->matrix, width, height) : placed->matrix;
         content += "q " + QPDFMatrix(m.a, m.b, m.c, m.d, m.e, m.f).unparse() + " cm " + half.name +
             " Do Q\n";

@@ -42,9 +42,11 @@ public:
     QPDFObjectHandle catalog(QPDFObjectHandle &pagesNode);
 
     bool shrunkForCreep() const { return m_shrunkForCreep; }
+    double smallestScale() const { return m_smallestScale; }
+    int collationRestartsEvery() const { return m_collationRestartsEvery; }
 
 private:
-    std::string marksFor(const SideJob &job, const std::vector<Box> &areas) const;
+    std::string marksFor(const SideJob &job, const std::vector<Box> &areas);
     void addMarkResources(QPDFObjectHandle &resources);
 
     Source::Document &m_document;
@@ -58,6 +60,8 @@ private:
     QPDFObjectHandle m_registration; // the marks' colour, made when first needed
     QPDFObjectHandle m_markFont;
     bool m_shrunkForCreep = false;
+    double m_smallestScale = 1;
+    int m_collationRestartsEvery = 0;
 };
 
 // Writes the document as its trailer now stands into `sink`, reporting progress from 0 to

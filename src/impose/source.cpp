@@ -4,6 +4,7 @@
 #include "source.h"
 
 #include "failure.h"
+#include "filename.h"
 #include "sourcedocument.h"
 
 #include <QFile>
@@ -208,7 +209,7 @@ Source::~Source() = default;
 
 std::unique_ptr<Source> Source::open(const QString &path, const std::optional<QByteArray> &password)
 {
-    const QByteArray localName = QFile::encodeName(path);
+    const QByteArray localName = localFileName(path);
     struct stat status = {};
     if (::stat(localName.constData(), &status) != 0)
         throw Failure(Kind::Unreadable, path, errno);
