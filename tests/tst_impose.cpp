@@ -14,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -200,6 +201,8 @@ private slots:
     void lostSummaryFailsTheRun();
     void splitAtScaleOverOldFiles();
     void namesAsGiven();
+    void warnedOnlyWhereThePrintMayChange_data();
+    void warnedOnlyWhereThePrintMayChange();
 };
 
 void TestImpose::sidesShowThePlannedPages_data()
@@ -916,6 +919,133 @@ void TestImpose::replacedFileKeepsModeAndOwner()
     ::umask(mask);
     QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &status), 0);
     QCOMPARE(status.st_mode & 07777, 0666 & ~mask);
+}
+
+namespace {
+
+// A one-page PDF written by hand, for the damage a test needs: its objects from 1, the
+// catalog first and the document information fourth. `zeroOffset` names an object whose
+// cross-reference entry points at offset 0; `cut` ends the file before its last lines,
+// which say where the cross-reference table is.
+QByteArray handWritten(const QByteArray &catalog, const QByteArray &information,
+                       const QByteArray &resources, int zeroOffset = 0, bool cut = false)
+{
+    const QByteArray content = "q 2 0 0 2 50 50 cm /X Do Q BT /F1 24 Tf 20 250 Td (head) Tj ET";
+    const auto stream = [](const QByteArray &dictionary, const QByteArray &data) -> QByteArray {
+        return "<< " + dictionary + " /Length " + QByteArray::number(data.size()) +
+            " >>\nstream\n" + data + "\nendstream";
+    };
+    const QList<QByteArray> objects {
+        catalog,
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Resources " + resources +
+            " /Contents 5 0 R >>",
+        information,
+        stream({}, content),
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "1 0 0 rg 0 0 100 100 re f"),
+        stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "0 0 1 rg 0 0 100 100 re f"),
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const qsizetype table = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype i = 0; i < offsets.size(); ++i) {
+        const qsizetype at = i + 1 == zeroOffset ? 0 : offsets.at(i);
+        pdf += QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n";
+    }
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
+        " /Root 1 0 R /Info 4 0 R >>\n";
+    if (!cut)
+        pdf += "startxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+    return pdf;
+}
+
+// The colour in the middle of a rendered page or half, as "r,g,b".
+QString colourAt(const QString &pdf, int page, double x, double y)
+{
+    const QString base = pdf + QStringLiteral("-rendered");
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QString::number(page),
+          QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), pdf, base });
+    const QImage image(base + QStringLiteral(".ppm"));
+    const QRgb pixel = image.pixel(int(x), int(y));
+    return QStringLiteral("%1,%2,%3").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
+}
+
+} // namespace
+
+void TestImpose::warnedOnlyWhereThePrintMayChange_data()
+{
+    const QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R >>";
+    const QByteArray information = "<< /Producer (lagomat tests) >>";
+    const QByteArray resources = "<< /Font << /F1 6 0 R >> /XObject << /X 7 0 R >> >>";
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("warning"); // the one line on standard error, or empty
+
+    QTest::newRow("sound") << handWritten(catalog, information, resources) << "";
+    QTest::newRow("/Producer twice in the document information")
+        << handWritten(catalog, "<< /Producer (TeX) /Producer (pdfTeX-1.40) >>", resources) << "";
+    QTest::newRow("/PageMode twice in the catalog")
+        << handWritten("<< /Type /Catalog /PageMode /UseNone /PageMode /UseOutlines "
+                       "/Pages 2 0 R >>",
+                       information, resources)
+        << "";
+    QTest::newRow("/XObject twice in a page's resources")
+        << handWritten(catalog, information,
+                       "<< /Font << /F1 6 0 R >> /XObject << /X 8 0 R >> /XObject << /X 7 0 R "
+                       ">> >>")
+        << "has /XObject written twice where its pages use it; viewers differ";
+    QTest::newRow("a cross-reference entry at offset 0")
+        << handWritten(catalog, information, resources, 6)
+        << "is damaged; it was repaired (1 problem)";
+    QTest::newRow("cut short before its cross-reference table")
+        << handWritten(catalog, information, resources, 0, true)
+        << "is damaged; it was repaired (3 problems)";
+}
+
+// A repair that can change the print is warned about; a key written twice where nothing
+// prints is not, and one in the resources is named for what it is.
+void TestImpose::warnedOnlyWhereThePrintMayChange()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, warning);
+
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("in.pdf"));
+    const QString output = dir.filePath(QStringLiteral("out.pdf"));
+    {
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(document);
+    }
+    const Run result = runImpose({ input, QStringLiteral("-o"), output, QStringLiteral("-q"),
+                                   QStringLiteral("--sheets"), QStringLiteral("1") });
+    QCOMPARE(result.code, 0);
+    const QStringList lines = linesOf(result.err);
+    QCOMPARE(lines.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty())
+        QVERIFY2(lines.first().contains(warning), qPrintable(lines.first()));
+    QCOMPARE(run(QStringLiteral("qpdf"), { QStringLiteral("--check"), output }).code, 0);
+    // The sheets take the last of the two, as poppler shows the document (Ghostscript
+    // takes the first): the square in the page's middle has the same colour on both.
+    QCOMPARE(colourAt(output, 1, 300 + 150, 150), colourAt(input, 1, 150, 150));
+
+    // Every message on request, each once, the harmless ones too.
+    const Run verbose =
+        runImpose({ input, QStringLiteral("-o"), output, QStringLiteral("-q"),
+                    QStringLiteral("--sheets"), QStringLiteral("1"), QStringLiteral("--verbose") });
+    QCOMPARE(verbose.code, 0);
+    const QStringList told = linesOf(verbose.err);
+    QStringList once = told;
+    once.removeDuplicates();
+    QCOMPARE(once, told);
+    QCOMPARE(told.filter(QStringLiteral("lagomat-impose: qpdf: ")).isEmpty(),
+             qstrcmp(QTest::currentDataTag(), "sound") == 0);
 }
 
 void TestImpose::summaryAsABinderReadsIt_data()

@@ -90,8 +90,27 @@ std::optional<QByteArray> readPassword(const QString &path)
     return line;
 }
 
-void warnRepaired(const QString &input, int repairs)
+// Only what can change the print is worth a warning; every message on request.
+void warnFindings(const Options &options, const impose::Findings &findings)
 {
+    const QString &input = options.input;
+    if (options.verbose) {
+        for (const QString &message : findings.messages)
+            complain(QStringLiteral("qpdf: ") + message);
+    }
+    const int repairs = findings.repairs;
+    if (!findings.ambiguousKeys.isEmpty()) {
+        const QStringList &keys = findings.ambiguousKeys;
+        const QString named = keys.size() == 1
+            ? keys.first()
+            : QStringList(keys.mid(0, keys.size() - 1)).join(QLatin1String(", ")) +
+                QLatin1String(" and ") + keys.last();
+        complain(QStringLiteral("warning: %1 has %2 written twice where its pages use %3; "
+                                "viewers differ over which one counts and the sheets show the "
+                                "last, so compare them with the document")
+                     .arg(shownName(input), named,
+                          keys.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+    }
     if (repairs > 0) {
         complain(QStringLiteral("warning: %1 is damaged; it was repaired (%2 %3), so check the "
                                 "result before printing")
@@ -250,7 +269,7 @@ int run(const Options &options)
     }
     const std::unique_ptr<impose::Source> source = openSource(options.input, password);
     if (options.action == Options::Action::Report) {
-        warnRepaired(options.input, source->repairs());
+        warnFindings(options, source->findings());
         const plan::DocumentPlan documentPlan = plan::planDocument(
             source->pageCount(), options.settings.finishing.flyleaves, options.settings.limits);
         StdoutSink sink;
@@ -263,7 +282,7 @@ int run(const Options &options)
     }
     impose::FileOutput output(options.output, options.input);
     const impose::Result result = impose::impose(*source, options.settings, output);
-    warnRepaired(options.input, result.repairs);
+    warnFindings(options, result.findings);
     const QStringList stray = output.strayParts();
     if (!stray.isEmpty()) {
         QStringList shown;

@@ -223,12 +223,15 @@ ParsedArguments parseArguments(const QStringList &arguments)
                                           QStringLiteral("FILE"));
     const QCommandLineOption quiet({ QStringLiteral("q"), QStringLiteral("quiet") },
                                    QStringLiteral("Print nothing on success."));
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("Print every message the PDF library gave "
+                                                    "about the document, each once."));
     // Qt's own help option would add --help-all, which only a full QApplication answers.
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
                                   QStringLiteral("Displays help on commandline options."));
     const QList<QCommandLineOption> all =
         QList<QCommandLineOption> { output,       min,   max,    sheets,       paper, duplex,
-                                    reverseBacks, split, report, passwordFile, quiet } +
+                                    reverseBacks, split, report, passwordFile, quiet, verbose } +
         finishingOptions() + QList<QCommandLineOption> { help };
     parser.addOptions(all);
     const QCommandLineOption version = parser.addVersionOption();
@@ -330,6 +333,7 @@ ParsedArguments parseArguments(const QStringList &arguments)
                                   "standard output; name them with -o FILE"));
     options.passwordFile = parser.value(passwordFile);
     options.quiet = parser.isSet(quiet);
+    options.verbose = parser.isSet(verbose);
     options.action = parser.isSet(report) ? Options::Action::Report : Options::Action::Impose;
     if (options.action == Options::Action::Report) {
         for (const char *name : imposingOnly) {

@@ -18,6 +18,7 @@ struct Options
     QString output; // "-" is standard output
     QString passwordFile; // the password is read later, from this file
     bool quiet = false;
+    bool verbose = false; // every message of the PDF library, each once
 };
 
 struct ParsedArguments

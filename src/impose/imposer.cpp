@@ -116,6 +116,8 @@ Result impose(Source &source, const Settings &settings, Output &output, const Co
                 report(part, 0.1 + 0.9 * percent / 100);
             });
         });
+        // Damage that only reading the streams finds shows while writing them.
+        document.collectWarnings();
         sink.finish();
     }
     checkCancelled(control, file);
@@ -124,7 +126,7 @@ Result impose(Source &source, const Settings &settings, Output &output, const Co
     result.smallestScale = writer.smallestScale();
     if (settings.finishing.collation)
         result.collationRestartsEvery = writer.collationRestartsEvery();
-    result.repairs = source.repairs();
+    result.findings = source.findings();
     return result;
 }
 

@@ -54,7 +54,7 @@ struct Result
     double paperWidth = 0; // points
     double paperHeight = 0;
     QList<WrittenFile> files;
-    int repairs = 0; // problems the PDF library found and worked around in the input
+    Findings findings; // what the PDF library found and worked around in the input
     bool shrunkForCreep = false; // some pages were made smaller to keep them off the fold
     double smallestScale = 1; // the smallest any page was printed at, of its own size
     // With collation bars, the blocks after which their staircase starts again at the

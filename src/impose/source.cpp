@@ -176,17 +176,25 @@ namespace {
         }
         guarded(d.name, [&d] {
             d.root = d.pdf.getRoot();
+            d.information = d.pdf.getTrailer().getKey("/Info");
             d.pages = QPDFPageDocumentHelper(d.pdf).getAllPages();
             d.views.reserve(d.pages.size());
             for (QPDFPageObjectHelper &page : d.pages)
                 d.views.push_back(viewOf(page));
         });
+        d.collectWarnings();
         if (d.pages.empty())
             throw Failure(Kind::Empty, d.name);
         return document;
     }
 
 } // namespace
+
+void Source::Document::collectWarnings()
+{
+    for (QPDFExc &warning : pdf.getWarnings())
+        warnings.push_back(std::move(warning));
+}
 
 void Source::Document::makeForms()
 {
@@ -200,6 +208,7 @@ void Source::Document::makeForms()
                 forms[i] = formOf(pages[i], views[i].box, taken);
         }
     });
+    collectWarnings();
     formsMade = true;
 }
 
@@ -246,6 +255,35 @@ int Source::pageCount() const { return int(m_document->pages.size()); }
 
 const PageView &Source::view(int index) const { return m_document->views.at(size_t(index)); }
 
-int Source::repairs() const { return int(m_document->pdf.numWarnings()); }
+Findings Source::findings() const
+{
+    const Document &d = *m_document;
+    // Keys twice in these only tell a viewer how to open the document.
+    const auto described = [](const QPDFObjectHandle &object) {
+        return object.isIndirect() ? "object " + object.getObjGen().unparse(' ') : std::string();
+    };
+    const std::string catalog = described(d.root);
+    const std::string information = described(d.information);
+    const std::string duplicated = "dictionary has duplicated key ";
+    Findings findings;
+    for (const QPDFExc &warning : d.warnings) {
+        const QString message = QString::fromStdString(warning.what());
+        if (!findings.messages.contains(message))
+            findings.messages.append(message);
+        const std::string &detail = warning.getMessageDetail();
+        if (detail.rfind(duplicated, 0) != 0) {
+            ++findings.repairs;
+            continue;
+        }
+        const std::string &object = warning.getObject();
+        if (object.empty() || object == "trailer" || object == catalog || object == information)
+            continue;
+        const QString key = QString::fromStdString(
+            detail.substr(duplicated.size(), detail.find(';') - duplicated.size()));
+        if (!findings.ambiguousKeys.contains(key))
+            findings.ambiguousKeys.append(key);
+    }
+    return findings;
+}
 
 } // namespace impose

@@ -10,12 +10,29 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
 #include <optional>
 
 namespace impose {
+
+// What the PDF library said of the document, by what it means for the sheets.
+struct Findings
+{
+    // Repairs that can change or lose what the pages show: a rebuilt cross-reference
+    // table, objects that could not be read, stream data of the wrong length, unreadable
+    // tokens, a damaged file.
+    int repairs = 0;
+    // Keys written twice where the pages get them, such as /ExtGState twice in a page's
+    // resources: qpdf and poppler take the last, Ghostscript the first, so the sheets
+    // may show what some viewers of the document do not. The keys, each once.
+    QStringList ambiguousKeys;
+    // Every message as the library gave it, each once. Keys written twice in the
+    // document information or the catalog change nothing the pages show: only here.
+    QStringList messages;
+};
 
 class Source
 {
@@ -33,8 +50,8 @@ public:
     QString name() const;
     int pageCount() const;
     const PageView &view(int index) const; // from 0
-    // Problems the PDF library found and worked around, so far.
-    int repairs() const;
+    // What the PDF library found and worked around, so far.
+    Findings findings() const;
 
     // The parsed document, for the imposer's own rooms.
     struct Document;

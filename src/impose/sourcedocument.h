@@ -25,14 +25,17 @@ struct Source::Document
     QByteArray bytes; // where qpdf reads a document held in memory, for as long as it lives
     QPDF pdf;
     QPDFObjectHandle root; // the document's own catalog; imposing gives the trailer others
+    QPDFObjectHandle information; // its document information
     std::vector<QPDFPageObjectHelper> pages;
     std::vector<PageView> views;
     // Each page as a form XObject in the same document, made when first imposed; an
     // uninitialised handle for a page with no area.
     std::vector<QPDFObjectHandle> forms;
     bool formsMade = false;
+    std::vector<QPDFExc> warnings; // all that qpdf gave, in order
 
     void makeForms();
+    void collectWarnings();
 };
 
 // Runs `work`, turning what qpdf or the system throws into a Failure about `file`: what
