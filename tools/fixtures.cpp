@@ -166,6 +166,42 @@ bool writeWithoutPages(const QString &path)
     }
 }
 
+bool encrypt(const QString &in, const QString &out, const QByteArray &user, const QByteArray &owner,
+             int revision, bool allowPrinting)
+{
+    try {
+        QPDF pdf;
+        const QByteArray inName = in.toLocal8Bit();
+        pdf.processFile(inName.constData());
+        const QByteArray outName = out.toLocal8Bit();
+        QPDFWriter writer(pdf, outName.constData());
+        const qpdf_r3_print_e print = allowPrinting ? qpdf_r3p_full : qpdf_r3p_none;
+        switch (revision) {
+        case 2:
+            writer.setR2EncryptionParametersInsecure(user.constData(), owner.constData(),
+                                                     allowPrinting, true, true, true);
+            break;
+        case 3:
+            writer.setR3EncryptionParametersInsecure(user.constData(), owner.constData(), true,
+                                                     true, true, true, true, true, print);
+            break;
+        case 4:
+            writer.setR4EncryptionParametersInsecure(user.constData(), owner.constData(), true,
+                                                     true, true, true, true, true, print, true,
+                                                     true);
+            break;
+        default:
+            writer.setR6EncryptionParameters(user.constData(), owner.constData(), true, true, true,
+                                             true, true, true, print, true);
+            break;
+        }
+        writer.write();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 bool encrypt(const QString &in, const QString &out, const QByteArray &password)
 {
     try {

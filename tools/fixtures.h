@@ -36,4 +36,9 @@ bool writeWithoutPages(const QString &path);
 // A copy that opens only with `password`.
 bool encrypt(const QString &in, const QString &out, const QByteArray &password);
 
+// A copy encrypted as revision `revision` (2: RC4-40, 3: RC4-128, 4: AES-128, 6: AES-256)
+// with the passwords as bytes, printing allowed or not.
+bool encrypt(const QString &in, const QString &out, const QByteArray &user, const QByteArray &owner,
+             int revision, bool allowPrinting);
+
 } // namespace fixtures

@@ -87,7 +87,26 @@ std::optional<QByteArray> readPassword(const QString &path)
     QByteArray line = file.readLine();
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
+    // Editors on some systems begin a UTF-8 file with a byte-order mark.
+    if (line.startsWith("\xEF\xBB\xBF"))
+        line.remove(0, 3);
     return line;
+}
+
+// "page 3" or "pages 3, 7 and 9", the first few of many.
+QString pagesNamed(const QList<int> &pages)
+{
+    constexpr qsizetype shown = 8;
+    QStringList numbers;
+    for (qsizetype i = 0; i < std::min(shown, pages.size()); ++i)
+        numbers.append(QString::number(pages.at(i)));
+    if (pages.size() > shown)
+        numbers.append(QStringLiteral("%1 more").arg(pages.size() - shown));
+    if (numbers.size() == 1)
+        return QStringLiteral("page ") + numbers.first();
+    const QString last = numbers.takeLast();
+    return QStringLiteral("pages ") + numbers.join(QLatin1String(", ")) + QLatin1String(" and ") +
+        last;
 }
 
 // Only what can change the print is worth a warning; every message on request.
@@ -99,6 +118,34 @@ void warnFindings(const Options &options, const impose::Findings &findings)
             complain(QStringLiteral("qpdf: ") + message);
     }
     const int repairs = findings.repairs;
+    if (repairs > 0) {
+        // A damaged document is to be checked sheet by sheet anyway: one line says so.
+        complain(QStringLiteral("warning: %1 is damaged; it was repaired (%2 %3), so check the "
+                                "result before printing")
+                     .arg(shownName(input))
+                     .arg(repairs)
+                     .arg(repairs == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
+        return;
+    }
+    const auto itThey = [](const QList<int> &pages, const char *one, const char *many) {
+        return QLatin1String(pages.size() == 1 ? one : many);
+    };
+    if (!findings.sizelessPages.isEmpty()) {
+        const QList<int> &pages = findings.sizelessPages;
+        complain(QStringLiteral("warning: %1 of %2 %3 no size of %4 own; %5 at Letter size, as "
+                                "viewers show %6")
+                     .arg(pagesNamed(pages), shownName(input), itThey(pages, "has", "have"),
+                          itThey(pages, "its", "their"), itThey(pages, "it prints", "they print"),
+                          itThey(pages, "it", "them")));
+    }
+    if (!findings.oddlyTurnedPages.isEmpty()) {
+        const QList<int> &pages = findings.oddlyTurnedPages;
+        complain(QStringLiteral("warning: %1 of %2 %3 turned by other than quarter turns "
+                                "(/Rotate); %4 at the nearest quarter turn, as viewers show %5")
+                     .arg(pagesNamed(pages), shownName(input), itThey(pages, "is", "are"),
+                          itThey(pages, "it is placed", "they are placed"),
+                          itThey(pages, "it", "them")));
+    }
     if (!findings.ambiguousKeys.isEmpty()) {
         const QStringList &keys = findings.ambiguousKeys;
         const QString named = keys.size() == 1
@@ -110,13 +157,6 @@ void warnFindings(const Options &options, const impose::Findings &findings)
                                 "last, so compare them with the document")
                      .arg(shownName(input), named,
                           keys.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
-    }
-    if (repairs > 0) {
-        complain(QStringLiteral("warning: %1 is damaged; it was repaired (%2 %3), so check the "
-                                "result before printing")
-                     .arg(shownName(input))
-                     .arg(repairs)
-                     .arg(repairs == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
     }
 }
 

@@ -69,6 +69,10 @@ QString describe(const impose::Failure &failure)
         return QStringLiteral("the password from --password-file does not open %1; check the "
                               "file's first line")
             .arg(input);
+    case Kind::PrintingForbidden:
+        return QStringLiteral("%1 forbids printing, which only its owner's password lifts; give "
+                              "that with --password-file FILE")
+            .arg(input);
     case Kind::Unreadable:
         if (failure.error == 0)
             return QStringLiteral("cannot read %1; check that it can be read").arg(input);

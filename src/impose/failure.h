@@ -19,6 +19,7 @@ struct Failure
         Damaged, // beyond repair
         NeedsPassword,
         WrongPassword,
+        PrintingForbidden, // without the owner's password
         Unreadable, // `error` says why; 0 when the PDF library could not read it
         IsFolder, // the input names a folder
         Empty, // no pages

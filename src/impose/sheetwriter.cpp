@@ -5,12 +5,14 @@
 
 #include "marks.h"
 #include "output.h"
+#include "paper.h"
 #include "units.h"
 
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFMatrix.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -145,6 +147,12 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const QPDFObjectHandle &p
     }
     const std::string marks = marksFor(job, areas);
     content += marks;
+    // A PDF page is at most 14,400 units a side; a larger sheet counts in larger units.
+    const double unit = std::max(1.0, std::max(width, height) / largestSide);
+    if (unit > 1) {
+        content =
+            "q " + QPDFMatrix(1 / unit, 0, 0, 1 / unit, 0, 0).unparse() + " cm\n" + content + "Q\n";
+    }
     QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
     resources.replaceKey("/XObject", xobjects);
     if (!marks.empty())
@@ -152,8 +160,11 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const QPDFObjectHandle &p
     QPDFObjectHandle sheet = QPDFObjectHandle::newDictionary();
     sheet.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
     sheet.replaceKey("/Parent", pagesNode);
-    sheet.replaceKey("/MediaBox",
-                     QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(0, 0, width, height)));
+    sheet.replaceKey(
+        "/MediaBox",
+        QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(0, 0, width / unit, height / unit)));
+    if (unit > 1)
+        sheet.replaceKey("/UserUnit", QPDFObjectHandle::newReal(unit, 6));
     sheet.replaceKey("/Resources", resources);
     auto shared = m_contents.find(content);
     if (shared == m_contents.end())

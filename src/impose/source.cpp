@@ -10,14 +10,20 @@
 #include <QFile>
 #include <qpdf/QPDFLogger.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QUtil.hh>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <map>
 #include <set>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace impose {
 
@@ -82,22 +88,39 @@ namespace {
         return normalised(box.getArrayAsRectangle());
     }
 
+    bool hasArea(const std::optional<Box> &box)
+    {
+        return box && box->width() > 0 && box->height() > 0 && std::isfinite(box->width()) &&
+            std::isfinite(box->height());
+    }
+
     // What a viewer shows of a page: its crop box within its media box, turned and scaled.
-    PageView viewOf(QPDFPageObjectHelper &page)
+    // A page without a media box of some area is shown at Letter size, as viewers do; a
+    // turn that is not a quarter is taken to the nearest. Each is noted in `findings`.
+    PageView viewOf(QPDFPageObjectHelper &page, int number, Findings &findings)
     {
         PageView view;
-        const std::optional<Box> media = boxOf(page.getMediaBox());
-        const std::optional<Box> crop = boxOf(page.getCropBox());
-        if (media && crop) {
-            view.box = { std::max(media->llx, crop->llx), std::max(media->lly, crop->lly),
-                         std::min(media->urx, crop->urx), std::min(media->ury, crop->ury) };
-        } else if (media || crop) {
-            view.box = media ? *media : *crop;
+        std::optional<Box> media = boxOf(page.getMediaBox());
+        const bool sizeless = !hasArea(media);
+        if (sizeless) {
+            media = Box { 0, 0, 612, 792 };
+            findings.sizelessPages.append(number);
         }
-        QPDFObjectHandle rotate = page.getAttribute("/Rotate", false);
-        if (rotate.isInteger()) {
-            const long long turn = ((rotate.getIntValue() % 360) + 360) % 360;
-            view.rotate = int(turn / 90 * 90);
+        view.box = *media;
+        if (const std::optional<Box> crop = boxOf(page.getCropBox())) {
+            const Box within { std::max(media->llx, crop->llx), std::max(media->lly, crop->lly),
+                               std::min(media->urx, crop->urx), std::min(media->ury, crop->ury) };
+            // Without a media box of its own, qpdf offers that one as the crop box too.
+            if (!sizeless || hasArea(within))
+                view.box = within;
+        }
+        double turn = 0;
+        if (page.getAttribute("/Rotate", false).getValueAsNumber(turn) && std::isfinite(turn) &&
+            std::abs(turn) < 1e9) {
+            const double quarters = std::round(turn / 90);
+            if (quarters * 90 != turn)
+                findings.oddlyTurnedPages.append(number);
+            view.rotate = int(((qint64(quarters) % 4) + 4) % 4) * 90;
         }
         double unit = 1;
         if (page.getObjectHandle().getKey("/UserUnit").getValueAsNumber(unit) &&
@@ -138,6 +161,75 @@ namespace {
         return form;
     }
 
+    // The attributes a page takes from the nodes above it in the page tree.
+    constexpr std::array<const char *, 4> inheritable { { "/MediaBox", "/CropBox", "/Resources",
+                                                          "/Rotate" } };
+
+    // Deeper than any page tree a program writes for itself.
+    constexpr int deepTree = 100;
+
+    // The page tree walked from its root through /Kids without recursion: qpdf's own walk
+    // recurses, and a chain of tens of thousands of nodes overflows its stack. Where the
+    // tree is that deep, or a page's /Parent points elsewhere than the node that holds it,
+    // the pages are hung straight under the root with what they inherit along the path
+    // from it, so that qpdf finds every page and what it inherits as a viewer does.
+    void straightenPageTree(QPDFObjectHandle root)
+    {
+        QPDFObjectHandle top = root.getKey("/Pages");
+        if (!top.isDictionary())
+            return;
+        using Inherited = std::map<std::string, QPDFObjectHandle>;
+        struct Visit
+        {
+            QPDFObjectHandle node;
+            Inherited inherited;
+            int depth = 0;
+        };
+        std::vector<std::pair<QPDFObjectHandle, Inherited>> pages;
+        std::set<QPDFObjGen> seen;
+        bool straighten = false;
+        std::vector<Visit> stack { { top, {}, 0 } };
+        while (!stack.empty()) {
+            Visit visit = std::move(stack.back());
+            stack.pop_back();
+            QPDFObjectHandle kids = visit.node.getKey("/Kids");
+            if (!kids.isArray()) {
+                pages.emplace_back(visit.node, std::move(visit.inherited));
+                continue;
+            }
+            // A node met again is a loop, which qpdf breaks too.
+            if (visit.node.isIndirect() && !seen.insert(visit.node.getObjGen()).second)
+                continue;
+            straighten |= visit.depth > deepTree;
+            for (const char *key : inheritable) {
+                if (visit.node.hasKey(key))
+                    visit.inherited[key] = visit.node.getKey(key);
+            }
+            // Pushed last to first, so that the first kid is walked first.
+            for (int i = kids.getArrayNItems() - 1; i >= 0; --i) {
+                QPDFObjectHandle kid = kids.getArrayItem(i);
+                if (!kid.isDictionary())
+                    continue;
+                straighten |= kid.getKey("/Parent").getObjGen() != visit.node.getObjGen();
+                stack.push_back({ kid, visit.inherited, visit.depth + 1 });
+            }
+        }
+        if (!straighten)
+            return;
+        std::vector<QPDFObjectHandle> kids;
+        kids.reserve(pages.size());
+        for (auto &[page, inherited] : pages) {
+            for (const auto &[key, value] : inherited) {
+                if (!page.hasKey(key))
+                    page.replaceKey(key, value);
+            }
+            page.replaceKey("/Parent", top);
+            kids.push_back(page);
+        }
+        top.replaceKey("/Kids", QPDFObjectHandle::newArray(kids));
+        top.replaceKey("/Count", QPDFObjectHandle::newInteger(qint64(kids.size())));
+    }
+
     // qpdf's own messages stay out of the user's terminal and the window: the front ends
     // say what they amount to.
     void silence(QPDF &pdf)
@@ -152,12 +244,26 @@ namespace {
         pdf.setLogger(silent);
     }
 
-    // Parses the document, then takes its pages and how each is shown.
-    std::unique_ptr<Source::Document> parsed(std::unique_ptr<Source::Document> document,
-                                             const std::optional<QByteArray> &password,
-                                             const QByteArray &localName)
+    // The password as given, and as PDFDocEncoding where it is UTF-8 beyond ASCII: the
+    // encryptions before AES-256 take their passwords in that encoding, and a person
+    // types the password in the encoding of their system. qpdf's own command line tries
+    // both the same way.
+    std::vector<std::optional<QByteArray>> passwordsFor(const std::optional<QByteArray> &password)
     {
-        Source::Document &d = *document;
+        std::vector<std::optional<QByteArray>> candidates { password };
+        if (!password)
+            return candidates;
+        std::string pdfDoc;
+        const std::string utf8 = password->toStdString();
+        if (QUtil::utf8_to_pdf_doc(utf8, pdfDoc) && pdfDoc != utf8)
+            candidates.emplace_back(QByteArray::fromStdString(pdfDoc));
+        return candidates;
+    }
+
+    // Reads the document with one password: false where the password does not open it.
+    bool processed(Source::Document &d, const std::optional<QByteArray> &password,
+                   const QByteArray &localName)
+    {
         silence(d.pdf);
         const char *secret = password ? password->constData() : nullptr;
         try {
@@ -169,18 +275,43 @@ namespace {
             }
         } catch (const QPDFExc &error) {
             if (error.getErrorCode() == qpdf_e_password)
-                throw Failure(password ? Kind::WrongPassword : Kind::NeedsPassword, d.name);
+                return false;
             if (error.getErrorCode() == qpdf_e_system)
                 throw Failure(Kind::Unreadable, d.name);
             throw Failure(Kind::Damaged, d.name);
         }
+        return true;
+    }
+
+    // Parses the document, then takes its pages and how each is shown.
+    std::unique_ptr<Source::Document> parsed(const QString &name, const QByteArray &bytes,
+                                             const std::optional<QByteArray> &password,
+                                             const QByteArray &localName)
+    {
+        std::unique_ptr<Source::Document> document;
+        for (const std::optional<QByteArray> &candidate : passwordsFor(password)) {
+            document = std::make_unique<Source::Document>();
+            document->name = name;
+            document->bytes = bytes;
+            if (processed(*document, candidate, localName))
+                break;
+            document.reset();
+        }
+        if (!document)
+            throw Failure(password ? Kind::WrongPassword : Kind::NeedsPassword, name);
+        Source::Document &d = *document;
+        // The sheets are written without the document's encryption: a document that
+        // forbids printing is not this program's to print without its owner's password.
+        if (!d.pdf.allowPrintLowRes() && !d.pdf.ownerPasswordMatched())
+            throw Failure(Kind::PrintingForbidden, name);
         guarded(d.name, [&d] {
             d.root = d.pdf.getRoot();
             d.information = d.pdf.getTrailer().getKey("/Info");
+            straightenPageTree(d.root);
             d.pages = QPDFPageDocumentHelper(d.pdf).getAllPages();
             d.views.reserve(d.pages.size());
             for (QPDFPageObjectHelper &page : d.pages)
-                d.views.push_back(viewOf(page));
+                d.views.push_back(viewOf(page, int(d.views.size()) + 1, d.notes));
         });
         d.collectWarnings();
         if (d.pages.empty())
@@ -227,26 +358,21 @@ std::unique_ptr<Source> Source::open(const QString &path, const std::optional<QB
     const Descriptor file(::open(localName.constData(), O_RDONLY | O_CLOEXEC));
     if (file.fd < 0)
         throw Failure(Kind::Unreadable, path, errno);
-    auto document = std::make_unique<Document>();
-    document->name = path;
     if (!S_ISREG(status.st_mode)) {
         // A pipe or a device can be read only once, and a PDF is read from its end.
-        document->bytes = readFrom(file.fd, path, -1);
-        checkHeader(document->bytes, path);
-        return std::unique_ptr<Source>(new Source(parsed(std::move(document), password, {})));
+        const QByteArray bytes = readFrom(file.fd, path, -1);
+        checkHeader(bytes, path);
+        return std::unique_ptr<Source>(new Source(parsed(path, bytes, password, {})));
     }
     checkHeader(readFrom(file.fd, path, 1024), path);
-    return std::unique_ptr<Source>(new Source(parsed(std::move(document), password, localName)));
+    return std::unique_ptr<Source>(new Source(parsed(path, {}, password, localName)));
 }
 
 std::unique_ptr<Source> Source::fromBytes(QByteArray bytes, const QString &name,
                                           const std::optional<QByteArray> &password)
 {
     checkHeader(bytes, name);
-    auto document = std::make_unique<Document>();
-    document->name = name;
-    document->bytes = std::move(bytes);
-    return std::unique_ptr<Source>(new Source(parsed(std::move(document), password, {})));
+    return std::unique_ptr<Source>(new Source(parsed(name, bytes, password, {})));
 }
 
 QString Source::name() const { return m_document->name; }
@@ -265,7 +391,7 @@ Findings Source::findings() const
     const std::string catalog = described(d.root);
     const std::string information = described(d.information);
     const std::string duplicated = "dictionary has duplicated key ";
-    Findings findings;
+    Findings findings = d.notes;
     for (const QPDFExc &warning : d.warnings) {
         const QString message = QString::fromStdString(warning.what());
         if (!findings.messages.contains(message))

@@ -9,6 +9,7 @@
 #include "layout.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -29,6 +30,10 @@ struct Findings
     // resources: qpdf and poppler take the last, Ghostscript the first, so the sheets
     // may show what some viewers of the document do not. The keys, each once.
     QStringList ambiguousKeys;
+    // Pages, from 1, without a size of their own (shown at Letter size, as viewers show
+    // them), and pages turned by other than quarter turns (shown at the nearest).
+    QList<int> sizelessPages;
+    QList<int> oddlyTurnedPages;
     // Every message as the library gave it, each once. Keys written twice in the
     // document information or the catalog change nothing the pages show: only here.
     QStringList messages;

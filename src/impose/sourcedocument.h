@@ -33,6 +33,7 @@ struct Source::Document
     std::vector<QPDFObjectHandle> forms;
     bool formsMade = false;
     std::vector<QPDFExc> warnings; // all that qpdf gave, in order
+    Findings notes; // what reading the pages found, before qpdf's warnings
 
     void makeForms();
     void collectWarnings();
