@@ -10,6 +10,9 @@ set -eu
 packages="cmake g++ make qt6-base-dev libqpdf-dev qpdf poppler-utils fonts-dejavu-core xvfb xauth xdotool imagemagick libxcb1-dev pkgconf valgrind desktop-file-utils dpkg-dev file git"
 # The checkers of make lint and of a release; what they merely recommend is not needed.
 checkers="clazy clang-tidy clang-format cppcheck lintian appstream reuse devscripts mandoc man-db"
+# Real documents from Debian's packages that the imposer's tests print side by side with
+# their sheets, a presentation with layers among them.
+documents="fontconfig shared-mime-info bzip2-doc texlive-plain-generic"
 
 missing_from() {
     for package in "$@"; do
@@ -20,7 +23,7 @@ missing_from() {
 # shellcheck disable=SC2086 # the lists are words
 missing=$(missing_from $packages)
 # shellcheck disable=SC2086
-missing_checkers=$(missing_from $checkers)
+missing_checkers=$(missing_from $checkers $documents)
 [ -z "$missing$missing_checkers" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then

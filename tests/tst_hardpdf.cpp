@@ -7,6 +7,7 @@
 // printing, passwords beyond ASCII and a sheet larger than a PDF page may be.
 
 #include "fixtures.h"
+#include "handwritten.h"
 #include "imposerun.h"
 
 #include <QDir>
@@ -18,65 +19,14 @@
 namespace {
 
 using namespace imposerun;
+using handwritten::HandWritten;
+using handwritten::reference;
 
 QString folder()
 {
     static QTemporaryDir dir;
     return dir.path();
 }
-
-// A PDF written object by object, numbered from 1, for structures no writer makes.
-class HandWritten
-{
-public:
-    int reserve()
-    {
-        m_objects.append(QByteArray());
-        return int(m_objects.size());
-    }
-    int add(const QByteArray &object)
-    {
-        m_objects.append(object);
-        return int(m_objects.size());
-    }
-    void set(int number, const QByteArray &object) { m_objects[number - 1] = object; }
-    int stream(const QByteArray &data)
-    {
-        return add("<< /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data +
-                   "\nendstream");
-    }
-    // A page of 300 x 300 points, unless it inherits otherwise: its number large in the
-    // middle and "head" at its top.
-    int numberedContent(int number)
-    {
-        return stream("BT /F1 72 Tf 110 120 Td (" + QByteArray::number(number) +
-                      ") Tj ET BT /F1 12 Tf 130 280 Td (head) Tj ET");
-    }
-
-    bool write(const QString &path, int catalog) const
-    {
-        QByteArray pdf = "%PDF-1.4\n";
-        QList<qsizetype> offsets;
-        for (qsizetype i = 0; i < m_objects.size(); ++i) {
-            offsets.append(pdf.size());
-            pdf += QByteArray::number(i + 1) + " 0 obj\n" + m_objects.at(i) + "\nendobj\n";
-        }
-        const qsizetype table = pdf.size();
-        pdf += "xref\n0 " + QByteArray::number(m_objects.size() + 1) + "\n0000000000 65535 f \n";
-        for (const qsizetype offset : offsets)
-            pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-        pdf += "trailer\n<< /Size " + QByteArray::number(m_objects.size() + 1) + " /Root " +
-            QByteArray::number(catalog) + " 0 R >>\nstartxref\n" + QByteArray::number(table) +
-            "\n%%EOF\n";
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size();
-    }
-
-private:
-    QList<QByteArray> m_objects;
-};
-
-QByteArray reference(int number) { return QByteArray::number(number) + " 0 R"; }
 
 QString numbered(int pages)
 {

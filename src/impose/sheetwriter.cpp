@@ -45,6 +45,66 @@ namespace {
         ByteSink &m_sink;
     };
 
+    bool isOn(const std::string &state) { return state != "/OFF"; }
+
+    // The document's layers (optional content) as printing it shows them: its default
+    // configuration with the states that its print event sets, each group's /Usage
+    // /Print /PrintState where an /AS entry for /Print names it. Those states become the
+    // sheets' default, for every viewer and printer alike.
+    QPDFObjectHandle layersAsPrinted(QPDFObjectHandle layers)
+    {
+        QPDFObjectHandle groups = layers.getKey("/OCGs");
+        QPDFObjectHandle configuration = layers.getKey("/D");
+        if (!groups.isArray() || !configuration.isDictionary())
+            return layers;
+        std::map<QPDFObjGen, bool> on;
+        QPDFObjectHandle base = configuration.getKey("/BaseState");
+        const bool byDefault = !base.isName() || isOn(base.getName());
+        for (QPDFObjectHandle group : groups.aitems())
+            on[group.getObjGen()] = byDefault;
+        for (const char *list : { "/ON", "/OFF" }) {
+            QPDFObjectHandle named = configuration.getKey(list);
+            if (!named.isArray())
+                continue;
+            for (QPDFObjectHandle group : named.aitems())
+                on[group.getObjGen()] = std::string(list) == "/ON";
+        }
+        QPDFObjectHandle automatic = configuration.getKey("/AS");
+        if (!automatic.isArray())
+            return layers;
+        bool changed = false;
+        for (QPDFObjectHandle entry : automatic.aitems()) {
+            if (!entry.isDictionary() || !entry.getKey("/Event").isNameAndEquals("/Print"))
+                continue;
+            QPDFObjectHandle named = entry.getKey("/OCGs");
+            if (!named.isArray())
+                continue;
+            for (QPDFObjectHandle group : named.aitems()) {
+                QPDFObjectHandle state =
+                    group.getKey("/Usage").getKey("/Print").getKey("/PrintState");
+                if (state.isName()) {
+                    on[group.getObjGen()] = isOn(state.getName());
+                    changed = true;
+                }
+            }
+        }
+        if (!changed)
+            return layers;
+        QPDFObjectHandle printed = configuration.shallowCopy();
+        std::vector<QPDFObjectHandle> shown;
+        std::vector<QPDFObjectHandle> hidden;
+        for (QPDFObjectHandle group : groups.aitems())
+            (on[group.getObjGen()] ? shown : hidden).push_back(group);
+        printed.replaceKey("/BaseState", QPDFObjectHandle::newName("/ON"));
+        printed.replaceKey("/ON", QPDFObjectHandle::newArray(shown));
+        printed.replaceKey("/OFF", QPDFObjectHandle::newArray(hidden));
+        // Applied already; kept, a viewer would take the view's states again.
+        printed.removeKey("/AS");
+        QPDFObjectHandle copy = layers.shallowCopy();
+        copy.replaceKey("/D", printed);
+        return copy;
+    }
+
 } // namespace
 
 SheetWriter::SheetWriter(Source::Document &document, const plan::DocumentPlan &plan,
@@ -188,6 +248,9 @@ QPDFObjectHandle SheetWriter::catalog(QPDFObjectHandle &pagesNode)
         if (m_document.root.hasKey(key))
             catalog.replaceKey(key, m_document.root.getKey(key));
     }
+    QPDFObjectHandle layers = m_document.root.getKey("/OCProperties");
+    if (layers.isDictionary())
+        catalog.replaceKey("/OCProperties", layersAsPrinted(layers));
     return pdf.makeIndirectObject(catalog);
 }
 

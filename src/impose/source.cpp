@@ -8,6 +8,7 @@
 #include "sourcedocument.h"
 
 #include <QFile>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFLogger.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QUtil.hh>
@@ -327,11 +328,45 @@ void Source::Document::collectWarnings()
         warnings.push_back(std::move(warning));
 }
 
+namespace {
+
+    // Whether any annotation prints: its print flag set, not hidden, and an appearance to
+    // print or a form field's to make. Most documents have none, and stay as they are.
+    bool anyAnnotationPrints(std::vector<QPDFPageObjectHelper> &pages)
+    {
+        for (QPDFPageObjectHelper &page : pages) {
+            QPDFObjectHandle annotations = page.getObjectHandle().getKey("/Annots");
+            if (!annotations.isArray())
+                continue;
+            for (QPDFObjectHandle annotation : annotations.aitems()) {
+                if (!annotation.isDictionary())
+                    continue;
+                QPDFObjectHandle flags = annotation.getKey("/F");
+                const int set = flags.isInteger() ? flags.getIntValueAsInt() : 0;
+                const bool prints =
+                    (set & an_print) != 0 && (set & (an_hidden | an_invisible)) == 0;
+                if (prints &&
+                    (annotation.hasKey("/AP") ||
+                     annotation.getKey("/Subtype").isNameAndEquals("/Widget")))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+} // namespace
+
 void Source::Document::makeForms()
 {
     if (formsMade)
         return;
     guarded(name, [this] {
+        // Printing draws the annotations that print, from their appearance, and leaves
+        // the others out: so do the sheets, which carry no annotations of their own.
+        if (anyAnnotationPrints(pages)) {
+            QPDFAcroFormDocumentHelper(pdf).generateAppearancesIfNeeded();
+            QPDFPageDocumentHelper(pdf).flattenAnnotations(an_print, an_invisible | an_hidden);
+        }
         forms.resize(pages.size());
         std::set<QPDFObjGen> taken;
         for (size_t i = 0; i < pages.size(); ++i) {
