@@ -30,7 +30,7 @@ QString folder()
 
 QString numbered(int pages)
 {
-    const QString path = folder() + QStringLiteral("/numbered-%1.pdf").arg(pages);
+    QString path = folder() + QStringLiteral("/numbered-%1.pdf").arg(pages);
     if (!QFile::exists(path) && !fixtures::writeNumbered(path, pages))
         return {};
     return path;
@@ -45,7 +45,7 @@ QString copyOf(const QString &path, const QString &name)
 
 QString imposed(const QStringList &arguments, Run *result)
 {
-    const QString output = folder() + QStringLiteral("/out.pdf");
+    QString output = folder() + QStringLiteral("/out.pdf");
     QFile::remove(output);
     *result = runImpose(arguments + QStringList { QStringLiteral("-o"), output });
     return output;
@@ -358,7 +358,7 @@ void TestHardPdf::passwordsBeyondAscii()
                                    &result);
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.code, 0);
-    QCOMPARE(numbersOn(readPages(output).first()), (QList<int> { 4, 1 }));
+    QCOMPARE(numbersOn(readPages(output).constFirst()), (QList<int> { 4, 1 }));
 }
 
 // Two pages of 14,400 points make a sheet wider than a PDF page may be in its own units:

@@ -6,6 +6,7 @@
 
 #include "blockplan.h"
 #include "collectingsink.h"
+#include "filename.h"
 #include "fixtures.h"
 #include "imposerun.h"
 #include "output.h"
@@ -761,14 +762,16 @@ void TestImpose::specialFilesWrittenThrough()
     int held = -1;
     if (node == QLatin1String("null") || node == QLatin1String("full")) {
         // Nodes of the test's own, never the system's /dev.
-        if (::geteuid() != 0)
-            QSKIP("making a device node needs root");
+        if (::geteuid() != 0) {
+            QTest::qSkip("making a device node needs root", __FILE__, __LINE__);
+            return;
+        }
         const dev_t device = node == QLatin1String("null") ? makedev(1, 3) : makedev(1, 7);
         QCOMPARE(::mknod(QFile::encodeName(output).constData(), S_IFCHR | 0666, device), 0);
     } else if (node == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(output).constData(), 0600), 0);
         // Held open, so that the reader can be let go of even if nothing ever writes.
-        held = ::open(QFile::encodeName(output).constData(), O_RDONLY | O_NONBLOCK);
+        held = impose::openFile(output, O_RDONLY | O_NONBLOCK);
         QVERIFY(held >= 0);
         reader = std::thread([&read, output] {
             QFile fifo(output);
@@ -786,7 +789,7 @@ void TestImpose::specialFilesWrittenThrough()
         // A writer that comes and goes ends the reader's wait, through the fifo itself
         // even where a file was put in its place.
         const QByteArray fifo = "/proc/self/fd/" + QByteArray::number(held);
-        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        const int writer = impose::openFile(QString::fromLatin1(fifo), O_WRONLY | O_NONBLOCK);
         if (writer >= 0)
             ::close(writer);
         reader.join();
@@ -845,7 +848,7 @@ void TestImpose::standardInputAndOutput()
     Terminal tty;
     int slave = -1;
     if (terminal) {
-        slave = ::open(QFile::encodeName(tty.name).constData(), O_RDWR | O_NOCTTY);
+        slave = impose::openFile(tty.name, O_RDWR | O_NOCTTY);
         QVERIFY(slave >= 0);
     }
 
@@ -1175,7 +1178,8 @@ void TestImpose::lostSummaryFailsTheRun()
             ::close(STDOUT_FILENO);
             return;
         }
-        const int device = ::open(full.constData(), O_WRONLY); // NOLINT: open(2) is variadic
+        // In the child, where nothing may allocate: open(2) itself, which is variadic.
+        const int device = ::open(full.constData(), O_WRONLY); // NOLINT(*-pro-type-vararg)
         ::dup2(device, STDOUT_FILENO);
         ::close(device);
     });

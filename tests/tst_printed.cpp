@@ -105,7 +105,6 @@ private slots:
 // without the first and the last; printing shows it with the last, and so do the sheets.
 void TestPrinted::layersAsPrintingSetsThem()
 {
-    QByteArray groups;
     const QString input = onePage(
         QStringLiteral("layers.pdf"),
         "/OC /Off BDC " + square(20, 20) + "EMC /OC /On BDC " + square(120, 20) +
@@ -240,7 +239,8 @@ void TestPrinted::realDocumentsInkAlike()
         int differing = 0;
         for (int y = 0; y < own.height(); ++y) {
             for (int x = 0; x < own.width(); ++x)
-                differing += std::abs(qGray(own.pixel(x, y)) - qGray(half.pixel(x, y))) > 96;
+                differing +=
+                    std::abs(qGray(own.pixel(x, y)) - qGray(half.pixel(x, y))) > 96 ? 1 : 0;
         }
         QVERIFY2(differing <= own.width() * own.height() / 200,
                  qPrintable(QStringLiteral("page %1: %2 pixels differ").arg(page).arg(differing)));

@@ -29,13 +29,17 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
 // The first error in writing what the user must read: the run then fails.
-int lostWrite = 0;
+int &lostWrite()
+{
+    static int error = 0;
+    return error;
+}
 
 void put(FILE *stream, const QByteArray &bytes)
 {
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()) &&
-        lostWrite == 0)
-        lostWrite = errno != 0 ? errno : EIO;
+        lostWrite() == 0)
+        lostWrite() = errno != 0 ? errno : EIO;
 }
 
 // File names in a line come out as the bytes they were given as.
@@ -44,9 +48,9 @@ void say(FILE *stream, const QString &line) { put(stream, impose::localFileName(
 // Whether everything written to `stream` reached it.
 bool delivered(FILE *stream)
 {
-    if (std::fflush(stream) != 0 && lostWrite == 0)
-        lostWrite = errno != 0 ? errno : EIO;
-    return lostWrite == 0;
+    if (std::fflush(stream) != 0 && lostWrite() == 0)
+        lostWrite() = errno != 0 ? errno : EIO;
+    return lostWrite() == 0;
 }
 
 // Descriptors 0 to 2 that the caller left closed are taken by /dev/null the wrong way
@@ -55,9 +59,11 @@ bool delivered(FILE *stream)
 void reserveStandardDescriptors()
 {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl(2) is variadic in C.
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
             continue;
-        const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        const int opened =
+            impose::openFile(QStringLiteral("/dev/null"), fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
         if (opened >= 0 && opened != fd) {
             ::dup2(opened, fd);
             ::close(opened);
@@ -77,7 +83,7 @@ public:
 // The first line of the file, without its line end; nothing is ever printed of it.
 std::optional<QByteArray> readPassword(const QString &path)
 {
-    const int fd = ::open(impose::localFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = impose::openFile(path, O_RDONLY);
     QFile file;
     if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         complain(QStringLiteral("cannot read the password file %1: %2")
@@ -199,10 +205,10 @@ QString blocksLine(const Options &options, const impose::Result &result)
     const QString pages = flyleaves == 0
         ? pagesWord(result.plan.pages)
         : QStringLiteral("%1 and %2 at each end, %3 planned")
-              .arg(pagesWord(result.plan.pages))
-              .arg(flyleaves == 1 ? QStringLiteral("a flyleaf")
-                                  : QStringLiteral("%1 flyleaves").arg(flyleaves))
-              .arg(result.plan.plannedPages);
+              .arg(pagesWord(result.plan.pages),
+                   flyleaves == 1 ? QStringLiteral("a flyleaf")
+                                  : QStringLiteral("%1 flyleaves").arg(flyleaves),
+                   QString::number(result.plan.plannedPages));
     return QStringLiteral("%1: %2, %3, %4 in all")
         .arg(shownName(options.input), pages, shape, sheetsWord(result.plan.sheetCount()));
 }
@@ -317,7 +323,7 @@ int run(const Options &options)
         if (delivered(stdout))
             return 0;
         complain(QStringLiteral("cannot write the report to standard output: %1")
-                     .arg(QString::fromLocal8Bit(std::strerror(lostWrite))));
+                     .arg(QString::fromLocal8Bit(std::strerror(lostWrite()))));
         return exitFailure;
     }
     impose::FileOutput output(options.output, options.input);
@@ -360,7 +366,7 @@ int run(const Options &options)
                             "again where the summary can be read")
                  .arg(summary == stdout ? QStringLiteral("standard output")
                                         : QStringLiteral("standard error"),
-                      QString::fromLocal8Bit(std::strerror(lostWrite))));
+                      QString::fromLocal8Bit(std::strerror(lostWrite()))));
     return exitFailure;
 }
 
@@ -376,6 +382,7 @@ int main(int argc, char *argv[])
     // The arguments as given, file names that are not UTF-8 too.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): main's C interface.
         arguments.append(impose::fileNameFromLocal(argv[i]));
     const ParsedArguments parsed = parseArguments(arguments);
     if (!parsed.error.isEmpty()) {

@@ -175,6 +175,151 @@ constexpr std::array<const char *, 16> imposingOnly { {
     "gutter",
 } };
 
+bool given(const QCommandLineParser &parser, const char *name)
+{
+    return parser.isSet(QLatin1String(name));
+}
+
+QString valueOf(const QCommandLineParser &parser, const char *name)
+{
+    return parser.value(QLatin1String(name));
+}
+
+QList<QCommandLineOption> mainOptions()
+{
+    return {
+        { { QStringLiteral("o"), QStringLiteral("output") },
+          QStringLiteral("Write to FILE (default: INPUT's name with -booklet.pdf, beside it); - "
+                         "is standard output."),
+          QStringLiteral("FILE") },
+        valued("min", "Fewest sheets per block (default 4).", "N"),
+        valued("max", "Most sheets per block (default 10).", "N"),
+        valued("sheets", "A fixed block size, the same as --min N --max N.", "N"),
+        { QStringLiteral("paper"),
+          QStringLiteral("auto (default), a3, a4, a5, letter, legal, tabloid, or WxHUNIT such as "
+                         "297x210mm, 11x8.5in, 842x595pt; always landscape."),
+          QStringLiteral("NAME"), QStringLiteral("auto") },
+        { QStringLiteral("duplex"), QStringLiteral("short (default), long or manual."),
+          QStringLiteral("MODE"), QStringLiteral("short") },
+        { QStringLiteral("reverse-backs"),
+          QStringLiteral("With --duplex manual: the backs outermost first.") },
+        { QStringLiteral("split"),
+          QStringLiteral("One file per block: NAME-01.pdf, NAME-02.pdf, ...") },
+        { QStringLiteral("report"),
+          QStringLiteral("Print the window's report for the document's page count and the "
+                         "limits; write no PDF.") },
+        valued("password-file", "The password of a protected PDF, the first line of FILE.", "FILE"),
+        { { QStringLiteral("q"), QStringLiteral("quiet") },
+          QStringLiteral("Print nothing on success.") },
+        { QStringLiteral("verbose"),
+          QStringLiteral("Print every message the PDF library gave about the document, each "
+                         "once.") },
+        // Qt's own help option would add --help-all, which only a full QApplication answers.
+        { { QStringLiteral("h"), QStringLiteral("help") },
+          QStringLiteral("Displays help on commandline options.") },
+    };
+}
+
+QString readLimits(const QCommandLineParser &parser, plan::Limits &limits)
+{
+    const bool fixed = given(parser, "sheets");
+    if (fixed && (given(parser, "min") || given(parser, "max")))
+        return QStringLiteral("--sheets is a fixed size; give it without --min and --max");
+    const auto limit = [&parser](const char *name, int fallback) {
+        return given(parser, name) ? sheetCount(valueOf(parser, name)) : fallback;
+    };
+    std::optional<int> lower = limit(fixed ? "sheets" : "min", plan::defaultFewestSheets);
+    std::optional<int> upper = limit(fixed ? "sheets" : "max", plan::defaultMostSheets);
+    if (!lower || !upper)
+        return QStringLiteral("sheets per block must be a whole number from %1 to %2")
+            .arg(fewestSheets)
+            .arg(mostSheets);
+    // As in the window, a limit given pushes the other one along where that was only the
+    // default; two limits given must agree.
+    if (*lower > *upper) {
+        if (given(parser, "min") && given(parser, "max"))
+            return QStringLiteral("--min %1 is above --max %2").arg(*lower).arg(*upper);
+        if (given(parser, "min"))
+            upper = lower;
+        else
+            lower = upper;
+    }
+    limits = { *lower, *upper };
+    return {};
+}
+
+QString readPaper(const QCommandLineParser &parser, impose::Paper &paper)
+{
+    const QString text = valueOf(parser, "paper");
+    bool outOfRange = false;
+    const std::optional<impose::Paper> chosen = impose::parsePaper(text, &outOfRange);
+    if (!chosen && outOfRange)
+        return QStringLiteral("paper %1 is too small or too large; each side must be from %2 to "
+                              "%3 mm")
+            .arg(text)
+            .arg(impose::millimetres(impose::smallestSide))
+            .arg(impose::millimetres(impose::largestSide));
+    if (!chosen)
+        return QStringLiteral("unknown paper '%1'; give auto, a3, a4, a5, letter, legal, tabloid "
+                              "or a size such as 297x210mm")
+            .arg(text);
+    paper = *chosen;
+    return {};
+}
+
+QString readPrinting(const QCommandLineParser &parser, impose::Settings &settings)
+{
+    const QString mode = valueOf(parser, "duplex");
+    const std::optional<impose::Duplex> chosen = duplexMode(mode);
+    if (!chosen)
+        return QStringLiteral("unknown duplex mode '%1'; give short, long or manual").arg(mode);
+    settings.duplex = *chosen;
+    settings.reverseBacks = given(parser, "reverse-backs");
+    if (settings.reverseBacks && settings.duplex != impose::Duplex::Manual)
+        return QStringLiteral("--reverse-backs is for --duplex manual");
+    settings.split = given(parser, "split");
+    return {};
+}
+
+QString readFiles(const QCommandLineParser &parser, Options &options)
+{
+    const QStringList inputs = parser.positionalArguments();
+    if (inputs.size() != 1)
+        return inputs.isEmpty() ? QStringLiteral("no input PDF given")
+                                : QStringLiteral("one input PDF at a time");
+    options.input = inputs.first();
+    if (options.input == QLatin1String("-") && !given(parser, "output") && !given(parser, "report"))
+        return QStringLiteral("the PDF comes from standard input, so name the output with -o "
+                              "FILE, or -o - for standard output");
+    options.output =
+        given(parser, "output") ? valueOf(parser, "output") : impose::defaultOutput(options.input);
+    if (options.output.isEmpty())
+        return QStringLiteral("the output name is empty");
+    if (options.settings.split && options.output == QLatin1String("-"))
+        return QStringLiteral("--split writes a file a block, which cannot all go to standard "
+                              "output; name them with -o FILE");
+    options.passwordFile = valueOf(parser, "password-file");
+    return {};
+}
+
+// What --report prints is the plan alone: an option that only shapes the PDF is refused.
+QString refusedWithReport(const QCommandLineParser &parser)
+{
+    if (!given(parser, "report"))
+        return {};
+    for (const char *name : imposingOnly) {
+        if (!given(parser, name))
+            continue;
+        const QString option = qstrcmp(name, "output") == 0 ? QStringLiteral("-o")
+            : qstrcmp(name, "quiet") == 0                   ? QStringLiteral("-q")
+                                          : QLatin1String("--") + QLatin1String(name);
+        return QStringLiteral("--report prints the plan and writes no PDF, so %1 means nothing "
+                              "with it")
+            .arg(option);
+    }
+    return {};
+}
+
 } // namespace
 
 ParsedArguments parseArguments(const QStringList &arguments)
@@ -184,55 +329,7 @@ ParsedArguments parseArguments(const QStringList &arguments)
         QStringLiteral("Imposes a PDF as folded blocks (signatures): each side of each sheet "
                        "carries two of the document's pages, in the order a printer prints "
                        "straight through."));
-    const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
-                                    QStringLiteral("Write to FILE (default: INPUT's name with "
-                                                   "-booklet.pdf, beside it); - is standard "
-                                                   "output."),
-                                    QStringLiteral("FILE"));
-    const QCommandLineOption min(QStringLiteral("min"),
-                                 QStringLiteral("Fewest sheets per block (default 4)."),
-                                 QStringLiteral("N"));
-    const QCommandLineOption max(QStringLiteral("max"),
-                                 QStringLiteral("Most sheets per block (default 10)."),
-                                 QStringLiteral("N"));
-    const QCommandLineOption sheets(QStringLiteral("sheets"),
-                                    QStringLiteral("A fixed block size, the same as --min N "
-                                                   "--max N."),
-                                    QStringLiteral("N"));
-    const QCommandLineOption paper(QStringLiteral("paper"),
-                                   QStringLiteral("auto (default), a3, a4, a5, letter, legal, "
-                                                  "tabloid, or WxHUNIT such as 297x210mm, "
-                                                  "11x8.5in, 842x595pt; always landscape."),
-                                   QStringLiteral("NAME"), QStringLiteral("auto"));
-    const QCommandLineOption duplex(QStringLiteral("duplex"),
-                                    QStringLiteral("short (default), long or manual."),
-                                    QStringLiteral("MODE"), QStringLiteral("short"));
-    const QCommandLineOption reverseBacks(QStringLiteral("reverse-backs"),
-                                          QStringLiteral("With --duplex manual: the backs "
-                                                         "outermost first."));
-    const QCommandLineOption split(QStringLiteral("split"),
-                                   QStringLiteral("One file per block: NAME-01.pdf, "
-                                                  "NAME-02.pdf, ..."));
-    const QCommandLineOption report(QStringLiteral("report"),
-                                    QStringLiteral("Print the window's report for the "
-                                                   "document's page count and the limits; "
-                                                   "write no PDF."));
-    const QCommandLineOption passwordFile(QStringLiteral("password-file"),
-                                          QStringLiteral("The password of a protected PDF, "
-                                                         "the first line of FILE."),
-                                          QStringLiteral("FILE"));
-    const QCommandLineOption quiet({ QStringLiteral("q"), QStringLiteral("quiet") },
-                                   QStringLiteral("Print nothing on success."));
-    const QCommandLineOption verbose(QStringLiteral("verbose"),
-                                     QStringLiteral("Print every message the PDF library gave "
-                                                    "about the document, each once."));
-    // Qt's own help option would add --help-all, which only a full QApplication answers.
-    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
-                                  QStringLiteral("Displays help on commandline options."));
-    const QList<QCommandLineOption> all =
-        QList<QCommandLineOption> { output,       min,   max,    sheets,       paper, duplex,
-                                    reverseBacks, split, report, passwordFile, quiet, verbose } +
-        finishingOptions() + QList<QCommandLineOption> { help };
+    const QList<QCommandLineOption> all = mainOptions() + finishingOptions();
     parser.addOptions(all);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("INPUT.pdf"),
@@ -248,104 +345,23 @@ ParsedArguments parseArguments(const QStringList &arguments)
         parsed.error = parser.errorText();
         return parsed;
     }
-    if (parser.isSet(help)) {
-        options.action = Options::Action::Help;
+    if (given(parser, "help") || parser.isSet(version)) {
+        options.action = given(parser, "help") ? Options::Action::Help : Options::Action::Version;
         return parsed;
     }
-    if (parser.isSet(version)) {
-        options.action = Options::Action::Version;
-        return parsed;
-    }
-
-    const auto bad = [&parsed](const QString &message) {
-        parsed.error = message;
-        return parsed;
-    };
+    // In this order, the first that finds fault says so.
     impose::Settings &settings = options.settings;
-    if (parser.isSet(sheets) && (parser.isSet(min) || parser.isSet(max)))
-        return bad(QStringLiteral("--sheets is a fixed size; give it without --min and --max"));
-    const auto limit = [&parser](const QCommandLineOption &option, int fallback) {
-        return parser.isSet(option) ? sheetCount(parser.value(option)) : fallback;
-    };
-    std::optional<int> lower =
-        limit(parser.isSet(sheets) ? sheets : min, plan::defaultFewestSheets);
-    std::optional<int> upper = limit(parser.isSet(sheets) ? sheets : max, plan::defaultMostSheets);
-    if (!lower || !upper)
-        return bad(QStringLiteral("sheets per block must be a whole number from %1 to %2")
-                       .arg(fewestSheets)
-                       .arg(mostSheets));
-    // As in the window, a limit given pushes the other one along where that was only the
-    // default; two limits given must agree.
-    if (*lower > *upper) {
-        if (parser.isSet(min) && parser.isSet(max))
-            return bad(QStringLiteral("--min %1 is above --max %2").arg(*lower).arg(*upper));
-        if (parser.isSet(min))
-            upper = lower;
-        else
-            lower = upper;
-    }
-    settings.limits = { *lower, *upper };
-
-    bool outOfRange = false;
-    const std::optional<impose::Paper> chosenPaper =
-        impose::parsePaper(parser.value(paper), &outOfRange);
-    if (!chosenPaper && outOfRange)
-        return bad(QStringLiteral("paper %1 is too small or too large; each side must be from "
-                                  "%2 to %3 mm")
-                       .arg(parser.value(paper))
-                       .arg(impose::millimetres(impose::smallestSide))
-                       .arg(impose::millimetres(impose::largestSide)));
-    if (!chosenPaper)
-        return bad(QStringLiteral("unknown paper '%1'; give auto, a3, a4, a5, letter, legal, "
-                                  "tabloid or a size such as 297x210mm")
-                       .arg(parser.value(paper)));
-    settings.paper = *chosenPaper;
-
-    const QString mode = parser.value(duplex);
-    const std::optional<impose::Duplex> chosenDuplex = duplexMode(mode);
-    if (!chosenDuplex)
-        return bad(
-            QStringLiteral("unknown duplex mode '%1'; give short, long or manual").arg(mode));
-    settings.duplex = *chosenDuplex;
-    settings.reverseBacks = parser.isSet(reverseBacks);
-    if (settings.reverseBacks && settings.duplex != impose::Duplex::Manual)
-        return bad(QStringLiteral("--reverse-backs is for --duplex manual"));
-    settings.split = parser.isSet(split);
-    const QString finishingError = readFinishing(parser, settings.finishing);
-    if (!finishingError.isEmpty())
-        return bad(finishingError);
-
-    const QStringList inputs = parser.positionalArguments();
-    if (inputs.size() != 1)
-        return bad(inputs.isEmpty() ? QStringLiteral("no input PDF given")
-                                    : QStringLiteral("one input PDF at a time"));
-    options.input = inputs.first();
-    const bool fromStandardInput = options.input == QLatin1String("-");
-    if (fromStandardInput && !parser.isSet(output) && !parser.isSet(report))
-        return bad(QStringLiteral("the PDF comes from standard input, so name the output with "
-                                  "-o FILE, or -o - for standard output"));
-    options.output =
-        parser.isSet(output) ? parser.value(output) : impose::defaultOutput(options.input);
-    if (options.output.isEmpty())
-        return bad(QStringLiteral("the output name is empty"));
-    if (settings.split && options.output == QLatin1String("-"))
-        return bad(QStringLiteral("--split writes a file a block, which cannot all go to "
-                                  "standard output; name them with -o FILE"));
-    options.passwordFile = parser.value(passwordFile);
-    options.quiet = parser.isSet(quiet);
-    options.verbose = parser.isSet(verbose);
-    options.action = parser.isSet(report) ? Options::Action::Report : Options::Action::Impose;
-    if (options.action == Options::Action::Report) {
-        for (const char *name : imposingOnly) {
-            if (!parser.isSet(QLatin1String(name)))
-                continue;
-            const QString given = qstrcmp(name, "output") == 0 ? QStringLiteral("-o")
-                : qstrcmp(name, "quiet") == 0                  ? QStringLiteral("-q")
-                                              : QLatin1String("--") + QLatin1String(name);
-            return bad(QStringLiteral("--report prints the plan and writes no PDF, so %1 "
-                                      "means nothing with it")
-                           .arg(given));
+    for (const QString &error :
+         { readLimits(parser, settings.limits), readPaper(parser, settings.paper),
+           readPrinting(parser, settings), readFinishing(parser, settings.finishing),
+           readFiles(parser, options), refusedWithReport(parser) }) {
+        if (!error.isEmpty()) {
+            parsed.error = error;
+            return parsed;
         }
     }
+    options.quiet = given(parser, "quiet");
+    options.verbose = given(parser, "verbose");
+    options.action = given(parser, "report") ? Options::Action::Report : Options::Action::Impose;
     return parsed;
 }

@@ -4,6 +4,7 @@
 #include "filename.h"
 
 #include <array>
+#include <fcntl.h>
 
 namespace impose {
 
@@ -93,6 +94,12 @@ QByteArray localFileName(const QString &name)
         from = i + 1;
     }
     return bytes;
+}
+
+int openFile(const QString &name, int flags, unsigned mode)
+{
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open(2) takes its mode that way.
+    return ::open(localFileName(name).constData(), flags | O_CLOEXEC, mode);
 }
 
 } // namespace impose

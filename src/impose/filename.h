@@ -16,4 +16,7 @@ namespace impose {
 QString fileNameFromLocal(const QByteArray &bytes);
 QByteArray localFileName(const QString &name);
 
+// open(2) on the name's own bytes; the descriptor closes on exec.
+int openFile(const QString &name, int flags, unsigned mode = 0);
+
 } // namespace impose

@@ -13,8 +13,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstdlib>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -47,9 +48,10 @@ namespace {
     {
         if (path.startsWith(QLatin1Char('/')))
             return QDir::cleanPath(path);
-        char *here = ::getcwd(nullptr, 0);
-        const QString folder = here != nullptr ? fileNameFromLocal(here) : QString();
-        std::free(here);
+        std::array<char, PATH_MAX> here {};
+        const QString folder = ::getcwd(here.data(), here.size()) != nullptr
+            ? fileNameFromLocal(QByteArray(here.data()))
+            : QString();
         return QDir::cleanPath(folder + QLatin1Char('/') + path);
     }
 
@@ -69,14 +71,10 @@ namespace {
     {
         const QByteArray name = localFileName(path);
         struct stat link = {};
-        if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            char *real = ::realpath(name.constData(), nullptr);
-            if (real != nullptr) {
-                QString target = fileNameFromLocal(real);
-                std::free(real);
-                return target;
-            }
-        }
+        std::array<char, PATH_MAX> real {};
+        if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode) &&
+            ::realpath(name.constData(), real.data()) != nullptr)
+            return fileNameFromLocal(QByteArray(real.data()));
         return absolute(path);
     }
 
@@ -93,11 +91,11 @@ namespace {
             m_name = std::move(shownName);
         }
 
-        void write(const char *data, size_t size) override
+        void write(const unsigned char *data, size_t size) override
         {
             if (m_error != 0)
                 return;
-            m_buffer.append(data, qsizetype(size));
+            m_buffer.append(QByteArrayView(data, qsizetype(size)));
             if (m_buffer.size() >= bufferSize)
                 flush();
         }
@@ -119,13 +117,13 @@ namespace {
                 throw writeFailure(m_name, errno);
         }
 
-    protected:
+    private:
         void flush()
         {
             qsizetype done = 0;
             while (done < m_buffer.size() && m_error == 0) {
-                const ssize_t written =
-                    ::write(m_fd, m_buffer.constData() + done, size_t(m_buffer.size() - done));
+                const QByteArrayView rest = QByteArrayView(m_buffer).sliced(done);
+                const ssize_t written = ::write(m_fd, rest.data(), size_t(rest.size()));
                 if (written < 0 && errno != EINTR)
                     m_error = errno;
                 if (written > 0)
@@ -150,8 +148,7 @@ namespace {
         for (int attempt = 0; attempt < 100; ++attempt) {
             temporary = folderOf(target) + QLatin1String("/.") + base + QLatin1Char('.') +
                 QString::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
-            const int fd = ::open(localFileName(temporary).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            const int fd = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
             if (fd >= 0 || errno != EEXIST)
                 return fd;
         }
@@ -238,7 +235,7 @@ void FileOutput::prepare(int parts, bool split)
         if (status && !S_ISREG(status->st_mode)) {
             // A device, a fifo or a socket is no file to replace: the document goes into it.
             auto target = std::make_unique<Target>(Target::Kind::Through, name);
-            const int fd = ::open(localFileName(name).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            const int fd = openFile(name, O_WRONLY | O_NOCTTY);
             if (fd < 0)
                 throw writeFailure(name, errno);
             target->attach(fd, name);
@@ -297,7 +294,7 @@ void FileOutput::commit()
     }
     // The new names on the disk too.
     for (const QString &folder : folders) {
-        const int fd = ::open(localFileName(folder).constData(), O_RDONLY | O_CLOEXEC);
+        const int fd = openFile(folder, O_RDONLY);
         if (fd >= 0) {
             ::fsync(fd);
             ::close(fd);
@@ -332,7 +329,10 @@ class MemoryOutput::Sink : public ByteSink
 {
 public:
     explicit Sink(QByteArray &bytes) : m_bytes(bytes) { }
-    void write(const char *data, size_t size) override { m_bytes.append(data, qsizetype(size)); }
+    void write(const unsigned char *data, size_t size) override
+    {
+        m_bytes.append(QByteArrayView(data, qsizetype(size)));
+    }
     void finish() override { }
 
 private:

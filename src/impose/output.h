@@ -27,7 +27,7 @@ public:
     virtual ~ByteSink() = default;
     Q_DISABLE_COPY_MOVE(ByteSink)
 
-    virtual void write(const char *data, size_t size) = 0;
+    virtual void write(const unsigned char *data, size_t size) = 0;
     virtual void finish() = 0;
 };
 

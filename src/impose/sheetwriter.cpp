@@ -35,10 +35,7 @@ namespace {
     {
     public:
         explicit SinkPipeline(ByteSink &sink) : Pipeline("output", nullptr), m_sink(sink) { }
-        void write(unsigned char const *data, size_t len) override
-        {
-            m_sink.write(reinterpret_cast<const char *>(data), len);
-        }
+        void write(unsigned char const *data, size_t len) override { m_sink.write(data, len); }
         void finish() override { }
 
     private:
@@ -60,26 +57,26 @@ namespace {
         std::map<QPDFObjGen, bool> on;
         QPDFObjectHandle base = configuration.getKey("/BaseState");
         const bool byDefault = !base.isName() || isOn(base.getName());
-        for (QPDFObjectHandle group : groups.aitems())
+        for (auto &group : groups.aitems())
             on[group.getObjGen()] = byDefault;
         for (const char *list : { "/ON", "/OFF" }) {
             QPDFObjectHandle named = configuration.getKey(list);
             if (!named.isArray())
                 continue;
-            for (QPDFObjectHandle group : named.aitems())
+            for (auto &group : named.aitems())
                 on[group.getObjGen()] = std::string(list) == "/ON";
         }
         QPDFObjectHandle automatic = configuration.getKey("/AS");
         if (!automatic.isArray())
             return layers;
         bool changed = false;
-        for (QPDFObjectHandle entry : automatic.aitems()) {
+        for (auto &entry : automatic.aitems()) {
             if (!entry.isDictionary() || !entry.getKey("/Event").isNameAndEquals("/Print"))
                 continue;
             QPDFObjectHandle named = entry.getKey("/OCGs");
             if (!named.isArray())
                 continue;
-            for (QPDFObjectHandle group : named.aitems()) {
+            for (auto &group : named.aitems()) {
                 QPDFObjectHandle state =
                     group.getKey("/Usage").getKey("/Print").getKey("/PrintState");
                 if (state.isName()) {
@@ -93,7 +90,7 @@ namespace {
         QPDFObjectHandle printed = configuration.shallowCopy();
         std::vector<QPDFObjectHandle> shown;
         std::vector<QPDFObjectHandle> hidden;
-        for (QPDFObjectHandle group : groups.aitems())
+        for (auto &group : groups.aitems())
             (on[group.getObjGen()] ? shown : hidden).push_back(group);
         printed.replaceKey("/BaseState", QPDFObjectHandle::newName("/ON"));
         printed.replaceKey("/ON", QPDFObjectHandle::newArray(shown));

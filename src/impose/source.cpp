@@ -50,19 +50,16 @@ namespace {
     {
         QByteArray bytes;
         constexpr qsizetype chunk = qsizetype(1) << 16;
+        QByteArray piece(chunk, Qt::Uninitialized);
         while (most < 0 || bytes.size() < most) {
-            const qsizetype at = bytes.size();
-            bytes.resize(at + chunk);
-            const ssize_t got = ::read(fd, bytes.data() + at, size_t(chunk));
-            if (got < 0 && errno == EINTR) {
-                bytes.resize(at);
+            const ssize_t got = ::read(fd, piece.data(), size_t(chunk));
+            if (got < 0 && errno == EINTR)
                 continue;
-            }
             if (got < 0)
                 throw Failure(Kind::Unreadable, name, errno);
-            bytes.resize(at + got);
             if (got == 0)
                 break;
+            bytes.append(piece.constData(), got);
         }
         if (most >= 0 && bytes.size() > most)
             bytes.resize(qsizetype(most));
@@ -390,7 +387,7 @@ std::unique_ptr<Source> Source::open(const QString &path, const std::optional<QB
         throw Failure(Kind::Unreadable, path, errno);
     if (S_ISDIR(status.st_mode))
         throw Failure(Kind::IsFolder, path);
-    const Descriptor file(::open(localName.constData(), O_RDONLY | O_CLOEXEC));
+    const Descriptor file(openFile(path, O_RDONLY));
     if (file.fd < 0)
         throw Failure(Kind::Unreadable, path, errno);
     if (!S_ISREG(status.st_mode)) {
@@ -403,7 +400,7 @@ std::unique_ptr<Source> Source::open(const QString &path, const std::optional<QB
     return std::unique_ptr<Source>(new Source(parsed(path, {}, password, localName)));
 }
 
-std::unique_ptr<Source> Source::fromBytes(QByteArray bytes, const QString &name,
+std::unique_ptr<Source> Source::fromBytes(const QByteArray &bytes, const QString &name,
                                           const std::optional<QByteArray> &password)
 {
     checkHeader(bytes, name);

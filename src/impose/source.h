@@ -47,7 +47,7 @@ public:
     static std::unique_ptr<Source> open(const QString &path,
                                         const std::optional<QByteArray> &password);
     // A PDF already in memory, named `name` in failures.
-    static std::unique_ptr<Source> fromBytes(QByteArray bytes, const QString &name,
+    static std::unique_ptr<Source> fromBytes(const QByteArray &bytes, const QString &name,
                                              const std::optional<QByteArray> &password);
     ~Source();
     Q_DISABLE_COPY_MOVE(Source)
