@@ -299,10 +299,10 @@ std::unique_ptr<impose::Source> openSource(const QString &input,
     QFile in;
     if (!in.open(STDIN_FILENO, QIODevice::ReadOnly))
         throw impose::Failure(impose::Failure::Kind::Unreadable, input, EBADF);
-    QByteArray bytes = in.readAll();
+    const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
         throw impose::Failure(impose::Failure::Kind::Unreadable, input, EIO);
-    return impose::Source::fromBytes(std::move(bytes), input, password);
+    return impose::Source::fromBytes(bytes, input, password);
 }
 
 int run(const Options &options)
