@@ -10,6 +10,13 @@
 
 namespace handwritten {
 
+// Damage to write into a file on purpose.
+struct Damage
+{
+    int zeroOffset = 0; // this object's cross-reference entry points at offset 0
+    bool cut = false; // the file ends before the lines that say where its table is
+};
+
 // A PDF written object by object, numbered from 1, for structures no writer makes.
 class HandWritten
 {
@@ -38,7 +45,8 @@ public:
                       ") Tj ET BT /F1 12 Tf 130 280 Td (head) Tj ET");
     }
 
-    bool write(const QString &path, int catalog) const
+    // With `information` as the document information, where it is not 0.
+    QByteArray bytes(int catalog, int information = 0, Damage damage = {}) const
     {
         QByteArray pdf = "%PDF-1.4\n";
         QList<qsizetype> offsets;
@@ -48,11 +56,23 @@ public:
         }
         const qsizetype table = pdf.size();
         pdf += "xref\n0 " + QByteArray::number(m_objects.size() + 1) + "\n0000000000 65535 f \n";
-        for (const qsizetype offset : offsets)
-            pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+        for (qsizetype i = 0; i < offsets.size(); ++i) {
+            const qsizetype at = i + 1 == damage.zeroOffset ? 0 : offsets.at(i);
+            pdf += QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n";
+        }
         pdf += "trailer\n<< /Size " + QByteArray::number(m_objects.size() + 1) + " /Root " +
-            QByteArray::number(catalog) + " 0 R >>\nstartxref\n" + QByteArray::number(table) +
-            "\n%%EOF\n";
+            QByteArray::number(catalog) + " 0 R";
+        if (information != 0)
+            pdf += " /Info " + QByteArray::number(information) + " 0 R";
+        pdf += " >>\n";
+        if (!damage.cut)
+            pdf += "startxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+        return pdf;
+    }
+
+    bool write(const QString &path, int catalog) const
+    {
+        const QByteArray pdf = bytes(catalog);
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size();
     }

@@ -10,6 +10,7 @@
 #include "fixtures.h"
 #include "imposerun.h"
 #include "sheets.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QImage>
@@ -27,24 +28,8 @@ constexpr double a4Width = 297 * pointsPerMm;
 constexpr double a4Height = 210 * pointsPerMm;
 constexpr double fold = a4Width / 2;
 
-QString folder()
-{
-    static QTemporaryDir dir;
-    return dir.path();
-}
-
-// A numbered document of `pages` pages of one size, made once per run.
-QString numbered(int pages, QSizeF sizeMm)
-{
-    QString path = folder() +
-        QStringLiteral("/numbered-%1-%2x%3.pdf")
-            .arg(pages)
-            .arg(sizeMm.width())
-            .arg(sizeMm.height());
-    if (!QFile::exists(path) && !fixtures::writeNumbered(path, pages, sizeMm))
-        return {};
-    return path;
-}
+using testfiles::folder;
+using testfiles::numbered;
 
 QString imposed(const QString &input, const QStringList &options, Run *result = nullptr)
 {

@@ -9,6 +9,7 @@
 #include "fixtures.h"
 #include "handwritten.h"
 #include "imposerun.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,19 +23,8 @@ using namespace imposerun;
 using handwritten::HandWritten;
 using handwritten::reference;
 
-QString folder()
-{
-    static QTemporaryDir dir;
-    return dir.path();
-}
-
-QString numbered(int pages)
-{
-    QString path = folder() + QStringLiteral("/numbered-%1.pdf").arg(pages);
-    if (!QFile::exists(path) && !fixtures::writeNumbered(path, pages))
-        return {};
-    return path;
-}
+using testfiles::folder;
+using testfiles::numbered;
 
 QString copyOf(const QString &path, const QString &name)
 {

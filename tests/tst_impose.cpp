@@ -8,6 +8,7 @@
 #include "collectingsink.h"
 #include "filename.h"
 #include "fixtures.h"
+#include "handwritten.h"
 #include "imposerun.h"
 #include "output.h"
 #include "sheets.h"
@@ -927,45 +928,26 @@ void TestImpose::replacedFileKeepsModeAndOwner()
 namespace {
 
 // A one-page PDF written by hand, for the damage a test needs: its objects from 1, the
-// catalog first and the document information fourth. `zeroOffset` names an object whose
-// cross-reference entry points at offset 0; `cut` ends the file before its last lines,
-// which say where the cross-reference table is.
+// catalog first and the document information fourth.
 QByteArray handWritten(const QByteArray &catalog, const QByteArray &information,
-                       const QByteArray &resources, int zeroOffset = 0, bool cut = false)
+                       const QByteArray &resources, handwritten::Damage damage = {})
 {
-    const QByteArray content = "q 2 0 0 2 50 50 cm /X Do Q BT /F1 24 Tf 20 250 Td (head) Tj ET";
-    const auto stream = [](const QByteArray &dictionary, const QByteArray &data) -> QByteArray {
-        return "<< " + dictionary + " /Length " + QByteArray::number(data.size()) +
-            " >>\nstream\n" + data + "\nendstream";
+    const auto form = [](const char *colour) -> QByteArray {
+        const QByteArray square = QByteArray(colour) + " rg 0 0 100 100 re f";
+        return "<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Length " +
+            QByteArray::number(square.size()) + " >>\nstream\n" + square + "\nendstream";
     };
-    const QList<QByteArray> objects {
-        catalog,
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Resources " + resources +
-            " /Contents 5 0 R >>",
-        information,
-        stream({}, content),
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-        stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "1 0 0 rg 0 0 100 100 re f"),
-        stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "0 0 1 rg 0 0 100 100 re f"),
-    };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        offsets.append(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const qsizetype table = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype i = 0; i < offsets.size(); ++i) {
-        const qsizetype at = i + 1 == zeroOffset ? 0 : offsets.at(i);
-        pdf += QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n";
-    }
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
-        " /Root 1 0 R /Info 4 0 R >>\n";
-    if (!cut)
-        pdf += "startxref\n" + QByteArray::number(table) + "\n%%EOF\n";
-    return pdf;
+    handwritten::HandWritten pdf;
+    pdf.add(catalog);
+    pdf.add("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    pdf.add("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Resources " + resources +
+            " /Contents 5 0 R >>");
+    pdf.add(information);
+    pdf.stream("q 2 0 0 2 50 50 cm /X Do Q BT /F1 24 Tf 20 250 Td (head) Tj ET");
+    pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    pdf.add(form("1 0 0"));
+    pdf.add(form("0 0 1"));
+    return pdf.bytes(1, 4, damage);
 }
 
 // The colour in the middle of a rendered page or half, as "r,g,b".
@@ -1004,10 +986,10 @@ void TestImpose::warnedOnlyWhereThePrintMayChange_data()
                        ">> >>")
         << "has /XObject written twice where its pages use it; viewers differ";
     QTest::newRow("a cross-reference entry at offset 0")
-        << handWritten(catalog, information, resources, 6)
+        << handWritten(catalog, information, resources, { 6, false })
         << "is damaged; it was repaired (1 problem)";
     QTest::newRow("cut short before its cross-reference table")
-        << handWritten(catalog, information, resources, 0, true)
+        << handWritten(catalog, information, resources, { 0, true })
         << "is damaged; it was repaired (3 problems)";
 }
 

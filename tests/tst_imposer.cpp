@@ -7,6 +7,7 @@
 
 #include "fixtures.h"
 #include "imposer.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,19 +24,8 @@ using Kind = impose::Failure::Kind;
 
 namespace {
 
-QString folder()
-{
-    static QTemporaryDir dir;
-    return dir.path();
-}
-
-QString numbered(int pages)
-{
-    QString path = folder() + QStringLiteral("/numbered-%1.pdf").arg(pages);
-    if (!QFile::exists(path) && !fixtures::writeNumbered(path, pages))
-        return {};
-    return path;
-}
+using testfiles::folder;
+using testfiles::numbered;
 
 QByteArray readAll(const QString &path)
 {

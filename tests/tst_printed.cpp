@@ -6,6 +6,7 @@
 
 #include "handwritten.h"
 #include "imposerun.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,11 +20,7 @@ using namespace imposerun;
 using handwritten::HandWritten;
 using handwritten::reference;
 
-QString folder()
-{
-    static QTemporaryDir dir;
-    return dir.path();
-}
+using testfiles::folder;
 
 // Page `page` of a PDF rendered in grey at 72 dpi, a pixel a point.
 QImage rendered(const QString &pdf, int page = 1)

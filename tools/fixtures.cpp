@@ -204,20 +204,7 @@ bool encrypt(const QString &in, const QString &out, const QByteArray &user, cons
 
 bool encrypt(const QString &in, const QString &out, const QByteArray &password)
 {
-    try {
-        QPDF pdf;
-        const QByteArray inName = in.toLocal8Bit();
-        pdf.processFile(inName.constData());
-        // The writer keeps the name, not a copy of it.
-        const QByteArray outName = out.toLocal8Bit();
-        QPDFWriter writer(pdf, outName.constData());
-        writer.setR6EncryptionParameters(password.constData(), password.constData(), true, true,
-                                         true, true, true, true, qpdf_r3p_full, true);
-        writer.write();
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    return encrypt(in, out, password, password, 6, true);
 }
 
 } // namespace fixtures
