@@ -984,7 +984,7 @@ void TestImpose::warnedOnlyWhereThePrintMayChange_data()
         << handWritten(catalog, information,
                        "<< /Font << /F1 6 0 R >> /XObject << /X 8 0 R >> /XObject << /X 7 0 R "
                        ">> >>")
-        << "has /XObject written twice where its pages use it; viewers differ";
+        << "";
     QTest::newRow("a cross-reference entry at offset 0")
         << handWritten(catalog, information, resources, { 6, false })
         << "is damaged; it was repaired (1 problem)";
@@ -993,8 +993,8 @@ void TestImpose::warnedOnlyWhereThePrintMayChange_data()
         << "is damaged; it was repaired (3 problems)";
 }
 
-// A repair that can change the print is warned about; a key written twice where nothing
-// prints is not, and one in the resources is named for what it is.
+// A repair that can change the print is warned about; a key written twice is not, and in
+// the resources the sheets take the one that poppler shows.
 void TestImpose::warnedOnlyWhereThePrintMayChange()
 {
     QFETCH(QByteArray, document);

@@ -152,18 +152,6 @@ void warnFindings(const Options &options, const impose::Findings &findings)
                           itThey(pages, "it is placed", "they are placed"),
                           itThey(pages, "it", "them")));
     }
-    if (!findings.ambiguousKeys.isEmpty()) {
-        const QStringList &keys = findings.ambiguousKeys;
-        const QString named = keys.size() == 1
-            ? keys.first()
-            : QStringList(keys.mid(0, keys.size() - 1)).join(QLatin1String(", ")) +
-                QLatin1String(" and ") + keys.last();
-        complain(QStringLiteral("warning: %1 has %2 written twice where its pages use %3; "
-                                "viewers differ over which one counts and the sheets show the "
-                                "last, so compare them with the document")
-                     .arg(shownName(input), named,
-                          keys.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
-    }
 }
 
 QString sheetsWord(int count)

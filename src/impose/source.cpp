@@ -304,7 +304,6 @@ namespace {
             throw Failure(Kind::PrintingForbidden, name);
         guarded(d.name, [&d] {
             d.root = d.pdf.getRoot();
-            d.information = d.pdf.getTrailer().getKey("/Info");
             straightenPageTree(d.root);
             d.pages = QPDFPageDocumentHelper(d.pdf).getAllPages();
             d.views.reserve(d.pages.size());
@@ -415,31 +414,14 @@ const PageView &Source::view(int index) const { return m_document->views.at(size
 
 Findings Source::findings() const
 {
-    const Document &d = *m_document;
-    // Keys twice in these only tell a viewer how to open the document.
-    const auto described = [](const QPDFObjectHandle &object) {
-        return object.isIndirect() ? "object " + object.getObjGen().unparse(' ') : std::string();
-    };
-    const std::string catalog = described(d.root);
-    const std::string information = described(d.information);
     const std::string duplicated = "dictionary has duplicated key ";
-    Findings findings = d.notes;
-    for (const QPDFExc &warning : d.warnings) {
+    Findings findings = m_document->notes;
+    for (const QPDFExc &warning : m_document->warnings) {
         const QString message = QString::fromStdString(warning.what());
         if (!findings.messages.contains(message))
             findings.messages.append(message);
-        const std::string &detail = warning.getMessageDetail();
-        if (detail.rfind(duplicated, 0) != 0) {
+        if (warning.getMessageDetail().rfind(duplicated, 0) != 0)
             ++findings.repairs;
-            continue;
-        }
-        const std::string &object = warning.getObject();
-        if (object.empty() || object == "trailer" || object == catalog || object == information)
-            continue;
-        const QString key = QString::fromStdString(
-            detail.substr(duplicated.size(), detail.find(';') - duplicated.size()));
-        if (!findings.ambiguousKeys.contains(key))
-            findings.ambiguousKeys.append(key);
     }
     return findings;
 }

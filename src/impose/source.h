@@ -24,18 +24,16 @@ struct Findings
 {
     // Repairs that can change or lose what the pages show: a rebuilt cross-reference
     // table, objects that could not be read, stream data of the wrong length, unreadable
-    // tokens, a damaged file.
+    // tokens, a damaged file. A key written twice in a dictionary is none: in the
+    // document information or the catalog it changes nothing the pages show, and in a
+    // page's resources the sheets keep the last, as qpdf, poppler and the viewers built
+    // on it show the page (Ghostscript takes the first), and print it so everywhere.
     int repairs = 0;
-    // Keys written twice where the pages get them, such as /ExtGState twice in a page's
-    // resources: qpdf and poppler take the last, Ghostscript the first, so the sheets
-    // may show what some viewers of the document do not. The keys, each once.
-    QStringList ambiguousKeys;
     // Pages, from 1, without a size of their own (shown at Letter size, as viewers show
     // them), and pages turned by other than quarter turns (shown at the nearest).
     QList<int> sizelessPages;
     QList<int> oddlyTurnedPages;
-    // Every message as the library gave it, each once. Keys written twice in the
-    // document information or the catalog change nothing the pages show: only here.
+    // Every message as the library gave it, each once, those keys written twice too.
     QStringList messages;
 };
 

@@ -25,7 +25,6 @@ struct Source::Document
     QByteArray bytes; // where qpdf reads a document held in memory, for as long as it lives
     QPDF pdf;
     QPDFObjectHandle root; // the document's own catalog; imposing gives the trailer others
-    QPDFObjectHandle information; // its document information
     std::vector<QPDFPageObjectHelper> pages;
     std::vector<PageView> views;
     // Each page as a form XObject in the same document, made when first imposed; an
