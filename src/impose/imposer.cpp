@@ -110,11 +110,15 @@ Result impose(Source &source, const Settings &settings, Output &output, const Co
             trailer.replaceKey("/Root", catalog);
         });
         ByteSink &sink = output.begin(part);
+        // A writer that reports progress counts the objects first: only for a watcher.
+        const bool watched = control.progress || control.cancelled != nullptr;
         guarded(file, [&] {
-            writeDocument(document.pdf, sink, [&](int percent) {
-                checkCancelled(control, file);
-                report(part, 0.1 + 0.9 * percent / 100);
-            });
+            writeDocument(document.pdf, sink,
+                          watched ? std::function<void(int)>([&](int percent) {
+                              checkCancelled(control, file);
+                              report(part, 0.1 + 0.9 * percent / 100);
+                          })
+                                  : std::function<void(int)>());
         });
         // Damage that only reading the streams finds shows while writing them.
         document.collectWarnings();
