@@ -194,7 +194,7 @@ void TestPrinted::realDocumentsInkAlike_data()
     QTest::addColumn<int>("pages"); // how many of its first pages to compare
     QTest::newRow("fontconfig's user guide")
         << "/usr/share/doc/fontconfig/fontconfig-user.pdf.gz" << 3;
-    QTest::newRow("the shared MIME-info specification")
+    QTest::newRow("the shared MIME-info database's reference")
         << "/usr/share/doc/shared-mime-info/shared-mime-info-spec.pdf" << 3;
     QTest::newRow("bzip2's manual") << "/usr/share/doc/bzip2/manual.pdf.gz" << 3;
     QTest::newRow("a presentation with layers switched off")
