@@ -5,20 +5,19 @@
 // (pdftotext), and the marks found by rendering the sheets (pdftoppm) and looking for dark
 // pixels where each mark must be and nowhere else outside the pages.
 
-#include "blockplan.h"
-#include "collectingsink.h"
 #include "fixtures.h"
 #include "imposerun.h"
-#include "sheets.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -148,11 +147,16 @@ private slots:
     void creepMovesEachSheet_data();
     void creepMovesEachSheet();
     void creepNeverCrossesTheFold();
+    void creepKeepsEveryPageItsSize_data();
+    void creepKeepsEveryPageItsSize();
     void sewingStationsOnTheCentreSpread_data();
     void sewingStationsOnTheCentreSpread();
     void collationBarsStepDownTheSpine_data();
     void collationBarsStepDownTheSpine();
+    void flyleavesArePlanned_data();
     void flyleavesArePlanned();
+    void marksStayInsideThePrinterMargin_data();
+    void marksStayInsideThePrinterMargin();
     void foldAndCropMarksOutsideThePages_data();
     void foldAndCropMarksOutsideThePages();
     void scaleAlignAndGutter_data();
@@ -238,18 +242,20 @@ void TestFinishing::creepMovesEachSheet()
     QVERIFY(std::abs(fromFold(0, 0) - a4Width / 4) < 1);
 }
 
-// Where the shift would take a page over the fold, the page is made smaller instead, and
-// the program says so once.
+// At its own size, where the shift would take a page over the fold, the page is made
+// smaller instead, and the program says so once.
 void TestFinishing::creepNeverCrossesTheFold()
 {
-    // A5 pages fill the halves of A4: any shift meets the fold.
+    // A5 pages at their own size fill the halves of A4: any shift meets the fold.
     Run result;
-    const QString output =
-        imposed(numbered(32, { 148, 210 }), words("--sheets 8 --creep 6 --paper a4"), &result);
+    const QString output = imposed(numbered(32, { 148, 210 }),
+                                   words("--sheets 8 --creep 6 --paper a4 --scale none"), &result);
     QVERIFY(!output.isEmpty());
     QCOMPARE(linesOf(result.err),
-             QStringList { QStringLiteral("lagomat-impose: warning: the creep would push pages "
-                                          "over the fold; they were made smaller instead") });
+             (QStringList { QStringLiteral("lagomat-impose: warning: at their own size (--scale "
+                                           "none) some pages have no room to move by the creep;"),
+                            QStringLiteral("they were made smaller instead, so their size "
+                                           "changes from sheet to sheet") }));
     const QList<Page> sides = readPages(output);
     const double firstHeight = numberOn(sides.first(), fold, a4Width)->box.height();
     for (int s = 0; s < sides.size(); ++s) {
@@ -270,6 +276,60 @@ void TestFinishing::creepNeverCrossesTheFold()
     QVERIFY(numberOn(sides.last(), 0, fold)->box.height() < firstHeight * 0.99);
 }
 
+void TestFinishing::creepKeepsEveryPageItsSize_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("creep"); // mm, of the innermost sheet
+    QTest::addColumn<double>("gutter"); // mm
+    QTest::newRow("8 sheets, creep 6 mm") << words("--creep 6") << 6.0 << 0.0;
+    QTest::newRow("8 sheets, from the paper's thickness")
+        << words("--paper-thickness 0.3") << 2.1 << 0.0;
+    QTest::newRow("8 sheets, flip on the long edge")
+        << words("--creep 6 --duplex long") << 6.0 << 0.0;
+    QTest::newRow("8 sheets with a gutter") << words("--creep 4 --gutter 3") << 4.0 << 3.0;
+}
+
+// Fitted pages fill the room that the innermost sheet's creep leaves: every page has the
+// same size, the outermost stand the creep away from the fold, and the innermost reach it.
+void TestFinishing::creepKeepsEveryPageItsSize()
+{
+    QFETCH(QStringList, options);
+    QFETCH(double, creep);
+    QFETCH(double, gutter);
+
+    // A5 pages fitted to the halves of A4 fill them.
+    Run result;
+    const QString output =
+        imposed(numbered(32, { 148, 210 }), options + words("--sheets 8 --paper a4 -q"), &result);
+    QVERIFY(!output.isEmpty());
+    QCOMPARE(result.err, QByteArray());
+    const QList<Page> sides = readPages(output);
+    QCOMPARE(sides.size(), 16);
+    const double numberHeight = numberOn(sides.first(), fold, a4Width)->box.height();
+    // The room is narrower than the page: the page fills it.
+    const double room = (148.5 - gutter - creep) * pointsPerMm;
+    for (int s = 0; s < sides.size(); ++s) {
+        const int sheet = s / 2;
+        const double shift = creep * pointsPerMm * sheet / 7;
+        for (const auto &[left, right] : { std::pair { 0.0, fold }, std::pair { fold, a4Width } }) {
+            const Word *number = numberOn(sides.at(s), left, right);
+            QVERIFY(number != nullptr);
+            QVERIFY2(std::abs(number->box.height() - numberHeight) < 0.05,
+                     qPrintable(QStringLiteral("side %1: page %2 at another size")
+                                    .arg(s + 1)
+                                    .arg(number->text)));
+            const double fromFold = std::abs(number->box.center().x() - fold);
+            const double expected = gutter * pointsPerMm + creep * pointsPerMm - shift + room / 2;
+            QVERIFY2(std::abs(fromFold - expected) < 0.5,
+                     qPrintable(QStringLiteral("side %1: page %2 %3 pt from the fold, expected %4")
+                                    .arg(s + 1)
+                                    .arg(number->text)
+                                    .arg(fromFold)
+                                    .arg(expected)));
+        }
+    }
+}
+
 void TestFinishing::sewingStationsOnTheCentreSpread_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -279,8 +339,8 @@ void TestFinishing::sewingStationsOnTheCentreSpread_data()
                                 << QList<double> { 20, 62.5, 105, 147.5, 190 };
     QTest::newRow("3 stations, margin 30 mm")
         << words("--sewing 3 --sewing-margin 30") << QList<double> { 30, 105, 180 };
-    QTest::newRow("2 stations on tapes 10 mm wide")
-        << words("--sewing 2 --tapes 10") << QList<double> { 15, 25, 185, 195 };
+    QTest::newRow("3 stations on tapes 10 mm wide: kettle stitches single, a pair between")
+        << words("--sewing 3 --tapes 10") << QList<double> { 20, 100, 110, 190 };
     QTest::newRow("2 stations, flip on the long edge")
         << words("--sewing 2 --sewing-margin 30 --duplex long") << QList<double> { 30, 180 };
 }
@@ -319,18 +379,24 @@ void TestFinishing::sewingStationsOnTheCentreSpread()
 void TestFinishing::collationBarsStepDownTheSpine_data()
 {
     QTest::addColumn<int>("blocks");
-    QTest::newRow("1 block") << 1;
-    QTest::newRow("3 blocks") << 3;
-    QTest::newRow("12 blocks") << 12;
+    QTest::addColumn<double>("margin"); // mm, the printer's
+    QTest::newRow("1 block") << 1 << 5.0;
+    QTest::newRow("3 blocks") << 3 << 5.0;
+    QTest::newRow("12 blocks") << 12 << 5.0;
+    QTest::newRow("12 blocks, a printer that prints to the edge") << 12 << 0.0;
+    QTest::newRow("3 blocks, a printer margin of 12 mm") << 3 << 12.0;
 }
 
 // On the outside of each block, one bar across the fold: the first at the head, the last
-// at the tail, evenly stepped, its number beside it; no other side has one.
+// at the tail, each inside the printer's margin there, evenly stepped, its number beside
+// it; no other side has one.
 void TestFinishing::collationBarsStepDownTheSpine()
 {
     QFETCH(int, blocks);
-    const QString output =
-        imposed(numbered(4 * blocks, { 148, 210 }), words("--sheets 1 --collation --paper a4 -q"));
+    QFETCH(double, margin);
+    const QString output = imposed(numbered(4 * blocks, { 148, 210 }),
+                                   words("--sheets 1 --collation --paper a4 -q --printer-margin") +
+                                       QStringList { QString::number(margin) });
     QVERIFY(!output.isEmpty());
     const QList<Page> sides = readPages(output);
     QList<double> bars;
@@ -353,51 +419,153 @@ void TestFinishing::collationBarsStepDownTheSpine()
         QVERIFY(number->box.left() > fold && number->box.left() < fold + 20);
         QVERIFY(std::abs((a4Height - number->box.center().y()) - found.first()) < 4);
     }
-    // Block 1's bar starts at the head, the last one ends at the tail: bars are 6 mm or
-    // less, so their middles lie within 3 mm of the ends.
-    QVERIFY(a4Height - bars.first() <= 3 * pointsPerMm + 1.5);
+    // Block 1's bar starts at the head's margin, the last one ends at the tail's: bars are
+    // 6 mm or less, so their middles lie within 3 mm of the margins.
+    const double from = margin * pointsPerMm;
+    const double to = (margin + 3) * pointsPerMm + 1.5;
+    QVERIFY2(a4Height - bars.first() >= from && a4Height - bars.first() <= to,
+             qPrintable(QString::number(a4Height - bars.first())));
     if (blocks > 1) {
-        QVERIFY(bars.last() <= 3 * pointsPerMm + 1.5);
+        QVERIFY2(bars.last() >= from && bars.last() <= to,
+                 qPrintable(QString::number(bars.last())));
         const double step = bars.at(0) - bars.at(1);
         for (int b = 1; b < blocks; ++b)
             QVERIFY(std::abs(bars.at(b - 1) - bars.at(b) - step) <= 1.5);
     }
 }
 
-// Flyleaves are blank leaves planned as pages: 30 pages on 2..3 make a last block of 2
-// sheets, with a flyleaf at each end 34 pages make one of 3.
+void TestFinishing::flyleavesArePlanned_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("firstBlock"); // its header and its fronts in the report
+    QTest::newRow("30 pages on 2..3, a flyleaf at each end: a last block of 3")
+        << 30 << words("--min 2 --max 3 --flyleaves 1")
+        << QStringList { QStringLiteral("Block: 1 ( Dokumentseite 1 bis 10)"),
+                         QStringLiteral("Vorderseite: 10,0 , 8,1 , 6,3 ,") };
+    QTest::newRow("6 pages, 2 flyleaves, one block: blanks after the back flyleaves")
+        << 6 << words("--sheets 4 --flyleaves 2")
+        << QStringList { QStringLiteral("Block: 1 ( Dokumentseite 1 bis 6)"),
+                         QStringLiteral("Vorderseite: 0,0 , 0,0 , 0,1 , 6,3 ,") };
+    QTest::newRow("2 pages, 4 flyleaves, a sheet a block: blocks of flyleaves only")
+        << 2 << words("--sheets 1 --flyleaves 4")
+        << QStringList { QStringLiteral("Block: 1 ( Dokumentseite 0 bis 0)"),
+                         QStringLiteral("Vorderseite: 0,0 ,") };
+}
+
+// Flyleaves are blank leaves planned as pages. The report numbers the document's own
+// pages, a flyleaf 0, and its pairs are what the sheets show.
 void TestFinishing::flyleavesArePlanned()
 {
-    const QString input = numbered(30, { 148, 210 });
-    const QStringList limits = words("--min 2 --max 3 --flyleaves 1");
-    const Run report = runImpose(QStringList { input, QStringLiteral("--report") } + limits);
-    CollectingSink window;
-    plan::writeReport(plan::makePlan(34, plan::chooseBlockSize(34, 2, 3)), window);
-    QCOMPARE(report.out, window.text().toUtf8());
+    QFETCH(int, pages);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, firstBlock);
+    const QString input = numbered(pages, { 148, 210 });
+    const Run report = runImpose(QStringList { input, QStringLiteral("--report") } + options);
+    QCOMPARE(report.code, 0);
+    const QStringList lines = linesOf(report.out);
+    QCOMPARE(lines.mid(lines.indexOf(firstBlock.first()), 2), firstBlock);
 
-    const QString output = imposed(input, limits + words("-q"));
+    // Each block's fronts from the outermost sheet, its backs from the innermost.
+    QList<QList<int>> fronts;
+    QList<QList<int>> backs;
+    static const QRegularExpression pair(QStringLiteral("(\\d+),(\\d+) ,"));
+    for (const QString &line : lines) {
+        const bool front = line.startsWith(QLatin1String("Vorderseite:"));
+        if (!front && !line.startsWith(QLatin1String("Rueckseite :")))
+            continue;
+        QList<int> numbers;
+        for (const QRegularExpressionMatch &match : pair.globalMatch(line))
+            numbers << match.captured(1).toInt() << match.captured(2).toInt();
+        (front ? fronts : backs).append(numbers);
+    }
+
+    const QString output = imposed(input, options + words("-q"));
     QVERIFY(!output.isEmpty());
     const QList<Page> sides = readPages(output);
-    const QList<plan::Block> blocks = plan::blocksOf(plan::makePlan(34, 3));
-    QCOMPARE(blocks.last().sheets.size(), 3);
-    QCOMPARE(sides.size(), 18);
-    // Planned page p is the document's page p - 2; the first two and the last two blank.
-    int s = 0;
-    for (const plan::Block &block : blocks) {
-        for (const plan::Sheet &sheet : block.sheets) {
-            for (const plan::Face face : { sheet.front, sheet.back }) {
-                const auto shown = [](int planned) {
-                    return planned >= 3 && planned <= 32 ? planned - 2 : 0;
-                };
-                const double half = sides.at(s).size.width() / 2;
-                const Word *inLeft = numberOn(sides.at(s), 0, half);
-                const Word *inRight = numberOn(sides.at(s), half, 2 * half);
-                QCOMPARE(inLeft ? inLeft->text.toInt() : 0, shown(face.left));
-                QCOMPARE(inRight ? inRight->text.toInt() : 0, shown(face.right));
-                ++s;
+    QList<int> shown; // left and right of every side, in the file's order
+    for (const Page &side : sides) {
+        const double half = side.size.width() / 2;
+        for (const auto &[left, right] :
+             { std::pair { 0.0, half }, std::pair { half, 2 * half } }) {
+            const Word *number = numberOn(side, left, right);
+            shown.append(number != nullptr ? number->text.toInt() : 0);
+        }
+    }
+    QList<int> reported; // the report's pairs in the same order: front, back, sheet by sheet
+    for (qsizetype b = 0; b < fronts.size(); ++b) {
+        const qsizetype sheets = fronts.at(b).size() / 2;
+        for (qsizetype k = 0; k < sheets; ++k)
+            reported << fronts.at(b).mid(2 * k, 2) << backs.at(b).mid(2 * (sheets - 1 - k), 2);
+    }
+    QCOMPARE(reported, shown);
+    // Every page of the document, once.
+    QList<int> found = shown;
+    found.removeAll(0);
+    std::sort(found.begin(), found.end());
+    QList<int> all(pages);
+    std::iota(all.begin(), all.end(), 1);
+    QCOMPARE(found, all);
+}
+
+void TestFinishing::marksStayInsideThePrinterMargin_data()
+{
+    QTest::addColumn<QSizeF>("pageMm");
+    QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<double>("margin"); // mm
+    QTest::newRow("automatic paper: bars, stations and fold marks at the sheet's edge")
+        << QSizeF(148, 210) << words("--sheets 3")
+        << words("--collation --sewing 3 --sewing-margin 3 --marks") << 5.0;
+    QTest::newRow("pages 2.5 mm short of the edge of A4: crop and fold marks")
+        << QSizeF(140, 205) << words("--sheets 2 --paper a4 --scale none")
+        << words("--marks --collation") << 5.0;
+    QTest::newRow("a printer margin of 12 mm")
+        << QSizeF(148, 210) << words("--sheets 2 --paper a4")
+        << words("--marks --collation --sewing 3 --printer-margin 12") << 12.0;
+}
+
+// Every mark, bar and number is printed where the printer prints: what the marks add to
+// the sheets lies inside the margin it leaves white.
+void TestFinishing::marksStayInsideThePrinterMargin()
+{
+    QFETCH(QSizeF, pageMm);
+    QFETCH(QStringList, layout);
+    QFETCH(QStringList, marks);
+    QFETCH(double, margin);
+
+    const QString input = numbered(12, pageMm);
+    const QString marked = imposed(input, layout + marks + words("-q"));
+    QVERIFY(!marked.isEmpty());
+    const int sides = int(readPages(marked).size());
+    QList<QImage> withMarks;
+    for (int side = 1; side <= sides; ++side)
+        withMarks.append(render(marked, side));
+    const QString plain = imposed(input, layout + words("-q"));
+    QVERIFY(!plain.isEmpty());
+    // A pixel is a point; a line on the margin may touch the pixel beyond it.
+    const double edge = margin * pointsPerMm - 2;
+    int added = 0;
+    for (int side = 1; side <= sides; ++side) {
+        const QImage without = render(plain, side);
+        const QImage &with = withMarks.at(side - 1);
+        QCOMPARE(with.size(), without.size());
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) == without.pixel(x, y))
+                    continue;
+                ++added;
+                const bool inside = x >= edge && x <= with.width() - 1 - edge && y >= edge &&
+                    y <= with.height() - 1 - edge;
+                QVERIFY2(inside,
+                         qPrintable(QStringLiteral("side %1: a mark at %2, %3 px, in the margin")
+                                        .arg(side)
+                                        .arg(x)
+                                        .arg(y)));
             }
         }
     }
+    QVERIFY(added > 0);
 }
 
 void TestFinishing::foldAndCropMarksOutsideThePages_data()

@@ -367,7 +367,9 @@ void TestImpose::splitWritesOneFilePerBlock()
         QVERIFY(texts.contains(QString::number(blocks.at(b).sheets.first().front.right)));
     }
     // Each file's page ranges are printed for it.
-    QVERIFY(result.out.contains("book-03.pdf: fronts 1-2, then backs 3-4"));
+    QVERIFY(result.out.contains("block 3 backs:  lp -o page-ranges=3-4 -o sides=one-sided "));
+    QVERIFY(result.out.contains(
+        QDir::toNativeSeparators(out.filePath(QStringLiteral("book-03.pdf"))).toUtf8()));
 }
 
 void TestImpose::reportIsTheWindows_data()
@@ -1083,7 +1085,7 @@ void TestImpose::summaryAsABinderReadsIt_data()
         << "360 pages, 90 blocks of 1 sheet, 90 sheets in all"
         << ""
         << "note: 90 collation bars do not fit down the spine, so their staircase starts "
-           "again at the head after every 84 blocks";
+           "again at the head after every 80 blocks";
 }
 
 // The summary counts as a person would, names what they must set, and says to print at

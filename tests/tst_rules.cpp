@@ -102,33 +102,46 @@ void TestRules::sewingStations_data()
     QTest::addColumn<int>("stations");
     QTest::addColumn<double>("marginMm");
     QTest::addColumn<double>("tapesMm");
+    QTest::addColumn<double>("printerMarginMm");
     QTest::addColumn<QList<double>>("fromHeadMm"); // on a pages' area 210 mm high
-    QTest::newRow("2 stations") << 2 << 20.0 << 0.0 << QList<double> { 20, 190 };
-    QTest::newRow("3 stations") << 3 << 20.0 << 0.0 << QList<double> { 20, 105, 190 };
-    QTest::newRow("2 stations on tapes 10 mm wide")
-        << 2 << 20.0 << 10.0 << QList<double> { 15, 25, 185, 195 };
+    QTest::newRow("2 stations") << 2 << 20.0 << 0.0 << 0.0 << QList<double> { 20, 190 };
+    QTest::newRow("3 stations") << 3 << 20.0 << 0.0 << 0.0 << QList<double> { 20, 105, 190 };
+    QTest::newRow("4 stations on tapes 10 mm wide: kettle stitches single, tapes paired")
+        << 4 << 20.0 << 10.0 << 0.0
+        << QList<double> { 20, 71.6666666667, 81.6666666667, 128.3333333333, 138.3333333333, 190 };
+    QTest::newRow("3 stations on tapes: one pair between the kettle stitches")
+        << 3 << 30.0 << 12.0 << 0.0 << QList<double> { 30, 99, 111, 180 };
+    QTest::newRow("a margin the printer cannot reach: stations at the printable edge")
+        << 3 << 2.0 << 0.0 << 5.0 << QList<double> { 5, 105, 205 };
 }
 
-// Across the fold, evenly spaced between the margins, from the head down.
+// Across the fold, evenly spaced between the margins, from the head down, hidden in the
+// fold.
 void TestRules::sewingStations()
 {
     QFETCH(int, stations);
     QFETCH(double, marginMm);
     QFETCH(double, tapesMm);
+    QFETCH(double, printerMarginMm);
     QFETCH(QList<double>, fromHeadMm);
     const double width = 297 * pointsPerMm;
-    const impose::Box area { 0, 0, width, 210 * pointsPerMm };
-    const std::vector<impose::Line> marks =
-        impose::sewingMarks(width, area, stations, marginMm * pointsPerMm, tapesMm * pointsPerMm);
+    const double height = 210 * pointsPerMm;
+    const impose::Box area { 0, 0, width, height };
+    const std::vector<impose::Line> marks = impose::sewingMarks(
+        width, area, impose::printableOf(width, height, printerMarginMm * pointsPerMm), stations,
+        marginMm * pointsPerMm, tapesMm * pointsPerMm);
     QCOMPARE(int(marks.size()), int(fromHeadMm.size()));
     QList<double> found;
     for (const impose::Line &mark : marks) {
         QVERIFY(mark.x0 < width / 2 && mark.x1 > width / 2 && mark.y0 == mark.y1);
+        QVERIFY(width / 2 - mark.x0 <= 2 * pointsPerMm + 1e-9);
+        QVERIFY(mark.x1 - width / 2 <= 2 * pointsPerMm + 1e-9);
         found.append(area.ury - mark.y0);
     }
     std::sort(found.begin(), found.end());
     for (qsizetype i = 0; i < found.size(); ++i)
-        QVERIFY(std::abs(found.at(i) - fromHeadMm.at(i) * pointsPerMm) < 1e-6);
+        QVERIFY2(std::abs(found.at(i) - fromHeadMm.at(i) * pointsPerMm) < 1e-6,
+                 qPrintable(QString::number(found.at(i) / pointsPerMm)));
 }
 
 void TestRules::filesOfASplit_data()

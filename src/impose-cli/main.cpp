@@ -8,6 +8,7 @@
 #include "imposer.h"
 #include "messages.h"
 #include "options.h"
+#include "summary.h"
 #include "textsink.h"
 
 #include <QCoreApplication>
@@ -154,131 +155,6 @@ void warnFindings(const Options &options, const impose::Findings &findings)
     }
 }
 
-QString sheetsWord(int count)
-{
-    return QString::number(count) +
-        (count == 1 ? QLatin1String(" sheet") : QLatin1String(" sheets"));
-}
-
-QString range(int first, int last)
-{
-    return first == last ? QString::number(first)
-                         : QString::number(first) + QLatin1Char('-') + QString::number(last);
-}
-
-QString pagesWord(int count)
-{
-    return QString::number(count) + (count == 1 ? QLatin1String(" page") : QLatin1String(" pages"));
-}
-
-// "book.pdf: 30 pages, 2 blocks of 3 sheets and a last one of 2, 8 sheets in all"
-QString blocksLine(const Options &options, const impose::Result &result)
-{
-    const QList<plan::Block> &blocks = result.plan.blocks;
-    const int size = int(blocks.constFirst().sheets.size());
-    // A last block as large as the others is counted with them, its blank pages said.
-    const bool smallerLast = blocks.constLast().last && blocks.size() > 1 &&
-        int(blocks.constLast().sheets.size()) < size;
-    const int alike = int(blocks.size()) - (smallerLast ? 1 : 0);
-    QString shape =
-        QStringLiteral("%1 %2 of %3")
-            .arg(alike)
-            .arg(alike == 1 ? QStringLiteral("block") : QStringLiteral("blocks"), sheetsWord(size));
-    if (smallerLast)
-        shape += QStringLiteral(" and a last one of %1").arg(blocks.constLast().sheets.size());
-    const int blank = 4 * result.plan.sheetCount() - result.plan.plannedPages;
-    if (!smallerLast && blocks.size() > 1 && blank > 0)
-        shape += QStringLiteral(", the last with %1 blank").arg(pagesWord(blank));
-    const int flyleaves = result.plan.flyleaves;
-    const QString pages = flyleaves == 0
-        ? pagesWord(result.plan.pages)
-        : QStringLiteral("%1 and %2 at each end, %3 planned")
-              .arg(pagesWord(result.plan.pages),
-                   flyleaves == 1 ? QStringLiteral("a flyleaf")
-                                  : QStringLiteral("%1 flyleaves").arg(flyleaves),
-                   QString::number(result.plan.plannedPages));
-    return QStringLiteral("%1: %2, %3, %4 in all")
-        .arg(shownName(options.input), pages, shape, sheetsWord(result.plan.sheetCount()));
-}
-
-// On standard output, unless the document itself goes there.
-void printSummary(const Options &options, const impose::Result &result)
-{
-    FILE *out = options.output == QLatin1String("-") ? stderr : stdout;
-    const QList<plan::Block> &blocks = result.plan.blocks;
-    const int sheets = result.plan.sheetCount();
-    say(out, blocksLine(options, result));
-    const QString paper = impose::describePaper(result.paperWidth, result.paperHeight);
-    const QString sides = QStringLiteral("%1 sides").arg(2 * sheets);
-    if (result.files.size() == 1) {
-        say(out,
-            QStringLiteral("wrote %1: %2 on %3, landscape")
-                .arg(shownName(result.files.first().path, true), sides, paper));
-    } else {
-        say(out,
-            QStringLiteral("wrote %1 files, one a block, %2 to %3: %4 on %5, landscape")
-                .arg(result.files.size())
-                .arg(QDir::toNativeSeparators(result.files.first().path),
-                     QDir::toNativeSeparators(result.files.last().path), sides, paper));
-    }
-
-    // Automatic paper is whatever two pages make; a home printer takes A4 or Letter.
-    if (options.settings.paper.automatic) {
-        switch (impose::comparedWithPrinterPaper(result.paperWidth, result.paperHeight)) {
-        case impose::PrinterPaper::Larger:
-            say(out,
-                QStringLiteral("the sheets are larger than A4 and Letter; to print on "
-                               "either, give --paper a4 or --paper letter,\nwhich shrinks "
-                               "the pages onto it"));
-            break;
-        case impose::PrinterPaper::Uncommon:
-            say(out,
-                QStringLiteral("the sheets are no common paper size; to print on A4 or "
-                               "Letter, give --paper a4 or\n--paper letter, which fits the "
-                               "pages onto it"));
-            break;
-        case impose::PrinterPaper::Fits:
-        case impose::PrinterPaper::Common:
-            break;
-        }
-    }
-    // Scaled to fit, the pages would leave the places that creep and marks were made for.
-    switch (options.settings.duplex) {
-    case impose::Duplex::Short:
-        say(out,
-            QStringLiteral("print both sides, flip on the short edge, at actual size (no "
-                           "fit to page)"));
-        return;
-    case impose::Duplex::Long:
-        say(out,
-            QStringLiteral("print both sides, flip on the long edge, at actual size (no "
-                           "fit to page)"));
-        return;
-    case impose::Duplex::Manual:
-        break;
-    }
-    say(out,
-        QStringLiteral("print one side at a time, at actual size (no fit to page): per block its "
-                       "fronts,\nthen, with the printed stack turned over as the marked test "
-                       "sheet showed, its\nbacks (pages of the file):"));
-    for (const impose::WrittenFile &file : result.files) {
-        int side = 1;
-        for (int b = file.firstBlock; b < file.firstBlock + file.blockCount; ++b) {
-            const int count = int(blocks.at(b).sheets.size());
-            const QString where = result.files.size() == 1 ? QStringLiteral("block %1").arg(b + 1)
-                                                           : QDir::toNativeSeparators(file.path);
-            say(out,
-                QStringLiteral("  %1: %2 %3, then %4 %5")
-                    .arg(where, count == 1 ? QStringLiteral("front") : QStringLiteral("fronts"),
-                         range(side, side + count - 1),
-                         count == 1 ? QStringLiteral("back") : QStringLiteral("backs"),
-                         range(side + count, side + 2 * count - 1)));
-            side += 2 * count;
-        }
-    }
-}
-
-// The document from its file, or all of standard input.
 std::unique_ptr<impose::Source> openSource(const QString &input,
                                            const std::optional<QByteArray> &password)
 {
@@ -307,7 +183,7 @@ int run(const Options &options)
         const plan::DocumentPlan documentPlan = plan::planDocument(
             source->pageCount(), options.settings.finishing.flyleaves, options.settings.limits);
         StdoutSink sink;
-        plan::writeReport(documentPlan.blockPlan, sink);
+        plan::writeReport(documentPlan, sink);
         if (delivered(stdout))
             return 0;
         complain(QStringLiteral("cannot write the report to standard output: %1")
@@ -329,8 +205,9 @@ int run(const Options &options)
                           stray.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
     }
     if (result.shrunkForCreep) {
-        complain(QStringLiteral("warning: the creep would push pages over the fold; they were "
-                                "made smaller instead"));
+        complain(QStringLiteral("warning: at their own size (--scale none) some pages have no "
+                                "room to move by the creep;\nthey were made smaller instead, so "
+                                "their size changes from sheet to sheet"));
     }
     // Just below a half, as A4 pages on an A5 sheet are, is what was asked for.
     if (result.smallestScale < 0.499) {
@@ -346,14 +223,16 @@ int run(const Options &options)
     }
     if (options.quiet)
         return 0;
-    printSummary(options, result);
-    FILE *summary = options.output == QLatin1String("-") ? stderr : stdout;
-    if (delivered(summary))
+    // On standard output, unless the document itself goes there.
+    FILE *summaryStream = options.output == QLatin1String("-") ? stderr : stdout;
+    for (const QString &line : summary(options, result))
+        say(summaryStream, line);
+    if (delivered(summaryStream))
         return 0;
     complain(QStringLiteral("cannot write the summary to %1: %2; the sheets were written, so run "
                             "again where the summary can be read")
-                 .arg(summary == stdout ? QStringLiteral("standard output")
-                                        : QStringLiteral("standard error"),
+                 .arg(summaryStream == stdout ? QStringLiteral("standard output")
+                                              : QStringLiteral("standard error"),
                       QString::fromLocal8Bit(std::strerror(lostWrite()))));
     return exitFailure;
 }

@@ -33,6 +33,12 @@ QString badSetting(const impose::Failure &failure)
             .arg(values[1] > 0 ? QStringLiteral("--gutter or --creep")
                                : QStringLiteral("--gutter"));
     }
+    case impose::Failure::Setting::PrinterMargin:
+        return QStringLiteral("a printer margin of %1 mm leaves no room for the marks on a sheet "
+                              "%2 x %3 mm; give a smaller --printer-margin")
+            .arg(values[0])
+            .arg(std::round(values[1]))
+            .arg(std::round(values[2]));
     case impose::Failure::Setting::SewingMargin:
     case impose::Failure::Setting::None:
         break;

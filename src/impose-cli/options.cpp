@@ -65,7 +65,10 @@ QList<QCommandLineOption> finishingOptions()
                "centre spread.",
                "N"),
         valued("sewing-margin", "The stations' distance from head and tail (default 20).", "MM"),
-        valued("tapes", "Mark each station as a pair W mm apart, for sewing on tapes.", "W"),
+        valued("tapes",
+               "Sewing on tapes W mm wide: each station between the end ones (the kettle "
+               "stitches) marked as a pair W mm apart.",
+               "W"),
         { QStringLiteral("collation"),
           QStringLiteral("A numbered bar on each block's spine, lower for each block.") },
         valued("flyleaves", "N blank leaves before the first page and after the last.", "N"),
@@ -75,6 +78,10 @@ QList<QCommandLineOption> finishingOptions()
         valued("scale", "fit (default) or none: each page at its own size.", "MODE"),
         valued("align", "centre (default) or fold: a smaller page against the fold.", "MODE"),
         valued("gutter", "Space kept free on each side of the fold.", "MM"),
+        valued("printer-margin",
+               "The white the printer leaves at each edge of the paper (default 5); every mark "
+               "stays inside it.",
+               "MM"),
     };
 }
 
@@ -116,12 +123,16 @@ QString readFinishing(const QCommandLineParser &parser, impose::Finishing &finis
            count("sewing", 2, 12, finishing.sewingStations),
            length("sewing-margin", 500, finishing.sewingMargin),
            length("tapes", 100, finishing.tapes), count("flyleaves", 0, 16, finishing.flyleaves),
-           length("gutter", 100, finishing.gutter) }) {
+           length("gutter", 100, finishing.gutter),
+           length("printer-margin", 20, finishing.printerMargin) }) {
         if (!error.isEmpty())
             return error;
     }
     if ((set("sewing-margin") || set("tapes")) && finishing.sewingStations == 0)
         return QStringLiteral("--sewing-margin and --tapes go with --sewing N");
+    if (set("tapes") && finishing.sewingStations < 3)
+        return QStringLiteral("--tapes needs --sewing 3 or more: the stations at head and tail "
+                              "are single kettle stitches, the tapes lie between them");
     finishing.collation = set("collation");
     finishing.marks = set("marks");
     const QString scale = value("scale");
@@ -156,7 +167,7 @@ QString singleDashLongOption(const QStringList &arguments, const QList<QCommandL
 }
 
 // What --report prints is the plan alone; these shape only the PDF.
-constexpr std::array<const char *, 16> imposingOnly { {
+constexpr std::array<const char *, 17> imposingOnly { {
     "output",
     "paper",
     "duplex",
@@ -173,6 +184,7 @@ constexpr std::array<const char *, 16> imposingOnly { {
     "scale",
     "align",
     "gutter",
+    "printer-margin",
 } };
 
 bool given(const QCommandLineParser &parser, const char *name)
@@ -336,7 +348,11 @@ ParsedArguments parseArguments(const QStringList &arguments)
                                  QStringLiteral("The document to impose; - is standard input."));
 
     ParsedArguments parsed;
+    // The usage line names the program, not the path it was started by.
     parsed.help = parser.helpText();
+    const qsizetype usageEnd = parsed.help.indexOf(QLatin1String(" [options]"));
+    if (parsed.help.startsWith(QLatin1String("Usage: ")) && usageEnd > 0)
+        parsed.help.replace(7, usageEnd - 7, QStringLiteral("lagomat-impose"));
     Options &options = parsed.options;
     parsed.error = singleDashLongOption(arguments, all + QList<QCommandLineOption> { version });
     if (!parsed.error.isEmpty())

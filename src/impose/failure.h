@@ -43,6 +43,8 @@ struct Failure
         SewingMargin, // values: the margin in mm, the sheet's height in mm
         NoRoom, // the gutter and creep leave no room for a page; values: gutter, creep,
                 // the sheet's width and height, all in mm
+        PrinterMargin, // the margins leave nothing to print the marks on; values: the
+                       // margin, the sheet's width and height, in mm
     };
 
     Failure(Kind failureKind, QString concerned, int systemError = 0)

@@ -25,7 +25,7 @@ namespace {
 
     // Cuts a mark that starts at (x0, y0) and runs away from its page where it would meet
     // another page or leave the sheet.
-    Line clipped(Line line, double width, double height, const std::vector<Box> &pages)
+    Line clipped(Line line, const Box &printable, const std::vector<Box> &pages)
     {
         const double gap = markGap / 2;
         for (const Box &page : pages) {
@@ -42,8 +42,8 @@ namespace {
                     line.y1 = page.ury + gap;
             }
         }
-        line.x1 = std::clamp(line.x1, 0.0, width);
-        line.y1 = std::clamp(line.y1, 0.0, height);
+        line.x1 = std::clamp(line.x1, printable.llx, printable.urx);
+        line.y1 = std::clamp(line.y1, printable.lly, printable.ury);
         return line;
     }
 
@@ -56,15 +56,17 @@ namespace {
         });
     }
 
-    // A mark worth drawing: long enough, on the sheet, off every page, and not along the
-    // sheet's own edge, which is the trim there.
-    bool keep(const Line &line, double width, double height, const std::vector<Box> &pages)
+    // A mark worth drawing: long enough, where the printer prints, off every page, and not
+    // along the sheet's own edge, which is the trim there.
+    bool keep(const Line &line, double width, double height, const Box &printable,
+              const std::vector<Box> &pages)
     {
         const bool onEdge =
             (line.y0 == line.y1 && (line.y0 < tooShort || line.y0 > height - tooShort)) ||
             (line.x0 == line.x1 && (line.x0 < tooShort || line.x0 > width - tooShort));
-        return length(line) >= tooShort && !onEdge && !insideAPage(line, pages) && line.x0 >= 0 &&
-            line.x0 <= width && line.y0 >= 0 && line.y0 <= height;
+        return length(line) >= tooShort && !onEdge && !insideAPage(line, pages) &&
+            line.x0 >= printable.llx && line.x0 <= printable.urx && line.y0 >= printable.lly &&
+            line.y0 <= printable.ury;
     }
 
 } // namespace
@@ -77,6 +79,17 @@ double creepOf(const Finishing &finishing, int sheet, int sheetsInBlock)
         ? finishing.paperThickness * (sheetsInBlock - 1)
         : finishing.creep;
     return points(total) * sheet / (sheetsInBlock - 1);
+}
+
+Box printableOf(double width, double height, double margin)
+{
+    return { margin, margin, width - margin, height - margin };
+}
+
+Box clippedTo(const Box &area, const Box &within)
+{
+    return { std::max(area.llx, within.llx), std::max(area.lly, within.lly),
+             std::min(area.urx, within.urx), std::min(area.ury, within.ury) };
 }
 
 Box areaOf(double width, double height, const std::vector<Box> &pages)
@@ -93,21 +106,25 @@ Box areaOf(double width, double height, const std::vector<Box> &pages)
     return area;
 }
 
-std::vector<Line> foldMarks(double width, double height, const std::vector<Box> &pages)
+std::vector<Line> foldMarks(double width, double height, const Box &printable,
+                            const std::vector<Box> &pages)
 {
     const Box area = areaOf(width, height, pages);
     const double fold = width / 2;
     std::vector<Line> lines;
-    const double belowEnd = area.lly - markGap;
-    if (belowEnd >= tooShort)
-        lines.push_back({ fold, std::max(0.0, belowEnd - markLength), fold, belowEnd });
-    const double aboveStart = area.ury + markGap;
-    if (height - aboveStart >= tooShort)
-        lines.push_back({ fold, aboveStart, fold, std::min(height, aboveStart + markLength) });
+    const double belowEnd = std::min(area.lly - markGap, printable.ury);
+    const double belowStart = std::max(printable.lly, belowEnd - markLength);
+    if (belowEnd - belowStart >= tooShort && belowEnd >= tooShort)
+        lines.push_back({ fold, belowStart, fold, belowEnd });
+    const double aboveStart = std::max(area.ury + markGap, printable.lly);
+    const double aboveEnd = std::min(printable.ury, aboveStart + markLength);
+    if (aboveEnd - aboveStart >= tooShort && height - aboveStart >= tooShort)
+        lines.push_back({ fold, aboveStart, fold, aboveEnd });
     return lines;
 }
 
-std::vector<Line> cropMarks(double width, double height, const std::vector<Box> &pages)
+std::vector<Line> cropMarks(double width, double height, const Box &printable,
+                            const std::vector<Box> &pages)
 {
     const double half = width / 2;
     std::vector<Line> lines;
@@ -127,8 +144,8 @@ std::vector<Line> cropMarks(double width, double height, const std::vector<Box> 
                 { x, y + outY * markGap, x, y + outY * (markGap + markLength) },
             } };
             for (const Line &candidate : candidates) {
-                const Line line = clipped(candidate, width, height, pages);
-                if (keep(line, width, height, pages))
+                const Line line = clipped(candidate, printable, pages);
+                if (keep(line, width, height, printable, pages))
                     lines.push_back(line);
             }
         }
@@ -136,20 +153,26 @@ std::vector<Line> cropMarks(double width, double height, const std::vector<Box> 
     return lines;
 }
 
-std::vector<Line> sewingMarks(double width, const Box &area, int stations, double margin,
-                              double tapes)
+std::vector<Line> sewingMarks(double width, const Box &area, const Box &printable, int stations,
+                              double margin, double tapes)
 {
     const double fold = width / 2;
-    const double top = area.ury - margin;
-    const double bottom = area.lly + margin;
+    // A station the printer cannot reach is drawn at the nearest place it can.
+    const double reach = tapes / 2;
+    double top = std::min(area.ury - margin, printable.ury - reach);
+    double bottom = std::max(area.lly + margin, printable.lly + reach);
+    if (top < bottom)
+        top = bottom = (top + bottom) / 2;
     std::vector<Line> lines;
     for (int i = 0; i < stations; ++i) {
         const double y =
             stations == 1 ? (top + bottom) / 2 : top - i * (top - bottom) / (stations - 1);
         const auto mark = [&](double at) {
-            lines.push_back({ fold - points(3), at, fold + points(3), at });
+            lines.push_back({ fold - sewingMarkReach, at, fold + sewingMarkReach, at });
         };
-        if (tapes > 0) {
+        // The stations at head and tail are single holes for the kettle stitch.
+        const bool kettle = i == 0 || i == stations - 1;
+        if (tapes > 0 && !kettle) {
             mark(y + tapes / 2);
             mark(y - tapes / 2);
         } else {

@@ -8,6 +8,7 @@
 // at its bottom left, the fold at the middle of its width.
 
 #include "layout.h"
+#include "units.h"
 
 #include <vector>
 
@@ -20,14 +21,18 @@ struct Finishing
     double paperThickness = 0; // instead: creep = thickness x (sheets - 1) per block
     int sewingStations = 0;
     double sewingMargin = 20;
-    double tapes = 0; // pairs of sewing marks this far apart
+    double tapes = 0; // the stations between the end ones as pairs this far apart
     bool collation = false;
     int flyleaves = 0; // blank leaves before the first page and after the last
     bool marks = false; // fold and crop marks
     bool scaleToFit = true;
     bool againstFold = false;
     double gutter = 0; // beside the fold, on each side
+    double printerMargin = 5; // white at every edge of the paper; the marks stay inside
 };
+
+// A sewing mark reaches this far to each side of the fold, to be hidden in it.
+constexpr double sewingMarkReach = points(2);
 
 // In points: sheet `sheet` (0 the outermost) of a block of `sheetsInBlock` moves its pages
 // towards the fold by creep x sheet / (sheetsInBlock - 1).
@@ -38,16 +43,22 @@ struct Line
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// Short marks at both ends of the fold, between the sheet's edge and the pages.
-std::vector<Line> foldMarks(double width, double height, const std::vector<Box> &pages);
+// Short marks at both ends of the fold, between the pages and the sheet's edge, inside
+// `printable`.
+std::vector<Line> foldMarks(double width, double height, const Box &printable,
+                            const std::vector<Box> &pages);
 
-// Marks at the corners of each page that is smaller than its half, kept off every page.
-std::vector<Line> cropMarks(double width, double height, const std::vector<Box> &pages);
+// Marks at the corners of each page that is smaller than its half, kept off every page
+// and inside `printable`.
+std::vector<Line> cropMarks(double width, double height, const Box &printable,
+                            const std::vector<Box> &pages);
 
 // `stations` short marks across the fold, evenly spaced between `margin` from the head
-// and from the tail of the pages' area; with `tapes`, a pair `tapes` apart at each.
-std::vector<Line> sewingMarks(double width, const Box &area, int stations, double margin,
-                              double tapes);
+// and from the tail of the pages' area and kept inside `printable`. With `tapes`, each
+// station between the end ones is a pair `tapes` apart; the end ones, for the kettle
+// stitch, stay single.
+std::vector<Line> sewingMarks(double width, const Box &area, const Box &printable, int stations,
+                              double margin, double tapes);
 
 // The filled bar across the fold on the outside of block `block` (from 0) of `blocks`:
 // the first at the head of the pages' area, the last at its tail, evenly stepped. Where
@@ -58,5 +69,10 @@ int collationBarsPerRun(const Box &area);
 
 // The pages' area on a side: the box around all its pages, or the sheet without any.
 Box areaOf(double width, double height, const std::vector<Box> &pages);
+
+// What a printer prints of a sheet: all but `margin` points at each edge.
+Box printableOf(double width, double height, double margin);
+// `area` less what lies outside `within`.
+Box clippedTo(const Box &area, const Box &within);
 
 } // namespace impose

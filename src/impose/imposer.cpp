@@ -23,13 +23,24 @@ namespace {
             throw Failure(Kind::Cancelled, file);
     }
 
-    // The sewing margins must leave room between them on the sheet.
-    void checkSewing(const Finishing &finishing, double sheetHeight, const QString &file)
+    // The sewing margins must leave room between them on the sheet, and the printer's
+    // margins room for any mark.
+    void checkMargins(const Finishing &finishing, double sheetWidth, double sheetHeight,
+                      const QString &file)
     {
         if (finishing.sewingStations > 0 && 2 * points(finishing.sewingMargin) >= sheetHeight) {
             Failure failure(Kind::BadSetting, file);
             failure.setting = Failure::Setting::SewingMargin;
             failure.values = { finishing.sewingMargin, millimetres(sheetHeight) };
+            throw failure;
+        }
+        const bool marked = finishing.sewingStations > 0 || finishing.collation || finishing.marks;
+        const double margins = 2 * points(finishing.printerMargin);
+        if (marked && (margins >= sheetHeight || margins >= sheetWidth)) {
+            Failure failure(Kind::BadSetting, file);
+            failure.setting = Failure::Setting::PrinterMargin;
+            failure.values = { finishing.printerMargin, millimetres(sheetWidth),
+                               millimetres(sheetHeight) };
             throw failure;
         }
     }
@@ -71,7 +82,7 @@ Result impose(Source &source, const Settings &settings, Output &output, const Co
     std::tie(result.paperWidth, result.paperHeight) = sheetSize(source, settings.paper);
     result.files = partsOf(result.plan, settings.split);
     output.prepare(int(result.files.size()), settings.split);
-    checkSewing(settings.finishing, result.paperHeight, file);
+    checkMargins(settings.finishing, result.paperWidth, result.paperHeight, file);
 
     const QList<Side> sides =
         sidesInOrder(result.plan.blocks, settings.duplex, settings.reverseBacks);

@@ -53,11 +53,17 @@ std::optional<Placement> placeInHalf(const PageView &page, const Box &half, bool
     const double width = half.width() - fitting.gutter;
     if (!(width > 0))
         return std::nullopt;
-    double fit = std::min(width / shownWidth, half.height() / shownHeight);
+    // Fitted, a page fills the room that the largest creep leaves beside the gutter and is
+    // placed in it; at its own size it keeps the size and is placed in the whole half.
+    const double room = fitting.scaleToFit ? width - fitting.creepRoom : width;
+    if (!(room > 0))
+        return std::nullopt;
+    const double roomLeft = foldOnRight ? left : left + width - room;
+    double fit = std::min(room / shownWidth, half.height() / shownHeight);
     if (!fitting.scaleToFit)
         fit = std::min(fit, 1.0);
-    double x = fitting.againstFold ? (foldOnRight ? left + width - shownWidth * fit : left)
-                                   : left + (width - shownWidth * fit) / 2;
+    double x = fitting.againstFold ? (foldOnRight ? roomLeft + room - shownWidth * fit : roomLeft)
+                                   : roomLeft + (room - shownWidth * fit) / 2;
     const bool shrunk =
         fitting.creep > 0 && creep(x, fit, shownWidth, half, foldOnRight, fitting.creep);
     if (!(fit > 0))

@@ -52,6 +52,9 @@ struct Fitting
     bool againstFold = false; // a page smaller than its half set against the fold
     double gutter = 0; // points kept free beside the fold
     double creep = 0; // points the page moves towards the fold
+    // Points kept free beside the fold for the largest creep, so that a page fitted to
+    // the rest has the same size on every sheet and only moves.
+    double creepRoom = 0;
 };
 
 struct Placement

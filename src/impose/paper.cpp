@@ -31,6 +31,13 @@ namespace {
         { "tabloid", 792, 1224 },
     } };
 
+    // "A4", "Letter": as a print system and a person name it.
+    QString titled(const Named &paper)
+    {
+        const QString name = QLatin1String(paper.name);
+        return name.size() == 2 ? name.toUpper() : name.at(0).toUpper() + name.mid(1);
+    }
+
     Paper landscape(double width, double height)
     {
         return { false, std::max(width, height), std::min(width, height) };
@@ -86,6 +93,21 @@ namespace {
 
 } // namespace
 
+QString mediaName(double width, double height)
+{
+    for (const Named &paper : named) {
+        if (about(paper, width, height))
+            return titled(paper);
+    }
+    const auto mm = [](double side) { return QString::number(side / pointsPerMm, 'f', 1); };
+    const QString shorter = mm(std::min(width, height));
+    const QString longer = mm(std::max(width, height));
+    const auto trimmed = [](QString side) {
+        return side.endsWith(QLatin1String(".0")) ? side.chopped(2) : side;
+    };
+    return QStringLiteral("Custom.%1x%2mm").arg(trimmed(shorter), trimmed(longer));
+}
+
 PrinterPaper comparedWithPrinterPaper(double width, double height)
 {
     const Named &a4 = named[1];
@@ -109,9 +131,7 @@ QString describePaper(double width, double height)
                        .arg(std::round(width / pointsPerMm))
                        .arg(std::round(height / pointsPerMm));
     for (const Named &paper : named) {
-        const QString name = QLatin1String(paper.name);
-        const QString shown =
-            name.size() == 2 ? name.toUpper() : name.at(0).toUpper() + name.mid(1);
+        const QString shown = titled(paper);
         if (offFrom(paper, width, height) < 1)
             return shown + QLatin1String(", ") + size;
         if (about(paper, width, height))

@@ -30,6 +30,10 @@ std::optional<Paper> parsePaper(const QString &text, bool *outOfRange = nullptr)
 // "A4, 297 x 210 mm", "296 x 210 mm, about A4", or only the size where it has no name.
 QString describePaper(double width, double height);
 
+// The paper a print system loads for the sheet: "A4", "Letter" and the like where the
+// sheet is one, or about one, else "Custom.WxHmm", the sides as the paper is fed.
+QString mediaName(double width, double height);
+
 // A landscape sheet against the paper that home printers take, A4 and Letter.
 enum class PrinterPaper {
     Fits, // one of them, or a few millimetres short, as two A5 pages are of A4

@@ -108,30 +108,38 @@ SheetWriter::SheetWriter(Source::Document &document, const plan::DocumentPlan &p
                          const Finishing &finishing, double width, double height)
     : m_document(document), m_plan(plan), m_finishing(finishing), m_width(width), m_height(height)
 {
+    // The innermost sheet of the largest block moves furthest.
+    for (const plan::Block &block : plan.blocks) {
+        const int sheets = int(block.sheets.size());
+        m_creepRoom = std::max(m_creepRoom, creepOf(finishing, sheets - 1, sheets));
+    }
 }
 
 // The binder's marks for a side, drawn over its pages; empty without those options.
 std::string SheetWriter::marksFor(const SideJob &job, const std::vector<Box> &areas)
 {
     const Box area = areaOf(m_width, m_height, areas);
+    const Box printable = printableOf(m_width, m_height, points(m_finishing.printerMargin));
     std::string content;
     if (m_finishing.marks) {
-        std::vector<Line> lines = foldMarks(m_width, m_height, areas);
-        const std::vector<Line> crops = cropMarks(m_width, m_height, areas);
+        std::vector<Line> lines = foldMarks(m_width, m_height, printable, areas);
+        const std::vector<Line> crops = cropMarks(m_width, m_height, printable, areas);
         lines.insert(lines.end(), crops.begin(), crops.end());
         content += registrationStrokes(lines);
     }
     const bool centreSpread = job.side.back && job.side.sheet == job.sheetsInBlock - 1;
     if (m_finishing.sewingStations > 0 && centreSpread) {
         content +=
-            blackStrokes(sewingMarks(m_width, area, m_finishing.sewingStations,
+            blackStrokes(sewingMarks(m_width, area, printable, m_finishing.sewingStations,
                                      points(m_finishing.sewingMargin), points(m_finishing.tapes)),
                          0.5);
     }
     if (m_finishing.collation && !job.side.back && job.side.sheet == 0) {
-        content += collationMark(collationBar(m_width, area, job.side.block, job.blocks),
+        // The staircase runs down the pages' part of the spine that the printer prints.
+        const Box spine = clippedTo(area, printable);
+        content += collationMark(collationBar(m_width, spine, job.side.block, job.blocks),
                                  job.side.block + 1);
-        const int run = collationBarsPerRun(area);
+        const int run = collationBarsPerRun(spine);
         if (run < job.blocks && (m_collationRestartsEvery == 0 || run < m_collationRestartsEvery))
             m_collationRestartsEvery = run;
     }
@@ -177,6 +185,7 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const QPDFObjectHandle &p
     fitting.againstFold = m_finishing.againstFold;
     fitting.gutter = points(m_finishing.gutter);
     fitting.creep = job.creep;
+    fitting.creepRoom = m_creepRoom;
     std::vector<Box> areas;
     for (const Half &half : halves) {
         const int page = m_plan.documentPage(half.page);
@@ -190,7 +199,7 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const QPDFObjectHandle &p
             // The page has an area, so the gutter and the creep took all the room.
             Failure failure(Failure::Kind::BadSetting, m_document.name);
             failure.setting = Failure::Setting::NoRoom;
-            failure.values = { m_finishing.gutter, millimetres(job.creep), millimetres(width),
+            failure.values = { m_finishing.gutter, millimetres(m_creepRoom), millimetres(width),
                                millimetres(height) };
             throw failure;
         }

@@ -54,6 +54,7 @@ private:
     const Finishing &m_finishing;
     double m_width;
     double m_height;
+    double m_creepRoom = 0; // points, the largest creep of any sheet
     // Sides whose pages have the same sizes draw them with the same content; each such
     // content is one stream, written once.
     std::map<std::string, QPDFObjectHandle> m_contents;

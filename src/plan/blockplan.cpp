@@ -20,9 +20,8 @@ namespace {
     // Whole numbers below a million print as plain digits in this format.
     QString general(int value) { return QString::number(double(value), 'g', 6); }
 
-    void writePairs(TextSink &sink, int count, int a, int b, int limit)
+    void writePairs(TextSink &sink, int count, int a, int b, const ShownPage &shown)
     {
-        const auto shown = [limit](int page) { return limit != 0 && page > limit ? 0 : page; };
         for (int k = 0; k < count; ++k) {
             sink.write(QLatin1Char(' ') + QString::number(shown(a - 2 * k)) + QLatin1Char(',') +
                        QString::number(shown(b + 2 * k)) + QLatin1String(" ,"));
@@ -61,21 +60,37 @@ BlockPlan makePlan(int pages, int sheetsPerBlock)
     return blockPlan;
 }
 
-void listBlock(TextSink &sink, int index, int first, int end, int span, int limit)
+void listBlock(TextSink &sink, int index, int first, int end, int span, const ShownPage &shown)
 {
-    const int shownLast = limit != 0 ? limit : end;
+    // The header names the first and the last page the block shows, 0 for none.
+    int shownFirst = 0;
+    int shownLast = 0;
+    for (int planned = first + 1; planned <= end; ++planned) {
+        const int page = shown(planned);
+        if (page == 0)
+            continue;
+        if (shownFirst == 0)
+            shownFirst = page;
+        shownLast = page;
+    }
     sink.write(tr("\nBlock: ") + QString::number(index + 1) + tr(" ( Dokumentseite ") +
-               QString::number(first + 1) + tr(" bis ") + QString::number(shownLast) +
+               QString::number(shownFirst) + tr(" bis ") + QString::number(shownLast) +
                QLatin1Char(')'));
     sink.write(tr("\nVorderseite:"));
     // Front sides run from the outermost sheet inwards, back sides from the innermost out.
-    writePairs(sink, span / 2, end, first + 1, limit);
+    writePairs(sink, span / 2, end, first + 1, shown);
     sink.write(tr("\nRueckseite :"));
-    writePairs(sink, span / 2, first + span, end - span + 1, limit);
+    writePairs(sink, span / 2, first + span, end - span + 1, shown);
     sink.write(QStringLiteral("\n"));
 }
 
 void writeReport(const BlockPlan &blockPlan, TextSink &sink)
+{
+    const int pages = blockPlan.pages;
+    writeReport(blockPlan, sink, [pages](int planned) { return planned > pages ? 0 : planned; });
+}
+
+void writeReport(const BlockPlan &blockPlan, TextSink &sink, const ShownPage &shown)
 {
     sink.write(QString::number(blockPlan.fullBlocks) + tr(" Block a ") +
                QString::number(blockPlan.sheetsPerBlock) + tr(" Blatt, ") +
@@ -89,13 +104,13 @@ void writeReport(const BlockPlan &blockPlan, TextSink &sink)
 
     for (int i = 0; i < blockPlan.fullBlocks; ++i) {
         const int first = i * blockPlan.pagesPerBlock;
-        listBlock(sink, i, first, first + blockPlan.pagesPerBlock, 2 * blockPlan.sheetsPerBlock, 0);
+        listBlock(sink, i, first, first + blockPlan.pagesPerBlock, 2 * blockPlan.sheetsPerBlock,
+                  shown);
     }
     if (blockPlan.rest > 0) {
         sink.write(tr("\nletzter Block (") + general(blockPlan.lastSheets) + tr(" Blatt):"));
         listBlock(sink, blockPlan.fullBlocks, blockPlan.fullPages,
-                  blockPlan.fullPages + 4 * blockPlan.lastSheets, 2 * blockPlan.lastSheets,
-                  blockPlan.pages);
+                  blockPlan.fullPages + 4 * blockPlan.lastSheets, 2 * blockPlan.lastSheets, shown);
     }
     sink.write(QStringLiteral("\n---------------\n"));
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <functional>
+
 namespace plan {
 
 class TextSink;
@@ -26,10 +28,16 @@ int chooseBlockSize(int pages, int lower, int upper);
 
 BlockPlan makePlan(int pages, int sheetsPerBlock);
 
-// Writes the summary and the front and back page pairs of every block, in print order.
-void writeReport(const BlockPlan &blockPlan, TextSink &sink);
+// The number a planned page shows in the report, 0 for a blank.
+using ShownPage = std::function<int(int planned)>;
 
-// One block's section; pages past `limit` are blank (0), unless `limit` is 0.
-void listBlock(TextSink &sink, int index, int first, int end, int span, int limit);
+// Writes the summary and the front and back page pairs of every block, in print order;
+// planned pages past the document's end are blank (0).
+void writeReport(const BlockPlan &blockPlan, TextSink &sink);
+// The same with each planned page shown as `shown` numbers it.
+void writeReport(const BlockPlan &blockPlan, TextSink &sink, const ShownPage &shown);
+
+// One block's section: planned pages `first` + 1 to `end`, `span` halves a side.
+void listBlock(TextSink &sink, int index, int first, int end, int span, const ShownPage &shown);
 
 } // namespace plan

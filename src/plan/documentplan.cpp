@@ -33,4 +33,10 @@ DocumentPlan planDocument(int pages, int flyleaves, Limits limits)
     return documentPlan;
 }
 
+void writeReport(const DocumentPlan &documentPlan, TextSink &sink)
+{
+    writeReport(documentPlan.blockPlan, sink,
+                [&documentPlan](int planned) { return documentPlan.documentPage(planned); });
+}
+
 } // namespace plan

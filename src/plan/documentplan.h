@@ -37,4 +37,8 @@ struct DocumentPlan
 
 DocumentPlan planDocument(int pages, int flyleaves, Limits limits);
 
+// The window's report of the plan, numbered with the document's own pages: a flyleaf
+// is a blank (0), as are the pages that fill the last block after the back flyleaves.
+void writeReport(const DocumentPlan &documentPlan, TextSink &sink);
+
 } // namespace plan

@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "summary.h"
+
+#include "messages.h"
+#include "paper.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+QString sheetsWord(int count)
+{
+    return QString::number(count) +
+        (count == 1 ? QLatin1String(" sheet") : QLatin1String(" sheets"));
+}
+
+QString range(int first, int last)
+{
+    return first == last ? QString::number(first)
+                         : QString::number(first) + QLatin1Char('-') + QString::number(last);
+}
+
+QString pagesWord(int count)
+{
+    return QString::number(count) + (count == 1 ? QLatin1String(" page") : QLatin1String(" pages"));
+}
+
+// "book.pdf: 30 pages, 2 blocks of 3 sheets and a last one of 2, 8 sheets in all"
+QString blocksLine(const Options &options, const impose::Result &result)
+{
+    const QList<plan::Block> &blocks = result.plan.blocks;
+    const int size = int(blocks.constFirst().sheets.size());
+    // A last block as large as the others is counted with them, its blank pages said.
+    const bool smallerLast = blocks.constLast().last && blocks.size() > 1 &&
+        int(blocks.constLast().sheets.size()) < size;
+    const int alike = int(blocks.size()) - (smallerLast ? 1 : 0);
+    QString shape =
+        QStringLiteral("%1 %2 of %3")
+            .arg(alike)
+            .arg(alike == 1 ? QStringLiteral("block") : QStringLiteral("blocks"), sheetsWord(size));
+    if (smallerLast)
+        shape += QStringLiteral(" and a last one of %1").arg(blocks.constLast().sheets.size());
+    const int blank = 4 * result.plan.sheetCount() - result.plan.plannedPages;
+    if (!smallerLast && blocks.size() > 1 && blank > 0)
+        shape += QStringLiteral(", the last with %1 blank").arg(pagesWord(blank));
+    const int flyleaves = result.plan.flyleaves;
+    const QString pages = flyleaves == 0
+        ? pagesWord(result.plan.pages)
+        : QStringLiteral("%1 and %2 at each end, %3 planned")
+              .arg(pagesWord(result.plan.pages),
+                   flyleaves == 1 ? QStringLiteral("a flyleaf")
+                                  : QStringLiteral("%1 flyleaves").arg(flyleaves),
+                   QString::number(result.plan.plannedPages));
+    return QStringLiteral("%1: %2, %3, %4 in all")
+        .arg(shownName(options.input), pages, shape, sheetsWord(result.plan.sheetCount()));
+}
+
+} // namespace
+
+QStringList summary(const Options &options, const impose::Result &result)
+{
+    QStringList lines;
+    const auto say = [&lines](const QString &text) { lines += text.split(QLatin1Char('\n')); };
+    const QList<plan::Block> &blocks = result.plan.blocks;
+    const int sheets = result.plan.sheetCount();
+    say(blocksLine(options, result));
+    const QString paper = impose::describePaper(result.paperWidth, result.paperHeight);
+    const QString sides = QStringLiteral("%1 sides").arg(2 * sheets);
+    if (result.files.size() == 1) {
+        say(QStringLiteral("wrote %1: %2 on %3, landscape")
+                .arg(shownName(result.files.first().path, true), sides, paper));
+    } else {
+        say(QStringLiteral("wrote %1 files, one a block, %2 to %3: %4 on %5, landscape")
+                .arg(result.files.size())
+                .arg(QDir::toNativeSeparators(result.files.first().path),
+                     QDir::toNativeSeparators(result.files.last().path), sides, paper));
+    }
+
+    // Automatic paper is whatever two pages make; a home printer takes A4 or Letter.
+    if (options.settings.paper.automatic) {
+        switch (impose::comparedWithPrinterPaper(result.paperWidth, result.paperHeight)) {
+        case impose::PrinterPaper::Larger:
+            say(QStringLiteral("the sheets are larger than A4 and Letter; to print on "
+                               "either, give --paper a4 or --paper letter,\nwhich shrinks "
+                               "the pages onto it"));
+            break;
+        case impose::PrinterPaper::Uncommon:
+            say(QStringLiteral("the sheets are no common paper size; to print on A4 or "
+                               "Letter, give --paper a4 or\n--paper letter, which fits the "
+                               "pages onto it"));
+            break;
+        case impose::PrinterPaper::Fits:
+        case impose::PrinterPaper::Common:
+            break;
+        }
+    }
+    // Scaled to fit, the pages would leave the places that creep and marks were made for.
+    switch (options.settings.duplex) {
+    case impose::Duplex::Short:
+        say(QStringLiteral("print both sides, flip on the short edge, at actual size (no "
+                           "fit to page)"));
+        return lines;
+    case impose::Duplex::Long:
+        say(QStringLiteral("print both sides, flip on the long edge, at actual size (no "
+                           "fit to page)"));
+        return lines;
+    case impose::Duplex::Manual:
+        break;
+    }
+    // One rule for putting the stack back, in the words of the guides and manual pages.
+    say(QStringLiteral("print one side at a time, at actual size (no fit to page), a block at a "
+                       "time: its fronts,\nthen, with the printed stack put back as the marked "
+                       "test sheet showed, its backs."));
+    if (options.settings.reverseBacks) {
+        say(QStringLiteral("The backs come outermost first, for a stack put back turned over, "
+                           "so that the sheet\nprinted first goes in first; a stack put back as "
+                           "it lay, not turned over, needs them\nwithout --reverse-backs."));
+    } else {
+        say(QStringLiteral("The backs come innermost first, for a stack put back as it lay, not "
+                           "turned over, so\nthat the sheet printed last goes in first; a stack "
+                           "that must go back turned over needs\n--reverse-backs."));
+    }
+    const bool piped = options.output == QLatin1String("-");
+    const QString media = impose::mediaName(result.paperWidth, result.paperHeight);
+    const auto lp = [&media](const QString &path, int first, int last) -> QString {
+        return QStringLiteral("lp -o page-ranges=%1 -o sides=one-sided -o print-scaling=none "
+                              "-o media=%2 %3")
+            .arg(range(first, last), media, shellWord(QDir::toNativeSeparators(path)));
+    };
+    for (const impose::WrittenFile &file : result.files) {
+        int side = 1;
+        for (int b = file.firstBlock; b < file.firstBlock + file.blockCount; ++b) {
+            const int count = int(blocks.at(b).sheets.size());
+            const int firstBack = side + count;
+            const int lastBack = side + 2 * count - 1;
+            if (piped) {
+                // Standard output cannot be printed twice: the pages of what it carried.
+                say(QStringLiteral("  block %1: %2 %3, then %4 %5 of the output")
+                        .arg(QString::number(b + 1),
+                             count == 1 ? QStringLiteral("front") : QStringLiteral("fronts"),
+                             range(side, firstBack - 1),
+                             count == 1 ? QStringLiteral("back") : QStringLiteral("backs"),
+                             range(firstBack, lastBack)));
+            } else {
+                say(QStringLiteral("  block %1 fronts: %2")
+                        .arg(b + 1)
+                        .arg(lp(file.path, side, firstBack - 1)));
+                say(QStringLiteral("  block %1 backs:  %2")
+                        .arg(b + 1)
+                        .arg(lp(file.path, firstBack, lastBack)));
+            }
+            side += 2 * count;
+        }
+    }
+    return lines;
+}
+
+// Letters, digits and the marks a shell leaves alone need no quotes.
+QString shellWord(const QString &text)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:=@%+,-]+$"));
+    if (plain.match(text).hasMatch())
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}

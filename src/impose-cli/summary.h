@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "imposer.h"
+#include "options.h"
+
+#include <QStringList>
+
+// What the command line says after imposing: the document's blocks, the files written,
+// and how to print them, line by line.
+QStringList summary(const Options &options, const impose::Result &result);
+
+// `text` as one word for a POSIX shell, quoted only where it must be.
+QString shellWord(const QString &text);
