@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,36 @@ std::optional<impose::Failure> failureOf(Work work)
     return std::nullopt;
 }
 
+// Files on the disk, whose commit meets a folder where the last part goes, as if someone
+// made one there while the parts were written.
+class FolderInTheWay : public impose::Output
+{
+public:
+    explicit FolderInTheWay(impose::FileOutput &files) : m_files(files) { }
+
+    void prepare(int parts, bool split) override
+    {
+        m_parts = parts;
+        m_files.prepare(parts, split);
+    }
+    impose::ByteSink &begin(int part) override { return m_files.begin(part); }
+    void commit() override
+    {
+        const QString last = m_files.name(m_parts - 1);
+        QDir().mkpath(last);
+        QFile inside(last + QStringLiteral("/kept.txt"));
+        if (inside.open(QIODevice::WriteOnly))
+            inside.write("in the way");
+        inside.close();
+        m_files.commit();
+    }
+    QString name(int part) const override { return m_files.name(part); }
+
+private:
+    impose::FileOutput &m_files;
+    int m_parts = 0;
+};
+
 } // namespace
 
 // QTEST_MAIN makes the test object; it never has a parent.
@@ -85,6 +116,7 @@ private slots:
     void progressRunsToTheEnd();
     void cancelledFromAnotherThread();
     void passwordAsBytes();
+    void failedSplitKeepsEveryOldFile();
     void failuresAreKinds_data();
     void failuresAreKinds();
 };
@@ -212,6 +244,51 @@ void TestImposer::passwordAsBytes()
     QCOMPARE(wrong->kind, Kind::WrongPassword);
     QCOMPARE(wrong->file, locked);
     QCOMPARE(impose::Source::open(locked, password)->pageCount(), 8);
+}
+
+// A split replaces its files all or none: where the last rename fails, the files already
+// renamed are put back, the old ones as they were and a new one gone, and nothing hidden
+// stays behind. Once it can, it writes them all.
+void TestImposer::failedSplitKeepsEveryOldFile()
+{
+    const QString input = numbered(30);
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("book.pdf"));
+    const QStringList names { out.filePath(QStringLiteral("book-01.pdf")),
+                              out.filePath(QStringLiteral("book-02.pdf")),
+                              out.filePath(QStringLiteral("book-03.pdf")) };
+    // An earlier, shorter split left two files.
+    for (int i = 0; i < 2; ++i) {
+        QFile old(names.at(i));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old block " + QByteArray::number(i + 1));
+    }
+    impose::Settings settings = settingsFor(QStringLiteral("limits split"));
+    const auto source = impose::Source::open(input, std::nullopt);
+    impose::FileOutput files(path, input);
+    FolderInTheWay blocked(files);
+    const std::optional<impose::Failure> failure =
+        failureOf([&] { impose::impose(*source, settings, blocked); });
+    QVERIFY(failure);
+    QCOMPARE(failure->kind, Kind::CannotWrite);
+    QCOMPARE(failure->file, names.at(2));
+    QCOMPARE(readAll(names.at(0)), QByteArray("old block 1"));
+    QCOMPARE(readAll(names.at(1)), QByteArray("old block 2"));
+    QVERIFY(QFileInfo(names.at(2)).isDir());
+    const QDir::Filters everything = QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot;
+    QCOMPARE(QDir(out.path()).entryList(everything),
+             (QStringList { QStringLiteral("book-01.pdf"), QStringLiteral("book-02.pdf"),
+                            QStringLiteral("book-03.pdf") }));
+
+    QVERIFY(QDir(names.at(2)).removeRecursively());
+    impose::FileOutput again(path, input);
+    const impose::Result written = impose::impose(*source, settings, again);
+    QCOMPARE(written.files.size(), 3);
+    QCOMPARE(QDir(out.path()).entryList(everything),
+             (QStringList { QStringLiteral("book-01.pdf"), QStringLiteral("book-02.pdf"),
+                            QStringLiteral("book-03.pdf") }));
+    for (const QString &name : names)
+        QVERIFY(readAll(name).startsWith("%PDF-"));
 }
 
 void TestImposer::failuresAreKinds_data()

@@ -139,20 +139,41 @@ namespace {
         QByteArray m_buffer;
     };
 
-    // A new file beside `target`, under a hidden name of its own, made with the mode new
-    // files get here (the umask's), or -1 with errno set.
-    int createBeside(const QString &target, QString &temporary)
+    // A hidden name beside `target` for `make`, which returns -1 with errno EEXIST where
+    // that name is taken; its result, or -1 with errno set.
+    template<typename Make>
+    int makeBeside(const QString &target, QString &name, const Make &make)
     {
         // Short enough for the system whatever the name's own length.
         const QString base = fileNameOf(target).left(200);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            temporary = folderOf(target) + QLatin1String("/.") + base + QLatin1Char('.') +
+            name = folderOf(target) + QLatin1String("/.") + base + QLatin1Char('.') +
                 QString::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
-            const int fd = openFile(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
-            if (fd >= 0 || errno != EEXIST)
-                return fd;
+            const int result = make(name);
+            if (result >= 0 || errno != EEXIST)
+                return result;
         }
         return -1;
+    }
+
+    // A new file beside `target`, made with the mode new files get here (the umask's).
+    int createBeside(const QString &target, QString &temporary)
+    {
+        return makeBeside(target, temporary, [](const QString &name) {
+            return openFile(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        });
+    }
+
+    // A second name beside `target` for the file now there, to put it back by.
+    bool keepBeside(const QString &target, QString &kept)
+    {
+        const QByteArray old = localFileName(target);
+        const bool linked = makeBeside(target, kept, [&old](const QString &name) {
+                                return ::link(old.constData(), localFileName(name).constData());
+                            }) == 0;
+        if (!linked)
+            kept.clear();
+        return linked;
     }
 
     // The owner and group of the file replaced, where this user may give them; else the
@@ -180,8 +201,40 @@ public:
             ::close(fd());
         if (!temporary.isEmpty() && !committed)
             ::unlink(localFileName(temporary).constData());
+        forgetKept();
     }
     Q_DISABLE_COPY_MOVE(Target)
+
+    // Undoes a rename: the old file back at its place, or the new one gone where there
+    // was none.
+    void putBack()
+    {
+        const QByteArray name = localFileName(target);
+        if (!kept.isEmpty()) {
+            if (::rename(localFileName(kept).constData(), name.constData()) == 0)
+                kept.clear();
+        } else if (!old) {
+            ::unlink(name.constData());
+        }
+        committed = false;
+        temporary.clear();
+    }
+
+    // The new file given up before it took its place.
+    void discard()
+    {
+        if (!temporary.isEmpty())
+            ::unlink(localFileName(temporary).constData());
+        temporary.clear();
+        forgetKept();
+    }
+
+    void forgetKept()
+    {
+        if (!kept.isEmpty())
+            ::unlink(localFileName(kept).constData());
+        kept.clear();
+    }
 
     void finish() override
     {
@@ -202,6 +255,7 @@ public:
     QString target; // where a replaced file lands, links followed
     QString temporary;
     std::optional<struct stat> old; // the file replaced, if there is one
+    QString kept; // a second name for it while the new files take their places
     bool committed = false;
 };
 
@@ -279,19 +333,41 @@ ByteSink &FileOutput::begin(int part)
 void FileOutput::commit()
 {
     // Every file is on the disk, each synced as it was finished, before the first takes
-    // its place: a failure until then leaves all the old ones as they were.
-    QStringList folders;
+    // its place. Each old file keeps a second name until the last new one is in place, so
+    // that a failed rename puts every old file back: never a mix of old and new.
+    std::vector<Target *> replaced;
     for (const auto &target : m_targets) {
-        if (target->kind != Target::Kind::Replaced)
-            continue;
-        if (::rename(localFileName(target->temporary).constData(),
-                     localFileName(target->target).constData()) != 0)
-            throw writeFailure(target->target, errno);
-        target->committed = true;
-        const QString folder = folderOf(target->target);
+        if (target->kind == Target::Kind::Replaced)
+            replaced.push_back(target.get());
+    }
+    const bool several = replaced.size() > 1;
+    if (several) {
+        for (Target *target : replaced) {
+            if (target->old)
+                keepBeside(target->target, target->kept);
+        }
+    }
+    QStringList folders;
+    for (size_t i = 0; i < replaced.size(); ++i) {
+        Target &target = *replaced.at(i);
+        if (::rename(localFileName(target.temporary).constData(),
+                     localFileName(target.target).constData()) != 0) {
+            const int error = errno;
+            for (size_t j = 0; j < replaced.size(); ++j) {
+                if (j < i)
+                    replaced.at(j)->putBack();
+                else
+                    replaced.at(j)->discard();
+            }
+            throw writeFailure(target.target, error);
+        }
+        target.committed = true;
+        const QString folder = folderOf(target.target);
         if (!folders.contains(folder))
             folders.append(folder);
     }
+    for (Target *target : replaced)
+        target->forgetKept();
     // The new names on the disk too.
     for (const QString &folder : folders) {
         const int fd = openFile(folder, O_RDONLY);
