@@ -78,7 +78,7 @@ docs: screenshot
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/lagomat_guide_pictures docs
 	scripts/imposed-picture.sh $(BUILD) docs/guide-imposed-sheet.png
 	DPI=40 scripts/imposed-picture.sh $(BUILD) docs/guide-marked-sheet.png --sheets 1 --paper a3 \
-		--scale none --marks --sewing 3 --collation
+		--scale none --align fold --marks --sewing 3 --collation
 
 # The current commit built, tested, packaged and installed in a fresh chroot of a Debian
 # release (SUITE=bookworm or trixie); needs root and the Debian archive apt uses (or MIRROR=URL).

@@ -511,6 +511,14 @@ void TestImpose::badInputFailsCleanly_data()
         << "pdf" << words("IN --sewing 13") << 2 << "--sewing takes a whole number from 2 to 12";
     QTest::newRow("tapes without sewing")
         << "pdf" << words("IN --tapes 10") << 2 << "go with --sewing";
+    QTest::newRow("tapes with only the kettle stations")
+        << "pdf" << words("IN --sewing 2 --tapes 10") << 2 << "--tapes needs --sewing 3 or more";
+    QTest::newRow("a printer margin past its limit")
+        << "pdf" << words("IN --printer-margin 21") << 2
+        << "--printer-margin takes millimetres from 0 to 20";
+    QTest::newRow("printer margins that leave the marks no room")
+        << "pdf" << words("IN -o OUT --paper 30x30mm --marks --printer-margin 16") << 1
+        << "a printer margin of 16 mm leaves no room for the marks on a sheet 30 x 30 mm";
     QTest::newRow("negative gutter")
         << "pdf" << words("IN --gutter -3") << 2 << "--gutter takes millimetres";
     QTest::newRow("unknown alignment")
