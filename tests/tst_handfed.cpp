@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Lagomat developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Printing by hand as a person does it: every lp line that lagomat-impose prints is read
-// by a shell, and the pages it names are read back by poppler. Fed again as the program
-// says, each back must land on the sheet it belongs to.
+// How to print, as a person follows it. Printing by hand: every lp line that
+// lagomat-impose prints is read by a shell, and the pages it names are read back by
+// poppler; fed again as the program says, each back must land on the sheet it belongs
+// to. And the manual pages and guides quote what the program prints, word for word.
 
 #include "blockplan.h"
 #include "imposerun.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +94,33 @@ std::optional<Printed> parsed(const QStringList &words)
     return printed;
 }
 
+QString read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The examples of a guide (its console blocks) or a manual page (its .EX blocks, roff
+// escapes undone), each a list of lines.
+QList<QStringList> examplesIn(const QString &path)
+{
+    const bool roff = path.endsWith(QLatin1String(".in"));
+    static const QRegularExpression markdown(QStringLiteral("```console\n(.*?)```"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression manual(QStringLiteral("\n\\.EX\n(.*?)\\.EE\n"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QList<QStringList> examples;
+    for (const QRegularExpressionMatch &match :
+         (roff ? manual : markdown).globalMatch(read(path))) {
+        QString text = match.captured(1);
+        if (roff)
+            text.replace(QLatin1String("\\-"), QLatin1String("-"))
+                .replace(QLatin1String("\\e"), QLatin1String("\\"));
+        examples.append(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    }
+    return examples;
+}
+
 } // namespace
 
 // QTEST_MAIN makes the test object; it never has a parent.
@@ -102,6 +131,8 @@ class TestHandFed : public QObject // clazy:exclude=ctor-missing-parent-argument
 private slots:
     void everyBackLandsOnItsSheet_data();
     void everyBackLandsOnItsSheet();
+    void examplesShowWhatItPrints_data();
+    void examplesShowWhatItPrints();
 };
 
 void TestHandFed::everyBackLandsOnItsSheet_data()
@@ -204,6 +235,57 @@ void TestHandFed::everyBackLandsOnItsSheet()
             std::reverse(fed.begin(), fed.end());
         QCOMPARE(backs.at(b), fed);
     }
+}
+
+void TestHandFed::examplesShowWhatItPrints_data()
+{
+    QTest::addColumn<QString>("command"); // the arguments after the program's name
+    QTest::addColumn<QStringList>("output");
+    for (const char *name : { "man/lagomat-impose.1.in", "man/lagomat-impose.de.1.in",
+                              "docs/printing-guide.md", "docs/druckanleitung.md" }) {
+        const QString path = QStringLiteral(LAGOMAT_SOURCE_DIR "/") + QLatin1String(name);
+        int shown = 0;
+        for (const QStringList &example : examplesIn(path)) {
+            // A command followed by what it printed, up to the next command.
+            for (qsizetype i = 0; i < example.size(); ++i) {
+                static const QString prompt = QStringLiteral("$ lagomat-impose ");
+                if (!example.at(i).startsWith(prompt))
+                    continue;
+                QStringList output;
+                for (qsizetype j = i + 1;
+                     j < example.size() && !example.at(j).startsWith(QLatin1String("$ ")); ++j)
+                    output.append(example.at(j));
+                if (output.isEmpty() || example.at(i).endsWith(QLatin1Char('\\')))
+                    continue;
+                ++shown;
+                QTest::addRow("%s, example %d", name, shown)
+                    << example.at(i).mid(prompt.size()) << output;
+            }
+        }
+        QVERIFY2(shown > 0, name);
+    }
+}
+
+// Every example whose output a manual page or a guide shows prints exactly that, for the
+// guides' document of 30 A5 pages.
+void TestHandFed::examplesShowWhatItPrints()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, output);
+    const QStringList arguments = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QTemporaryDir dir;
+    for (const QString &argument : arguments) {
+        if (argument.endsWith(QLatin1String(".pdf")) &&
+            !argument.contains(QLatin1String("booklet")))
+            QVERIFY(QFile::copy(testfiles::numbered(30, { 148, 210 }), dir.filePath(argument)));
+    }
+    const QByteArray where = QFile::encodeName(dir.path());
+    const Run result = runImpose(arguments, [&where] {
+        if (::chdir(where.constData()) != 0)
+            ::_exit(125);
+    });
+    QCOMPARE(result.code, 0);
+    QCOMPARE(linesOf(result.out), output);
 }
 
 QTEST_MAIN(TestHandFed)

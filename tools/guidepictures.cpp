@@ -57,12 +57,12 @@ Words english()
 Words german()
 {
     return { QStringLiteral("de"),
-             QStringLiteral("Blatt %1"),
-             QStringLiteral("Blatt %1 (außen)"),
-             QStringLiteral("Blatt %1 (innen)"),
+             QStringLiteral("Bogen %1"),
+             QStringLiteral("Bogen %1 (außen)"),
+             QStringLiteral("Bogen %1 (innen)"),
              QStringLiteral("Vorderseite"),
              QStringLiteral("Rückseite"),
-             QStringLiteral("wie eine Buchseite\numgewendet"),
+             QStringLiteral("wie eine Buchseite\ngewendet"),
              QStringLiteral("leer"),
              QStringLiteral("Falz"),
              QStringLiteral("von oben\nnach unten\ngelesen") };
