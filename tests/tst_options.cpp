@@ -16,6 +16,7 @@ class TestOptions : public QObject // clazy:exclude=ctor-missing-parent-argument
 private slots:
     void readAsGiven_data();
     void readAsGiven();
+    void helpNamesTheProgram();
 };
 
 void TestOptions::readAsGiven_data()
@@ -68,6 +69,17 @@ void TestOptions::readAsGiven()
     QCOMPARE(parsed.options.settings.limits.fewest, fewest);
     QCOMPARE(parsed.options.settings.limits.most, most);
     QCOMPARE(parsed.options.output, output);
+}
+
+// However the program was started (here: as this test, by its path), its usage line
+// names it as a person types it.
+void TestOptions::helpNamesTheProgram()
+{
+    const ParsedArguments parsed =
+        parseArguments({ QStringLiteral("/usr/bin/lagomat-impose"), QStringLiteral("--help") });
+    QCOMPARE(parsed.options.action, Options::Action::Help);
+    QVERIFY2(parsed.help.startsWith(QLatin1String("Usage: lagomat-impose [options] INPUT.pdf\n")),
+             qPrintable(parsed.help.section(QLatin1Char('\n'), 0, 0)));
 }
 
 QTEST_GUILESS_MAIN(TestOptions)
