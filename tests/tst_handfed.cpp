@@ -75,7 +75,7 @@ std::optional<Printed> parsed(const QStringList &words)
     Printed printed;
     for (qsizetype i = 0; i < words.size(); ++i) {
         if (words.at(i) == QLatin1String("-o") && i + 1 < words.size()) {
-            const QString option = words.at(++i);
+            const QString &option = words.at(++i);
             printed.options.insert(option.section(QLatin1Char('='), 0, 0),
                                    option.section(QLatin1Char('='), 1));
         } else if (i == words.size() - 1) {
@@ -208,10 +208,9 @@ void TestHandFed::everyBackLandsOnItsSheet()
         for (int page = printed->first; page <= printed->last; ++page) {
             ++printedSides[printed->file][page - 1];
             const QList<int> shown = numbersOn(sides.at(page - 1));
-            const auto sheet =
-                std::find_if(sheets.cbegin(), sheets.cend(), [&](const plan::Sheet &s) {
-                    return numbersOf(front ? s.front : s.back) == shown;
-                });
+            const auto sheet = std::find_if(sheets.cbegin(), sheets.cend(), [&](plan::Sheet s) {
+                return numbersOf(front ? s.front : s.back) == shown;
+            });
             QVERIFY2(sheet != sheets.cend(),
                      qPrintable(QStringLiteral("%1: page %2 is no %3 of block %4")
                                     .arg(line)
@@ -258,7 +257,8 @@ void TestHandFed::examplesShowWhatItPrints_data()
                 if (output.isEmpty() || example.at(i).endsWith(QLatin1Char('\\')))
                     continue;
                 ++shown;
-                QTest::addRow("%s, example %d", name, shown)
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1, example %2").arg(QLatin1String(name)).arg(shown)))
                     << example.at(i).mid(prompt.size()) << output;
             }
         }

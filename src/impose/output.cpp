@@ -340,12 +340,10 @@ void FileOutput::commit()
         if (target->kind == Target::Kind::Replaced)
             replaced.push_back(target.get());
     }
-    const bool several = replaced.size() > 1;
-    if (several) {
-        for (Target *target : replaced) {
-            if (target->old)
-                keepBeside(target->target, target->kept);
-        }
+    // One file alone replaces its old one in a single rename.
+    for (Target *target : replaced) {
+        if (replaced.size() > 1 && target->old)
+            keepBeside(target->target, target->kept);
     }
     QStringList folders;
     for (size_t i = 0; i < replaced.size(); ++i) {
@@ -353,12 +351,9 @@ void FileOutput::commit()
         if (::rename(localFileName(target.temporary).constData(),
                      localFileName(target.target).constData()) != 0) {
             const int error = errno;
-            for (size_t j = 0; j < replaced.size(); ++j) {
-                if (j < i)
-                    replaced.at(j)->putBack();
-                else
-                    replaced.at(j)->discard();
-            }
+            // The renamed ones back, the others given up.
+            for (size_t j = 0; j < replaced.size(); ++j)
+                j < i ? replaced.at(j)->putBack() : replaced.at(j)->discard();
             throw writeFailure(target.target, error);
         }
         target.committed = true;

@@ -102,7 +102,7 @@ QString mediaName(double width, double height)
     const auto mm = [](double side) { return QString::number(side / pointsPerMm, 'f', 1); };
     const QString shorter = mm(std::min(width, height));
     const QString longer = mm(std::max(width, height));
-    const auto trimmed = [](QString side) {
+    const auto trimmed = [](const QString &side) -> QString {
         return side.endsWith(QLatin1String(".0")) ? side.chopped(2) : side;
     };
     return QStringLiteral("Custom.%1x%2mm").arg(trimmed(shorter), trimmed(longer));
