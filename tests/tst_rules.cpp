@@ -28,6 +28,7 @@ class TestRules : public QObject // clazy:exclude=ctor-missing-parent-argument
 private slots:
     void documentPlanMapsPlannedPages_data();
     void documentPlanMapsPlannedPages();
+    void oneFoldIsTheReportsSheets();
     void creepPerSheet_data();
     void creepPerSheet();
     void sewingStations_data();
@@ -66,6 +67,37 @@ void TestRules::documentPlanMapsPlannedPages()
     QCOMPARE(4 * documentPlan.sheetCount(), int(shown.size()));
     for (int p = 1; p <= int(shown.size()); ++p)
         QCOMPARE(documentPlan.documentPage(p), shown.at(p - 1));
+}
+
+// Folded once, the folded stack is the report's sheets, upright, each sheet as deep in the
+// block as it is far from the outside.
+void TestRules::oneFoldIsTheReportsSheets()
+{
+    for (int pages = 1; pages <= 120; ++pages) {
+        for (int size = 1; size <= 8; ++size) {
+            for (const plan::Block &block : plan::blocksOf(plan::makePlan(pages, size))) {
+                QCOMPARE(block.grids.size(), block.sheets.size());
+                for (qsizetype k = 0; k < block.sheets.size(); ++k) {
+                    const plan::Sheet sheet = block.sheets.at(k);
+                    const int depth = int(k);
+                    const int end = 4 * int(block.sheets.size());
+                    const auto cell = [depth](int page, int position) {
+                        return plan::Cell { page, false, depth, position };
+                    };
+                    const QList<plan::Cell> front { cell(sheet.front.left, end - 2 * depth),
+                                                    cell(sheet.front.right, 2 * depth + 1) };
+                    const QList<plan::Cell> back { cell(sheet.back.left, 2 * depth + 2),
+                                                   cell(sheet.back.right, end - 1 - 2 * depth) };
+                    QVERIFY2(block.grids.at(k).front == front && block.grids.at(k).back == back,
+                             qPrintable(QStringLiteral("%1 pages on %2: block %3, sheet %4")
+                                            .arg(pages)
+                                            .arg(size)
+                                            .arg(block.number)
+                                            .arg(k + 1)));
+                }
+            }
+        }
+    }
 }
 
 void TestRules::creepPerSheet_data()
@@ -128,8 +160,8 @@ void TestRules::sewingStations()
     const double height = 210 * pointsPerMm;
     const impose::Box area { 0, 0, width, height };
     const std::vector<impose::Line> marks = impose::sewingMarks(
-        width, area, impose::printableOf(width, height, printerMarginMm * pointsPerMm), stations,
-        marginMm * pointsPerMm, tapesMm * pointsPerMm);
+        width / 2, area, impose::printableOf(width, height, printerMarginMm * pointsPerMm),
+        stations, marginMm * pointsPerMm, tapesMm * pointsPerMm);
     QCOMPARE(int(marks.size()), int(fromHeadMm.size()));
     QList<double> found;
     for (const impose::Line &mark : marks) {
@@ -197,7 +229,7 @@ void TestRules::collationStaircase()
     const impose::Box area { 0, 0, width, 210 * pointsPerMm };
     QCOMPARE(std::min(blocks, impose::collationBarsPerRun(area)), run);
     for (int block = 0; block < blocks; ++block) {
-        const impose::Box bar = impose::collationBar(width, area, block, blocks);
+        const impose::Box bar = impose::collationBar(width / 2, area, block, blocks);
         QVERIFY(bar.height() >= 2 * pointsPerMm - 1e-9);
         QVERIFY(bar.lly >= area.lly - 1e-9 && bar.ury <= area.ury + 1e-9);
         if (block % run == 0)
@@ -205,7 +237,7 @@ void TestRules::collationStaircase()
         if (block % run == run - 1 && run > 1)
             QVERIFY(std::abs(bar.lly - area.lly) < 1e-6);
         if (block % run > 0) {
-            const impose::Box above = impose::collationBar(width, area, block - 1, blocks);
+            const impose::Box above = impose::collationBar(width / 2, area, block - 1, blocks);
             QVERIFY(above.lly - bar.lly >= 2.5 * pointsPerMm * 0.99);
         }
     }

@@ -71,14 +71,13 @@ namespace {
 
 } // namespace
 
-double creepOf(const Finishing &finishing, int sheet, int sheetsInBlock)
+double creepOf(const Finishing &finishing, int depth, int pairs)
 {
-    if (sheetsInBlock < 2)
+    if (pairs < 2)
         return 0;
-    const double total = finishing.paperThickness > 0
-        ? finishing.paperThickness * (sheetsInBlock - 1)
-        : finishing.creep;
-    return points(total) * sheet / (sheetsInBlock - 1);
+    const double total =
+        finishing.paperThickness > 0 ? finishing.paperThickness * (pairs - 1) : finishing.creep;
+    return points(total) * depth / (pairs - 1);
 }
 
 Box printableOf(double width, double height, double margin)
@@ -106,31 +105,55 @@ Box areaOf(double width, double height, const std::vector<Box> &pages)
     return area;
 }
 
+std::vector<FoldLine> foldLinesOf(plan::Fold fold, double width, double height)
+{
+    switch (fold) {
+    case plan::Fold::Quarto:
+        return { { false, height / 2, false }, { true, width / 2, true } };
+    case plan::Fold::Octavo:
+        return { { true, width / 2, false },
+                 { false, height / 2, false },
+                 { true, width / 4, true },
+                 { true, 3 * width / 4, true } };
+    case plan::Fold::Folio:
+        break;
+    }
+    return { { true, width / 2, true } };
+}
+
 std::vector<Line> foldMarks(double width, double height, const Box &printable,
-                            const std::vector<Box> &pages)
+                            const std::vector<Box> &pages, const FoldLine &fold)
 {
     const Box area = areaOf(width, height, pages);
-    const double fold = width / 2;
+    // Along the fold: before the pages' area and after it.
+    const double low = fold.vertical ? area.lly : area.llx;
+    const double high = fold.vertical ? area.ury : area.urx;
+    const double first = fold.vertical ? printable.lly : printable.llx;
+    const double last = fold.vertical ? printable.ury : printable.urx;
+    const double length = fold.vertical ? height : width;
+    const auto line = [&fold](double from, double to) -> Line {
+        return fold.vertical ? Line { fold.at, from, fold.at, to }
+                             : Line { from, fold.at, to, fold.at };
+    };
     std::vector<Line> lines;
-    const double belowEnd = std::min(area.lly - markGap, printable.ury);
-    const double belowStart = std::max(printable.lly, belowEnd - markLength);
+    const double belowEnd = std::min(low - markGap, last);
+    const double belowStart = std::max(first, belowEnd - markLength);
     if (belowEnd - belowStart >= tooShort && belowEnd >= tooShort)
-        lines.push_back({ fold, belowStart, fold, belowEnd });
-    const double aboveStart = std::max(area.ury + markGap, printable.lly);
-    const double aboveEnd = std::min(printable.ury, aboveStart + markLength);
-    if (aboveEnd - aboveStart >= tooShort && height - aboveStart >= tooShort)
-        lines.push_back({ fold, aboveStart, fold, aboveEnd });
+        lines.push_back(line(belowStart, belowEnd));
+    const double aboveStart = std::max(high + markGap, first);
+    const double aboveEnd = std::min(last, aboveStart + markLength);
+    if (aboveEnd - aboveStart >= tooShort && length - aboveStart >= tooShort)
+        lines.push_back(line(aboveStart, aboveEnd));
     return lines;
 }
 
 std::vector<Line> cropMarks(double width, double height, const Box &printable,
-                            const std::vector<Box> &pages)
+                            const std::vector<Box> &pages, double cellWidth, double cellHeight)
 {
-    const double half = width / 2;
     std::vector<Line> lines;
     for (const Box &page : pages) {
-        if (page.width() >= half - 0.5 && page.height() >= height - 0.5)
-            continue; // it fills its half: the sheet's edge is the trim
+        if (page.width() >= cellWidth - 0.5 && page.height() >= cellHeight - 0.5)
+            continue; // it fills its place: the sheet's edge or a fold is the trim
         // At each corner, a mark along each edge, running outwards from the corner.
         const std::array<std::pair<double, double>, 4> corners { { { page.llx, page.lly },
                                                                    { page.llx, page.ury },
@@ -153,10 +176,9 @@ std::vector<Line> cropMarks(double width, double height, const Box &printable,
     return lines;
 }
 
-std::vector<Line> sewingMarks(double width, const Box &area, const Box &printable, int stations,
+std::vector<Line> sewingMarks(double fold, const Box &area, const Box &printable, int stations,
                               double margin, double tapes)
 {
-    const double fold = width / 2;
     // A station the printer cannot reach is drawn at the nearest place it can.
     const double reach = tapes / 2;
     double top = std::min(area.ury - margin, printable.ury - reach);
@@ -189,12 +211,11 @@ int collationBarsPerRun(const Box &area)
     return std::max(1, int(area.height() / points(2.5) + 1e-6));
 }
 
-Box collationBar(double width, const Box &area, int block, int blocks)
+Box collationBar(double fold, const Box &area, int block, int blocks)
 {
     const int run = std::min(blocks, collationBarsPerRun(area));
     block %= run;
     blocks = run;
-    const double fold = width / 2;
     const double span = area.height();
     const double step = blocks > 1 ? span / blocks : span;
     const double barHeight = std::min(points(6), step * 0.8);

@@ -34,37 +34,51 @@ struct Finishing
 // A sewing mark reaches this far to each side of the fold, to be hidden in it.
 constexpr double sewingMarkReach = points(2);
 
-// In points: sheet `sheet` (0 the outermost) of a block of `sheetsInBlock` moves its pages
-// towards the fold by creep x sheet / (sheetsInBlock - 1).
-double creepOf(const Finishing &finishing, int sheet, int sheetsInBlock);
+// In points: a page whose leaf lies `depth` pairs of leaves deep (0 the outermost) in a
+// block of `pairs` pairs of leaves moves towards the spine by creep x depth / (pairs - 1).
+// Folded once, a pair of leaves is a sheet.
+double creepOf(const Finishing &finishing, int depth, int pairs);
 
 struct Line
 {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// A fold across the sheet: a vertical line at x = `at`, or a horizontal one at y = `at`.
+struct FoldLine
+{
+    bool vertical = true;
+    double at = 0;
+    bool spine = true; // else cut open after folding
+};
+
+// The folds of a sheet `width` by `height` folded as `fold` says. Folded three times, the
+// first fold's halves fold again at their middles, which become one spine.
+std::vector<FoldLine> foldLinesOf(plan::Fold fold, double width, double height);
+
 // Short marks at both ends of the fold, between the pages and the sheet's edge, inside
 // `printable`.
 std::vector<Line> foldMarks(double width, double height, const Box &printable,
-                            const std::vector<Box> &pages);
+                            const std::vector<Box> &pages, const FoldLine &fold);
 
-// Marks at the corners of each page that is smaller than its half, kept off every page
-// and inside `printable`.
+// Marks at the corners of each page that is smaller than its place, `cellWidth` by
+// `cellHeight`, kept off every page and inside `printable`.
 std::vector<Line> cropMarks(double width, double height, const Box &printable,
-                            const std::vector<Box> &pages);
+                            const std::vector<Box> &pages, double cellWidth, double cellHeight);
 
-// `stations` short marks across the fold, evenly spaced between `margin` from the head
-// and from the tail of the pages' area and kept inside `printable`. With `tapes`, each
-// station between the end ones is a pair `tapes` apart; the end ones, for the kettle
-// stitch, stay single.
-std::vector<Line> sewingMarks(double width, const Box &area, const Box &printable, int stations,
+// `stations` short marks across the spine at x = `fold`, evenly spaced between `margin`
+// from the head and from the tail of the pages' area and kept inside `printable`. With
+// `tapes`, each station between the end ones is a pair `tapes` apart; the end ones, for
+// the kettle stitch, stay single.
+std::vector<Line> sewingMarks(double fold, const Box &area, const Box &printable, int stations,
                               double margin, double tapes);
 
-// The filled bar across the fold on the outside of block `block` (from 0) of `blocks`:
-// the first at the head of the pages' area, the last at its tail, evenly stepped. Where
-// more blocks than `collationBarsPerRun` would make the bars too thin to see and their
-// numbers too close to read, the staircase starts again at the head after that many.
-Box collationBar(double width, const Box &area, int block, int blocks);
+// The filled bar across the spine at x = `fold` on the outside of block `block` (from 0)
+// of `blocks`: the first at the head of the pages' area, the last at its tail, evenly
+// stepped. Where more blocks than `collationBarsPerRun` would make the bars too thin to
+// see and their numbers too close to read, the staircase starts again at the head after
+// that many.
+Box collationBar(double fold, const Box &area, int block, int blocks);
 int collationBarsPerRun(const Box &area);
 
 // The pages' area on a side: the box around all its pages, or the sheet without any.

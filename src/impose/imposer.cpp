@@ -45,6 +45,19 @@ namespace {
         }
     }
 
+    // The backs as the printer prints them. Seen turned over about its vertical middle, a
+    // back stands as a flip on the sheet's short edge leaves it on a landscape sheet, and
+    // as a flip on its long edge does on a portrait one; the other flip turns it.
+    bool turnsBacks(const Settings &settings, const Result &result)
+    {
+        if (settings.duplex == Duplex::Manual)
+            return false;
+        if (settings.fold == plan::Fold::Folio)
+            return settings.duplex == Duplex::Long;
+        const bool landscape = result.paperWidth >= result.paperHeight;
+        return (settings.duplex == Duplex::Long) == landscape;
+    }
+
 } // namespace
 
 QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split)
@@ -58,13 +71,16 @@ QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split)
     return parts;
 }
 
-std::pair<double, double> sheetSize(const Source &source, const Paper &paper)
+std::pair<double, double> sheetSize(const Source &source, const Paper &paper, plan::Fold fold)
 {
+    // Folded twice, a sheet of paper is printed upright.
+    if (!paper.automatic && fold == plan::Fold::Quarto)
+        return { std::min(paper.width, paper.height), std::max(paper.width, paper.height) };
     if (!paper.automatic)
         return { paper.width, paper.height };
     const PageView &first = source.view(0);
-    const double width = 2 * first.width();
-    const double height = first.height();
+    const double width = plan::columnsOf(fold) * first.width();
+    const double height = plan::rowsOf(fold) * first.height();
     if (!(width >= 1 && height >= 1) || !std::isfinite(width) || !std::isfinite(height))
         throw Failure(Kind::NoPageSize, source.name());
     return { width, height };
@@ -76,10 +92,11 @@ Result impose(Source &source, const Settings &settings, Output &output, const Co
     const QString &file = document.name;
     checkCancelled(control, file);
     Result result;
-    result.plan =
-        plan::planDocument(source.pageCount(), settings.finishing.flyleaves, settings.limits);
+    result.plan = plan::planDocument(source.pageCount(), settings.finishing.flyleaves,
+                                     settings.limits, settings.fold);
     document.makeForms();
-    std::tie(result.paperWidth, result.paperHeight) = sheetSize(source, settings.paper);
+    std::tie(result.paperWidth, result.paperHeight) =
+        sheetSize(source, settings.paper, settings.fold);
     result.files = partsOf(result.plan, settings.split);
     output.prepare(int(result.files.size()), settings.split);
     checkMargins(settings.finishing, result.paperWidth, result.paperHeight, file);
@@ -109,9 +126,9 @@ Result impose(Source &source, const Settings &settings, Output &output, const Co
                 checkCancelled(control, file);
                 SideJob job;
                 job.side = sides.at(next);
-                job.turn = job.side.back && settings.duplex == Duplex::Long;
-                job.sheetsInBlock = int(result.plan.blocks.at(job.side.block).sheets.size());
-                job.creep = creepOf(settings.finishing, job.side.sheet, job.sheetsInBlock);
+                job.turn = job.side.back && turnsBacks(settings, result);
+                job.pairs = result.plan.blocks.at(job.side.block).sheetCount() *
+                    plan::pagesPerSheet(settings.fold) / 4;
                 job.blocks = int(result.plan.blocks.size());
                 kids.push_back(writer.side(job, pagesNode));
             }

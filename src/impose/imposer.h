@@ -26,6 +26,7 @@ namespace impose {
 // How the sheets are made; the defaults are the command line's.
 struct Settings
 {
+    plan::Fold fold = plan::Fold::Folio;
     plan::Limits limits;
     Paper paper;
     Duplex duplex = Duplex::Short;
@@ -66,8 +67,9 @@ struct Result
 QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split);
 
 // The sheet for this source and these settings, in points: the paper, or for automatic
-// paper two of the first page side by side. Throws Failure.
-std::pair<double, double> sheetSize(const Source &source, const Paper &paper);
+// paper the first page as many times as the fold puts on a side. Throws Failure.
+std::pair<double, double> sheetSize(const Source &source, const Paper &paper,
+                                    plan::Fold fold = plan::Fold::Folio);
 
 // Lays the source out and writes it to `output`; a file already there stays as it is
 // until every part is complete. Throws Failure. The same source may be imposed again with

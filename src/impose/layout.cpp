@@ -109,7 +109,7 @@ QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool r
 {
     QList<Side> sides;
     for (int b = 0; b < int(blocks.size()); ++b) {
-        const QList<plan::Sheet> &sheets = blocks.at(b).sheets;
+        const QList<plan::GridSheet> &sheets = blocks.at(b).grids;
         const int count = int(sheets.size());
         if (duplex != Duplex::Manual) {
             for (int k = 0; k < count; ++k) {

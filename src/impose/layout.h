@@ -79,7 +79,7 @@ struct Side
     int block = 0; // index into the blocks
     int sheet = 0; // 0 is the outermost
     bool back = false;
-    plan::Face face;
+    QList<plan::Cell> cells; // rows from the top, each from the left, as seen on the side
 };
 
 // Sides in print order; for Manual each block's fronts outermost first, then its backs

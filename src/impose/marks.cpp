@@ -41,6 +41,11 @@ std::string registrationStrokes(const std::vector<Line> &lines)
     return strokes(lines, "/Reg CS 1 SCN 0.25 w");
 }
 
+std::string cutStrokes(const std::vector<Line> &lines)
+{
+    return strokes(lines, "/Reg CS 1 SCN 0.25 w [2 1] 0 d");
+}
+
 std::string blackStrokes(const std::vector<Line> &lines, double lineWidth)
 {
     return strokes(lines, "0 G " + number(lineWidth) + " w");

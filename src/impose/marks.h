@@ -15,6 +15,8 @@ namespace impose {
 // Content stream text: the lines stroked in registration black, 0.25 pt, with the
 // separation colour space named `/Reg` in the side's resources.
 std::string registrationStrokes(const std::vector<Line> &lines);
+// The same dashed, for the folds to be cut open.
+std::string cutStrokes(const std::vector<Line> &lines);
 // Black strokes for the sewing stations, which the binder pierces.
 std::string blackStrokes(const std::vector<Line> &lines, double lineWidth);
 // A filled bar and its number beside it, in the font named `/Mk`.

@@ -21,14 +21,6 @@ namespace impose {
 
 namespace {
 
-    struct Half
-    {
-        int page = 0;
-        const char *name = nullptr;
-        Box box;
-        bool foldOnRight = false;
-    };
-
     // Where QPDFWriter's bytes go. qpdf finishes its pipelines in destructors, where
     // nothing may be thrown, so the sink keeps any failure to report when asked.
     class SinkPipeline : public Pipeline
@@ -108,37 +100,112 @@ SheetWriter::SheetWriter(Source::Document &document, const plan::DocumentPlan &p
                          const Finishing &finishing, double width, double height)
     : m_document(document), m_plan(plan), m_finishing(finishing), m_width(width), m_height(height)
 {
-    // The innermost sheet of the largest block moves furthest.
+    // The innermost leaves of the largest block move furthest.
     for (const plan::Block &block : plan.blocks) {
-        const int sheets = int(block.sheets.size());
-        m_creepRoom = std::max(m_creepRoom, creepOf(finishing, sheets - 1, sheets));
+        const int pairs = block.sheetCount() * plan::pagesPerSheet(plan.fold) / 4;
+        m_creepRoom = std::max(m_creepRoom, creepOf(finishing, pairs - 1, pairs));
     }
 }
 
-// The binder's marks for a side, drawn over its pages; empty without those options.
-std::string SheetWriter::marksFor(const SideJob &job, const std::vector<Box> &areas)
+namespace {
+
+    // The spine between two cells side by side in a row of `columns`, with the area of
+    // their pages, or of the cells where they carry none; nothing where the side does not
+    // hold both positions.
+    struct Spread
+    {
+        double fold = 0;
+        Box area;
+        bool upsideDown = false;
+    };
+
+} // namespace
+
+Box SheetWriter::cellBox(int cell) const
 {
-    const Box area = areaOf(m_width, m_height, areas);
+    const int columns = plan::columnsOf(m_plan.fold);
+    const int rows = plan::rowsOf(m_plan.fold);
+    const double cellWidth = m_width / columns;
+    const double cellHeight = m_height / rows;
+    const int column = cell % columns;
+    const int row = cell / columns;
+    return { column * cellWidth, (rows - 1 - row) * cellHeight, (column + 1) * cellWidth,
+             (rows - row) * cellHeight };
+}
+
+// The binder's marks for a side, drawn over its pages; empty without those options.
+std::string SheetWriter::marksFor(const SideJob &job, const std::vector<PlacedPage> &placed)
+{
+    std::vector<Box> areas;
+    for (const PlacedPage &page : placed)
+        areas.push_back(page.area);
     const Box printable = printableOf(m_width, m_height, points(m_finishing.printerMargin));
+    const QList<plan::Cell> &cells = job.side.cells;
+    const int positions = 4 * job.pairs;
+    // The spine between the cells of two facing pages of the block, and their pages' area.
+    const auto spreadOf = [&](int first, int second) -> std::optional<Spread> {
+        int a = -1;
+        int b = -1;
+        for (int i = 0; i < int(cells.size()); ++i) {
+            if (cells.at(i).position == first)
+                a = i;
+            if (cells.at(i).position == second)
+                b = i;
+        }
+        if (a < 0 || b < 0)
+            return std::nullopt;
+        std::vector<Box> pages;
+        for (const PlacedPage &page : placed) {
+            if (page.cell == a || page.cell == b)
+                pages.push_back(page.area);
+        }
+        const Box cellA = cellBox(a);
+        const Box cellB = cellBox(b);
+        const Box both { std::min(cellA.llx, cellB.llx), std::min(cellA.lly, cellB.lly),
+                         std::max(cellA.urx, cellB.urx), std::max(cellA.ury, cellB.ury) };
+        Spread spread;
+        spread.fold = std::max(cellA.llx, cellB.llx);
+        spread.area = pages.empty() ? both : areaOf(m_width, m_height, pages);
+        spread.upsideDown = cells.at(a).upsideDown;
+        return spread;
+    };
     std::string content;
     if (m_finishing.marks) {
-        std::vector<Line> lines = foldMarks(m_width, m_height, printable, areas);
-        const std::vector<Line> crops = cropMarks(m_width, m_height, printable, areas);
-        lines.insert(lines.end(), crops.begin(), crops.end());
-        content += registrationStrokes(lines);
+        std::vector<Line> spines;
+        std::vector<Line> cuts;
+        for (const FoldLine &fold : foldLinesOf(m_plan.fold, m_width, m_height)) {
+            const std::vector<Line> lines = foldMarks(m_width, m_height, printable, areas, fold);
+            (fold.spine ? spines : cuts)
+                .insert((fold.spine ? spines : cuts).end(), lines.begin(), lines.end());
+        }
+        const int columns = plan::columnsOf(m_plan.fold);
+        const int rows = plan::rowsOf(m_plan.fold);
+        const std::vector<Line> crops =
+            cropMarks(m_width, m_height, printable, areas, m_width / columns, m_height / rows);
+        spines.insert(spines.end(), crops.begin(), crops.end());
+        content += registrationStrokes(spines);
+        content += cutStrokes(cuts);
     }
-    const bool centreSpread = job.side.back && job.side.sheet == job.sheetsInBlock - 1;
-    if (m_finishing.sewingStations > 0 && centreSpread) {
-        content +=
-            blackStrokes(sewingMarks(m_width, area, printable, m_finishing.sewingStations,
-                                     points(m_finishing.sewingMargin), points(m_finishing.tapes)),
-                         0.5);
+    // The centre spread: the inside of the innermost pair of leaves, where the binder sews.
+    const std::optional<Spread> centre = spreadOf(positions / 2, positions / 2 + 1);
+    if (m_finishing.sewingStations > 0 && centre) {
+        content += blackStrokes(
+            sewingMarks(centre->fold, centre->area, printable, m_finishing.sewingStations,
+                        points(m_finishing.sewingMargin), points(m_finishing.tapes)),
+            0.5);
     }
-    if (m_finishing.collation && !job.side.back && job.side.sheet == 0) {
-        // The staircase runs down the pages' part of the spine that the printer prints.
-        const Box spine = clippedTo(area, printable);
-        content += collationMark(collationBar(m_width, spine, job.side.block, job.blocks),
-                                 job.side.block + 1);
+    // The outside of the block: its last page and its first, on either side of the spine.
+    const std::optional<Spread> outside =
+        m_finishing.collation ? spreadOf(positions, 1) : std::nullopt;
+    if (outside) {
+        // The staircase runs down the pages' part of the spine that the printer prints,
+        // from their heads.
+        const Box spine = clippedTo(outside->area, printable);
+        Box bar = collationBar(outside->fold, spine, job.side.block, job.blocks);
+        if (outside->upsideDown)
+            bar = { bar.llx, spine.lly + spine.ury - bar.ury, bar.urx,
+                    spine.lly + spine.ury - bar.lly };
+        content += collationMark(bar, job.side.block + 1);
         const int run = collationBarsPerRun(spine);
         if (run < job.blocks && (m_collationRestartsEvery == 0 || run < m_collationRestartsEvery))
             m_collationRestartsEvery = run;
@@ -169,31 +236,31 @@ void SheetWriter::addMarkResources(QPDFObjectHandle &resources)
     resources.replaceKey("/Font", fonts);
 }
 
-// A side's content: each half's page as "q matrix cm /Name Do Q", then the marks.
+// A side's content: each page as "q matrix cm /Name Do Q", then the marks.
 QPDFObjectHandle SheetWriter::side(const SideJob &job, const QPDFObjectHandle &pagesNode)
 {
     const double width = m_width;
     const double height = m_height;
     std::string content;
     QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
-    const std::array<Half, 2> halves {
-        { { job.side.face.left, "/L", { 0, 0, width / 2, height }, true },
-          { job.side.face.right, "/R", { width / 2, 0, width, height }, false } }
-    };
     Fitting fitting;
     fitting.scaleToFit = m_finishing.scaleToFit;
     fitting.againstFold = m_finishing.againstFold;
     fitting.gutter = points(m_finishing.gutter);
-    fitting.creep = job.creep;
     fitting.creepRoom = m_creepRoom;
-    std::vector<Box> areas;
-    for (const Half &half : halves) {
-        const int page = m_plan.documentPage(half.page);
+    const bool folio = m_plan.fold == plan::Fold::Folio;
+    std::vector<PlacedPage> placedPages;
+    for (int i = 0; i < int(job.side.cells.size()); ++i) {
+        const plan::Cell cell = job.side.cells.at(i);
+        const int page = m_plan.documentPage(cell.page);
         if (page == 0)
             continue;
+        // Columns meet the spine in pairs: every even one on its right.
+        const bool spineOnRight = i % 2 == 0;
+        fitting.creep = creepOf(m_finishing, cell.depth, job.pairs);
         const QPDFObjectHandle &form = m_document.forms[size_t(page) - 1];
         const std::optional<Placement> placed = form.isInitialized()
-            ? placeInHalf(m_document.views[size_t(page) - 1], half.box, half.foldOnRight, fitting)
+            ? placeInHalf(m_document.views[size_t(page) - 1], cellBox(i), spineOnRight, fitting)
             : std::nullopt;
         if (!placed) {
             // The page has an area, so the gutter and the creep took all the room.
@@ -203,15 +270,21 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const QPDFObjectHandle &p
                                millimetres(height) };
             throw failure;
         }
-        areas.push_back(placed->area);
+        placedPages.push_back({ placed->area, i });
         m_shrunkForCreep |= placed->shrunkForCreep;
         m_smallestScale = std::min(m_smallestScale, placed->scale);
-        const Matrix m = job.turn ? turned(placed->matrix, width, height) : placed->matrix;
-        content += "q " + QPDFMatrix(m.a, m.b, m.c, m.d, m.e, m.f).unparse() + " cm " + half.name +
-            " Do Q\n";
-        xobjects.replaceKey(half.name, form);
+        Matrix m = placed->matrix;
+        // A page on its head turns about the middle of where it lands.
+        if (cell.upsideDown)
+            m = turned(m, placed->area.llx + placed->area.urx, placed->area.lly + placed->area.ury);
+        if (job.turn)
+            m = turned(m, width, height);
+        const std::string name = folio ? (i == 0 ? "/L" : "/R") : "/P" + std::to_string(i + 1);
+        content +=
+            "q " + QPDFMatrix(m.a, m.b, m.c, m.d, m.e, m.f).unparse() + " cm " + name + " Do Q\n";
+        xobjects.replaceKey(name, form);
     }
-    const std::string marks = marksFor(job, areas);
+    const std::string marks = marksFor(job, placedPages);
     content += marks;
     // A PDF page is at most 14,400 units a side; a larger sheet counts in larger units.
     const double unit = std::max(1.0, std::max(width, height) / largestSide);

@@ -23,10 +23,16 @@ class ByteSink;
 struct SideJob
 {
     Side side;
-    bool turn = false; // the side turned 180 degrees, for flip on the long edge
-    double creep = 0; // points
-    int sheetsInBlock = 1;
+    bool turn = false; // the side turned 180 degrees, for the printer's flip
+    int pairs = 1; // pairs of leaves in the folded block
     int blocks = 1;
+};
+
+// A page as it lands on a side, for the marks around it.
+struct PlacedPage
+{
+    Box area;
+    int cell = 0;
 };
 
 class SheetWriter
@@ -46,7 +52,8 @@ public:
     int collationRestartsEvery() const { return m_collationRestartsEvery; }
 
 private:
-    std::string marksFor(const SideJob &job, const std::vector<Box> &areas);
+    std::string marksFor(const SideJob &job, const std::vector<PlacedPage> &placed);
+    Box cellBox(int cell) const;
     void addMarkResources(QPDFObjectHandle &resources);
 
     Source::Document &m_document;

@@ -15,7 +15,10 @@ namespace {
     // The report's words share the window's translation context.
     QString tr(const char *text) { return QCoreApplication::translate("Lagomat", text); }
 
-    int sheetsFor(int pages) { return (pages + 3) / 4; }
+    int sheetsFor(int pages, int pagesPerSheet)
+    {
+        return (pages + pagesPerSheet - 1) / pagesPerSheet;
+    }
 
     // Whole numbers below a million print as plain digits in this format.
     QString general(int value) { return QString::number(double(value), 'g', 6); }
@@ -30,15 +33,15 @@ namespace {
 
 } // namespace
 
-int chooseBlockSize(int pages, int lower, int upper)
+int chooseBlockSize(int pages, int lower, int upper, int pagesPerSheet)
 {
     int best = upper;
     int bestDiff = upper;
     for (int candidate = upper; lower < candidate; --candidate) {
-        const int rest = pages % (4 * candidate);
+        const int rest = pages % (pagesPerSheet * candidate);
         if (rest == 0)
             return candidate;
-        const int diff = candidate - sheetsFor(rest);
+        const int diff = candidate - sheetsFor(rest, pagesPerSheet);
         if (diff < bestDiff) {
             bestDiff = diff;
             best = candidate;
@@ -47,16 +50,17 @@ int chooseBlockSize(int pages, int lower, int upper)
     return best;
 }
 
-BlockPlan makePlan(int pages, int sheetsPerBlock)
+BlockPlan makePlan(int pages, int sheetsPerBlock, int pagesPerSheet)
 {
     BlockPlan blockPlan;
     blockPlan.pages = pages;
+    blockPlan.pagesPerSheet = pagesPerSheet;
     blockPlan.sheetsPerBlock = sheetsPerBlock;
-    blockPlan.pagesPerBlock = 4 * sheetsPerBlock;
+    blockPlan.pagesPerBlock = pagesPerSheet * sheetsPerBlock;
     blockPlan.fullBlocks = pages / blockPlan.pagesPerBlock;
     blockPlan.fullPages = blockPlan.fullBlocks * blockPlan.pagesPerBlock;
     blockPlan.rest = pages - blockPlan.fullPages;
-    blockPlan.lastSheets = sheetsFor(blockPlan.rest);
+    blockPlan.lastSheets = sheetsFor(blockPlan.rest, pagesPerSheet);
     return blockPlan;
 }
 
@@ -90,7 +94,7 @@ void writeReport(const BlockPlan &blockPlan, TextSink &sink)
     writeReport(blockPlan, sink, [pages](int planned) { return planned > pages ? 0 : planned; });
 }
 
-void writeReport(const BlockPlan &blockPlan, TextSink &sink, const ShownPage &shown)
+void writeSummary(const BlockPlan &blockPlan, TextSink &sink)
 {
     sink.write(QString::number(blockPlan.fullBlocks) + tr(" Block a ") +
                QString::number(blockPlan.sheetsPerBlock) + tr(" Blatt, ") +
@@ -101,7 +105,11 @@ void writeReport(const BlockPlan &blockPlan, TextSink &sink, const ShownPage &sh
                    general(blockPlan.rest) + tr(" Seiten\n"));
     }
     sink.write(QStringLiteral("-------------\n"));
+}
 
+void writeReport(const BlockPlan &blockPlan, TextSink &sink, const ShownPage &shown)
+{
+    writeSummary(blockPlan, sink);
     for (int i = 0; i < blockPlan.fullBlocks; ++i) {
         const int first = i * blockPlan.pagesPerBlock;
         listBlock(sink, i, first, first + blockPlan.pagesPerBlock, 2 * blockPlan.sheetsPerBlock,

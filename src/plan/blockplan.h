@@ -9,10 +9,12 @@ namespace plan {
 
 class TextSink;
 
-// How a document of `pages` pages falls into blocks of `sheetsPerBlock` sheets.
+// How a document of `pages` pages falls into blocks of `sheetsPerBlock` sheets, each sheet
+// carrying `pagesPerSheet` pages: 4 folded once, 8 twice, 16 three times.
 struct BlockPlan
 {
     int pages = 0;
+    int pagesPerSheet = 4;
     int sheetsPerBlock = 0;
     int pagesPerBlock = 0;
     int fullBlocks = 0;
@@ -24,9 +26,12 @@ struct BlockPlan
 // Counts down from `upper` to `lower` + 1 and takes the first size that divides the page
 // count exactly, else the one whose last block comes closest to full (the larger on a tie).
 // With equal limits the size is that limit.
-int chooseBlockSize(int pages, int lower, int upper);
+int chooseBlockSize(int pages, int lower, int upper, int pagesPerSheet = 4);
 
-BlockPlan makePlan(int pages, int sheetsPerBlock);
+BlockPlan makePlan(int pages, int sheetsPerBlock, int pagesPerSheet = 4);
+
+// The report's summary lines, up to the line that ends them.
+void writeSummary(const BlockPlan &blockPlan, TextSink &sink);
 
 // The number a planned page shows in the report, 0 for a blank.
 using ShownPage = std::function<int(int planned)>;

@@ -24,6 +24,7 @@ struct Limits
 // the block size chosen within the limits, and every block's sheets.
 struct DocumentPlan
 {
+    Fold fold = Fold::Folio;
     int pages = 0; // the document's own
     int flyleaves = 0; // blank leaves at each end, two pages each
     int plannedPages = 0;
@@ -35,10 +36,12 @@ struct DocumentPlan
     int sheetCount() const;
 };
 
-DocumentPlan planDocument(int pages, int flyleaves, Limits limits);
+DocumentPlan planDocument(int pages, int flyleaves, Limits limits, Fold fold = Fold::Folio);
 
 // The window's report of the plan, numbered with the document's own pages: a flyleaf
 // is a blank (0), as are the pages that fill the last block after the back flyleaves.
+// Folded more than once, each side lists its rows from the top, " / " between them, each
+// row from the left, a page on its head marked "*".
 void writeReport(const DocumentPlan &documentPlan, TextSink &sink);
 
 } // namespace plan

@@ -11,15 +11,93 @@ namespace plan {
 
 namespace {
 
-    Block blockOf(int number, int first, int sheetCount, int pages, bool last)
+    // A piece of a sheet as it is folded: where it lies in the folded stack, which of its
+    // faces looks up, and whether its head still points to the top.
+    struct Panel
     {
-        const int end = first + 4 * sheetCount;
+        int sheet = 0;
+        int cell = 0; // on the front, rows from the top
+        int x = 0;
+        int y = 0;
+        int layer = 0; // from the bottom
+        bool frontUp = true;
+        bool headUp = true;
+    };
+
+    // Folds the sheets of a block as `foldingSteps` says and reads the folded block from
+    // its cover, the spine on the left: each piece, from the top down, carries the next
+    // page on its upper face and the one after on its lower face.
+    QList<GridSheet> foldedGrids(int sheetCount, Fold fold, int first, int pages)
+    {
+        int width = columnsOf(fold);
+        int height = rowsOf(fold);
+        const int cells = width * height;
+        // Folding the stack fronts up, halves back behind, is folding it fronts down,
+        // the first sheet at the bottom, halves up over the rest, as seen from below.
+        std::vector<Panel> panels;
+        for (int sheet = 0; sheet < sheetCount; ++sheet) {
+            for (int cell = 0; cell < cells; ++cell) {
+                panels.push_back(
+                    { sheet, cell, width - 1 - cell % width, cell / width, sheet, false, true });
+            }
+        }
+        for (const FoldStep step : foldingSteps(fold)) {
+            int top = 0;
+            for (const Panel &panel : panels)
+                top = std::max(top, panel.layer);
+            const int half = (step.vertical ? width : height) / 2;
+            for (Panel &panel : panels) {
+                int &along = step.vertical ? panel.x : panel.y;
+                if (along < half) {
+                    along = 2 * half - 1 - along;
+                    panel.layer = 2 * top + 1 - panel.layer;
+                    panel.frontUp = !panel.frontUp;
+                    if (!step.vertical)
+                        panel.headUp = !panel.headUp;
+                }
+                along -= half;
+            }
+            (step.vertical ? width : height) = half;
+        }
+        std::sort(panels.begin(), panels.end(),
+                  [](const Panel &a, const Panel &b) { return a.layer > b.layer; });
+        const int leaves = int(panels.size());
+        QList<GridSheet> grids(sheetCount);
+        for (GridSheet &grid : grids) {
+            grid.front.resize(cells);
+            grid.back.resize(cells);
+        }
+        const int columns = columnsOf(fold);
+        for (int k = 0; k < leaves; ++k) {
+            const Panel &panel = panels.at(size_t(k));
+            const auto planned = [first, pages](int page) {
+                return first + page > pages ? 0 : first + page;
+            };
+            const int depth = std::min(k, leaves - 1 - k);
+            const Cell upper { planned(2 * k + 1), !panel.headUp, depth, 2 * k + 1 };
+            const Cell lower { planned(2 * k + 2), !panel.headUp, depth, 2 * k + 2 };
+            GridSheet &grid = grids[panel.sheet];
+            const int column = panel.cell % columns;
+            // The back, seen turned over about the vertical middle, mirrors the columns.
+            const int behind = panel.cell - column + (columns - 1 - column);
+            grid.front[panel.cell] = panel.frontUp ? upper : lower;
+            grid.back[behind] = panel.frontUp ? lower : upper;
+        }
+        return grids;
+    }
+
+    Block blockOf(int number, int first, int sheetCount, int pages, bool last, Fold fold)
+    {
+        const int end = first + pagesPerSheet(fold) * sheetCount;
         const auto shown = [pages](int page) { return page > pages ? 0 : page; };
         Block block;
         block.number = number;
         block.firstPage = first + 1;
         block.lastPage = std::min(end, pages);
         block.last = last;
+        block.grids = foldedGrids(sheetCount, fold, first, pages);
+        if (fold != Fold::Folio)
+            return block;
         block.sheets.reserve(sheetCount);
         // Sheet k holds the k-th page from each end of the block on its front and the two
         // pages behind them on its back.
@@ -32,17 +110,41 @@ namespace {
 
 } // namespace
 
+int pagesPerSheet(Fold fold) { return 4 * columnsOf(fold) * rowsOf(fold) / 2; }
+
+Fold foldOf(int pagesPerSheet)
+{
+    return pagesPerSheet == 16 ? Fold::Octavo : pagesPerSheet == 8 ? Fold::Quarto : Fold::Folio;
+}
+
+int columnsOf(Fold fold) { return fold == Fold::Octavo ? 4 : 2; }
+
+int rowsOf(Fold fold) { return fold == Fold::Folio ? 1 : 2; }
+
+QList<FoldStep> foldingSteps(Fold fold)
+{
+    switch (fold) {
+    case Fold::Quarto:
+        return { { false }, { true } };
+    case Fold::Octavo:
+        return { { true }, { false }, { true } };
+    case Fold::Folio:
+        break;
+    }
+    return { { true } };
+}
+
 QList<Block> blocksOf(const BlockPlan &blockPlan)
 {
     QList<Block> blocks;
     blocks.reserve(blockPlan.fullBlocks + 1);
     for (int i = 0; i < blockPlan.fullBlocks; ++i) {
         blocks.append(blockOf(i + 1, i * blockPlan.pagesPerBlock, blockPlan.sheetsPerBlock,
-                              blockPlan.pages, false));
+                              blockPlan.pages, false, foldOf(blockPlan.pagesPerSheet)));
     }
     if (blockPlan.rest > 0) {
         blocks.append(blockOf(blockPlan.fullBlocks + 1, blockPlan.fullPages, blockPlan.lastSheets,
-                              blockPlan.pages, true));
+                              blockPlan.pages, true, foldOf(blockPlan.pagesPerSheet)));
     }
     return blocks;
 }

@@ -26,18 +26,65 @@ struct Sheet
     Face back;
 };
 
+// How often a sheet is folded: once (folio, 4 pages, 2 x 1 on each side of a landscape
+// sheet), twice (quarto, 8 pages, 2 x 2 on a portrait sheet) or three times (octavo, 16
+// pages, 4 x 2 on a landscape sheet).
+enum class Fold { Folio, Quarto, Octavo };
+
+int pagesPerSheet(Fold fold);
+Fold foldOf(int pagesPerSheet);
+int columnsOf(Fold fold); // pages across a side
+int rowsOf(Fold fold); // pages down a side
+
+// One page's place on a side: the planned page (0 blank), whether it stands on its head,
+// how deep its leaf lies in the folded block (0 the outermost pair of leaves), and which
+// page of the block it is.
+struct Cell
+{
+    int page = 0;
+    bool upsideDown = false;
+    int depth = 0;
+    int position = 0; // its page in the block, from 1, blank or not
+    bool operator==(Cell other) const
+    {
+        return page == other.page && upsideDown == other.upsideDown && depth == other.depth &&
+            position == other.position;
+    }
+};
+
+// A sheet's sides as grids of cells, rows from the top, each from the left, as seen on
+// that side; the back as seen after turning the sheet over about its vertical middle.
+struct GridSheet
+{
+    QList<Cell> front;
+    QList<Cell> back;
+};
+
 struct Block
 {
     int number = 0; // from 1
     int firstPage = 0;
     int lastPage = 0; // the last page of the document in it
     bool last = false; // the partly filled last block
-    QList<Sheet> sheets; // outermost first
+    QList<Sheet> sheets; // outermost first; folio only
+    QList<GridSheet> grids; // every fold's sheets, as the stack lies, the first on top
+    int sheetCount() const { return int(grids.size()); }
 };
 
 // Every block of the plan with its sheets, for any page count from 1 up. Sheet k carries
-// the k-th front pair of the report and the k-th back pair from the end.
+// the k-th front pair of the report and the k-th back pair from the end. A block's sheets
+// stacked fronts up, the first on top, and folded as `foldingSteps` says, read as the
+// document in order.
 QList<Block> blocksOf(const BlockPlan &blockPlan);
+
+// The folds in the order made, with the stack fronts up: each folds the right half (a
+// vertical fold) or the top half (a horizontal one) back behind the rest. The last is
+// the spine; the others are cut open.
+struct FoldStep
+{
+    bool vertical = true;
+};
+QList<FoldStep> foldingSteps(Fold fold);
 
 // The pages of a block folded and nested, outermost sheet outside, in the order a reader
 // meets them: cover first, back cover last.
@@ -47,3 +94,5 @@ QList<int> readingOrder(const Block &block);
 
 Q_DECLARE_TYPEINFO(plan::Face, Q_PRIMITIVE_TYPE);
 Q_DECLARE_TYPEINFO(plan::Sheet, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(plan::Cell, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(plan::FoldStep, Q_PRIMITIVE_TYPE);
