@@ -181,7 +181,8 @@ int run(const Options &options)
     if (options.action == Options::Action::Report) {
         warnFindings(options, source->findings());
         const plan::DocumentPlan documentPlan = plan::planDocument(
-            source->pageCount(), options.settings.finishing.flyleaves, options.settings.limits);
+            source->pageCount(), options.settings.finishing.flyleaves, options.settings.limits,
+            options.settings.fold);
         StdoutSink sink;
         plan::writeReport(documentPlan, sink);
         if (delivered(stdout))

@@ -207,6 +207,10 @@ QList<QCommandLineOption> mainOptions()
         valued("min", "Fewest sheets per block (default 4).", "N"),
         valued("max", "Most sheets per block (default 10).", "N"),
         valued("sheets", "A fixed block size, the same as --min N --max N.", "N"),
+        { QStringLiteral("fold"),
+          QStringLiteral("folio (default: 4 pages a sheet, folded once), quarto (8, folded twice) "
+                         "or octavo (16, three times)."),
+          QStringLiteral("FOLD"), QStringLiteral("folio") },
         { QStringLiteral("paper"),
           QStringLiteral("auto (default), a3, a4, a5, letter, legal, tabloid, or WxHUNIT such as "
                          "297x210mm, 11x8.5in, 842x595pt; always landscape."),
@@ -257,6 +261,20 @@ QString readLimits(const QCommandLineParser &parser, plan::Limits &limits)
             lower = upper;
     }
     limits = { *lower, *upper };
+    return {};
+}
+
+QString readFold(const QCommandLineParser &parser, plan::Fold &fold)
+{
+    const QString name = valueOf(parser, "fold");
+    if (name == QLatin1String("folio"))
+        fold = plan::Fold::Folio;
+    else if (name == QLatin1String("quarto"))
+        fold = plan::Fold::Quarto;
+    else if (name == QLatin1String("octavo"))
+        fold = plan::Fold::Octavo;
+    else
+        return QStringLiteral("unknown --fold '%1'; give folio, quarto or octavo").arg(name);
     return {};
 }
 
@@ -368,7 +386,8 @@ ParsedArguments parseArguments(const QStringList &arguments)
     // In this order, the first that finds fault says so.
     impose::Settings &settings = options.settings;
     for (const QString &error :
-         { readLimits(parser, settings.limits), readPaper(parser, settings.paper),
+         { readFold(parser, settings.fold), readLimits(parser, settings.limits),
+           readPaper(parser, settings.paper),
            readPrinting(parser, settings), readFinishing(parser, settings.finishing),
            readFiles(parser, options), refusedWithReport(parser) }) {
         if (!error.isEmpty()) {

@@ -6,8 +6,12 @@
 #include "messages.h"
 #include "paper.h"
 
+#include "units.h"
+
 #include <QDir>
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 
@@ -32,18 +36,19 @@ QString pagesWord(int count)
 QString blocksLine(const Options &options, const impose::Result &result)
 {
     const QList<plan::Block> &blocks = result.plan.blocks;
-    const int size = int(blocks.constFirst().sheets.size());
+    const int size = blocks.constFirst().sheetCount();
     // A last block as large as the others is counted with them, its blank pages said.
     const bool smallerLast = blocks.constLast().last && blocks.size() > 1 &&
-        int(blocks.constLast().sheets.size()) < size;
+        blocks.constLast().sheetCount() < size;
     const int alike = int(blocks.size()) - (smallerLast ? 1 : 0);
     QString shape =
         QStringLiteral("%1 %2 of %3")
             .arg(alike)
             .arg(alike == 1 ? QStringLiteral("block") : QStringLiteral("blocks"), sheetsWord(size));
     if (smallerLast)
-        shape += QStringLiteral(" and a last one of %1").arg(blocks.constLast().sheets.size());
-    const int blank = 4 * result.plan.sheetCount() - result.plan.plannedPages;
+        shape += QStringLiteral(" and a last one of %1").arg(blocks.constLast().sheetCount());
+    const int blank =
+        plan::pagesPerSheet(result.plan.fold) * result.plan.sheetCount() - result.plan.plannedPages;
     if (!smallerLast && blocks.size() > 1 && blank > 0)
         shape += QStringLiteral(", the last with %1 blank").arg(pagesWord(blank));
     const int flyleaves = result.plan.flyleaves;
@@ -58,6 +63,43 @@ QString blocksLine(const Options &options, const impose::Result &result)
         .arg(shownName(options.input), pages, shape, sheetsWord(result.plan.sheetCount()));
 }
 
+// How to fold a block, as a person does it with the printed stack in their hands, and the
+// grain that folds cleanly: along the spine, which runs down the sheet.
+QStringList folding(plan::Fold fold, const impose::Result &result)
+{
+    QStringList lines;
+    switch (fold) {
+    case plan::Fold::Folio:
+        lines << QStringLiteral("fold each sheet in the middle, its front outside, and nest a "
+                                "block's sheets, the first outside");
+        break;
+    case plan::Fold::Quarto:
+        lines << QStringLiteral("fold each block as one stack, fronts up, its first sheet on "
+                                "top: the top half back behind")
+              << QStringLiteral("the bottom half (the head fold), then the right half back "
+                                "behind the left (the spine);")
+              << QStringLiteral("turn it over, page 1 on top and the spine on the left, and cut "
+                                "the head fold open");
+        break;
+    case plan::Fold::Octavo:
+        lines << QStringLiteral("fold each block as one stack, fronts up, its first sheet on "
+                                "top: the right half back behind")
+              << QStringLiteral("the left (the fore-edge fold), the top half back behind the "
+                                "bottom (the head fold), then the")
+              << QStringLiteral("right half back behind the left (the spine); turn it over, "
+                                "page 1 on top and the spine on the")
+              << QStringLiteral("left, and cut the head and fore-edge folds open");
+        break;
+    }
+    const bool longGrain = result.paperHeight >= result.paperWidth;
+    lines << QStringLiteral("fold with the grain: %1 grain: the grain runs along the sheet's %2 "
+                            "edge (%3 mm), parallel to the spine")
+                 .arg(longGrain ? QStringLiteral("long") : QStringLiteral("short"),
+                      longGrain ? QStringLiteral("long") : QStringLiteral("short"))
+                 .arg(std::round(impose::millimetres(result.paperHeight)));
+    return lines;
+}
+
 } // namespace
 
 QStringList summary(const Options &options, const impose::Result &result)
@@ -69,14 +111,18 @@ QStringList summary(const Options &options, const impose::Result &result)
     say(blocksLine(options, result));
     const QString paper = impose::describePaper(result.paperWidth, result.paperHeight);
     const QString sides = QStringLiteral("%1 sides").arg(2 * sheets);
+    const QString orientation = result.paperHeight > result.paperWidth
+        ? QStringLiteral("portrait")
+        : QStringLiteral("landscape");
     if (result.files.size() == 1) {
-        say(QStringLiteral("wrote %1: %2 on %3, landscape")
-                .arg(shownName(result.files.first().path, true), sides, paper));
+        say(QStringLiteral("wrote %1: %2 on %3, %4")
+                .arg(shownName(result.files.first().path, true), sides, paper, orientation));
     } else {
-        say(QStringLiteral("wrote %1 files, one a block, %2 to %3: %4 on %5, landscape")
+        say(QStringLiteral("wrote %1 files, one a block, %2 to %3: %4 on %5, %6")
                 .arg(result.files.size())
                 .arg(QDir::toNativeSeparators(result.files.first().path),
-                     QDir::toNativeSeparators(result.files.last().path), sides, paper));
+                     QDir::toNativeSeparators(result.files.last().path), sides, paper,
+                     orientation));
     }
 
     // Automatic paper is whatever two pages make; a home printer takes A4 or Letter.
@@ -97,6 +143,8 @@ QStringList summary(const Options &options, const impose::Result &result)
             break;
         }
     }
+    for (const QString &line : folding(options.settings.fold, result))
+        say(line);
     // Scaled to fit, the pages would leave the places that creep and marks were made for.
     switch (options.settings.duplex) {
     case impose::Duplex::Short:
@@ -133,7 +181,7 @@ QStringList summary(const Options &options, const impose::Result &result)
     for (const impose::WrittenFile &file : result.files) {
         int side = 1;
         for (int b = file.firstBlock; b < file.firstBlock + file.blockCount; ++b) {
-            const int count = int(blocks.at(b).sheets.size());
+            const int count = blocks.at(b).sheetCount();
             const int firstBack = side + count;
             const int lastBack = side + 2 * count - 1;
             if (piped) {

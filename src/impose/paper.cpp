@@ -79,10 +79,12 @@ std::optional<Paper> parsePaper(const QString &text, bool *outOfRange)
 
 namespace {
 
-    // How far the sheet is from a named paper, turned landscape, in points.
+    // How far the sheet is from a named paper, either way up, in points.
     double offFrom(const Named &paper, double width, double height)
     {
-        return std::max(std::abs(paper.height - width), std::abs(paper.width - height));
+        const double longer = std::max(width, height);
+        const double shorter = std::min(width, height);
+        return std::max(std::abs(paper.height - longer), std::abs(paper.width - shorter));
     }
 
     // Two A5 pages side by side are a millimetre short of A4, and print on it.
@@ -115,7 +117,8 @@ PrinterPaper comparedWithPrinterPaper(double width, double height)
     if (about(a4, width, height) || about(letter, width, height))
         return PrinterPaper::Fits;
     const auto larger = [width, height](const Named &paper) {
-        return width > paper.height + 1 || height > paper.width + 1;
+        return std::max(width, height) > paper.height + 1 ||
+            std::min(width, height) > paper.width + 1;
     };
     if (larger(a4) && larger(letter))
         return PrinterPaper::Larger;

@@ -1,0 +1,310 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Quarto and octavo judged by folding them. A small model of paper lays each printed
+// sheet down with its back behind it as the printer puts it there, stacks a block's
+// sheets as the summary says, folds the stack along the folds the summary names, turns it
+// over, and reads the leaves from the top: every page must come in the document's order,
+// its head up. Where each page lies and which way its head points, poppler tells.
+
+#include "imposerun.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+using namespace imposerun;
+
+// A page as it lies in the model: its middle, how deep in the stack (0 the nearest to
+// the person folding), whether it faces them, and whether its head points up.
+struct Piece
+{
+    int page = 0;
+    double x = 0;
+    double y = 0; // grows downwards
+    int depth = 0;
+    bool facing = true;
+    bool headUp = true;
+};
+
+// The folds the summary names, in its order: true for "the right half back behind the
+// left", false for "the top half back behind the bottom".
+QList<bool> foldsSaid(const QString &summary)
+{
+    static const QRegularExpression fold(
+        QStringLiteral("the\\s+(right|top)\\s+half\\s+back\\s+behind"));
+    QList<bool> folds;
+    for (const QRegularExpressionMatch &match : fold.globalMatch(summary))
+        folds.append(match.captured(1) == QLatin1String("right"));
+    return folds;
+}
+
+// The numbered pages of one side with their heads: a head mark above its number is a
+// page upright. Cells of `columns` by `rows` tell which mark is whose.
+QList<Piece> piecesOn(const Page &side, int columns, int rows)
+{
+    const auto cellOf = [&](const QPointF &at) {
+        const int column = std::clamp(int(at.x() / (side.size.width() / columns)), 0, columns - 1);
+        const int row = std::clamp(int(at.y() / (side.size.height() / rows)), 0, rows - 1);
+        return row * columns + column;
+    };
+    QList<Piece> pieces;
+    for (const Word &number : side.words) {
+        bool ok = false;
+        const int page = number.text.toInt(&ok);
+        if (!ok)
+            continue;
+        const QPointF middle = number.box.center();
+        Piece piece;
+        piece.page = page;
+        piece.x = middle.x();
+        piece.y = middle.y();
+        for (const Word &head : side.words) {
+            if (head.text == QLatin1String("head") && cellOf(head.box.center()) == cellOf(middle))
+                piece.headUp = head.box.center().y() < middle.y();
+        }
+        pieces.append(piece);
+    }
+    return pieces;
+}
+
+// Folds the pieces: each fold takes the right (or top) half of the packet back behind
+// the rest, reflected about the fold, its `layers` in reverse order behind the deepest.
+// Blank pages are no pieces, so the layers are counted, not found.
+void fold(QList<Piece> &pieces, QRectF &packet, bool vertical, int &layers)
+{
+    const int deepest = layers - 1;
+    layers *= 2;
+    const double line = vertical ? packet.center().x() : packet.center().y();
+    for (Piece &piece : pieces) {
+        double &along = vertical ? piece.x : piece.y;
+        const bool moves = vertical ? along > line : along < line;
+        if (!moves)
+            continue;
+        along = 2 * line - along;
+        piece.depth = 2 * deepest + 1 - piece.depth;
+        piece.facing = !piece.facing;
+        if (!vertical)
+            piece.headUp = !piece.headUp;
+    }
+    if (vertical)
+        packet.setRight(line);
+    else
+        packet.setTop(line);
+}
+
+} // namespace
+
+// QTEST_MAIN makes the test object; it never has a parent.
+class TestFolds : public QObject // clazy:exclude=ctor-missing-parent-argument
+{
+    Q_OBJECT
+
+private slots:
+    void foldedBlocksReadInOrder_data();
+    void foldedBlocksReadInOrder();
+    void marksOnTheSpine_data();
+    void marksOnTheSpine();
+};
+
+void TestFolds::foldedBlocksReadInOrder_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("sheetsPerBlock"); // the full blocks'
+    QTest::addColumn<int>("lastSheets"); // a last block's, or 0
+    QTest::addColumn<int>("flyleaves");
+    QTest::newRow("quarto, 1 sheet a block")
+        << 16 << words("--fold quarto --sheets 1") << 1 << 0 << 0;
+    QTest::newRow("quarto, 2 sheets a block")
+        << 32 << words("--fold quarto --sheets 2") << 2 << 0 << 0;
+    QTest::newRow("quarto, 3 sheets, a last block of 1 with blanks")
+        << 53 << words("--fold quarto --sheets 3") << 3 << 1 << 0;
+    QTest::newRow("quarto, 2 sheets, flip on the long edge")
+        << 32 << words("--fold quarto --sheets 2 --duplex long") << 2 << 0 << 0;
+    QTest::newRow("quarto with flyleaves, chosen from 2..3")
+        << 40 << words("--fold quarto --min 2 --max 3 --flyleaves 2") << 3 << 0 << 2;
+    QTest::newRow("octavo, 1 sheet a block")
+        << 32 << words("--fold octavo --sheets 1") << 1 << 0 << 0;
+    QTest::newRow("octavo, 2 sheets a block")
+        << 64 << words("--fold octavo --sheets 2") << 2 << 0 << 0;
+    QTest::newRow("octavo, 3 sheets, a last block of 2 with blanks")
+        << 70 << words("--fold octavo --sheets 3") << 3 << 2 << 0;
+    QTest::newRow("octavo, 2 sheets, flip on the long edge")
+        << 40 << words("--fold octavo --sheets 2 --duplex long") << 2 << 1 << 0;
+}
+
+// Sheet by sheet, each block folded as the summary says reads as the document.
+void TestFolds::foldedBlocksReadInOrder()
+{
+    QFETCH(int, pages);
+    QFETCH(QStringList, options);
+    QFETCH(int, sheetsPerBlock);
+    QFETCH(int, lastSheets);
+    QFETCH(int, flyleaves);
+    const bool octavo = options.contains(QLatin1String("octavo"));
+    const bool longEdge = options.contains(QLatin1String("long"));
+    const int columns = octavo ? 4 : 2;
+    const int rows = 2;
+    const int perSheet = 4 * columns * rows / 2;
+
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("folded.pdf"));
+    const Run result = runImpose(
+        QStringList { testfiles::numbered(pages, { 105, 148 }), QStringLiteral("-o"), output } +
+        options);
+    QCOMPARE(result.code, 0);
+    const QString summary = QString::fromUtf8(result.out);
+    const QList<bool> folds = foldsSaid(summary);
+    QCOMPARE(folds.size(), octavo ? 3 : 2);
+    QVERIFY(summary.contains(QLatin1String("turn it over, page 1 on top and the spine on the")));
+    const QList<Page> sides = readPages(output);
+    const int planned = pages + 4 * flyleaves;
+    const int fullBlocks = planned / (perSheet * sheetsPerBlock);
+    QCOMPARE(sides.size(), 2 * (fullBlocks * sheetsPerBlock + lastSheets));
+    const QSizeF sheet = sides.first().size;
+    // Quarto sheets stand upright, octavo sheets lie across, of A6 pages.
+    QCOMPARE(sheet.height() > sheet.width(), !octavo);
+
+    QList<int> found;
+    int side = 0;
+    int firstPlanned = 1;
+    for (int block = 0; block < fullBlocks + (lastSheets > 0 ? 1 : 0); ++block) {
+        const int count = block < fullBlocks ? sheetsPerBlock : lastSheets;
+        // The stack, fronts up, the first sheet nearest; each back behind its front as
+        // seen through the sheet.
+        QList<Piece> stack;
+        for (int s = 0; s < count; ++s, side += 2) {
+            for (Piece piece : piecesOn(sides.at(side), columns, rows)) {
+                piece.depth = s;
+                stack.append(piece);
+            }
+            // A back lies upright behind its front where the printer turns the sheet
+            // about its vertical middle: about the short edge of a sheet lying across,
+            // about the long edge of one standing upright. The other flip turns it.
+            const bool turned = longEdge == octavo;
+            for (Piece piece : piecesOn(sides.at(side + 1), columns, rows)) {
+                if (turned) {
+                    piece.x = sheet.width() - piece.x;
+                    piece.y = sheet.height() - piece.y;
+                    piece.headUp = !piece.headUp;
+                }
+                piece.x = sheet.width() - piece.x;
+                piece.depth = s;
+                piece.facing = false;
+                stack.append(piece);
+            }
+        }
+        QRectF packet(QPointF(0, 0), sheet);
+        int layers = count;
+        for (const bool vertical : folds)
+            fold(stack, packet, vertical, layers);
+        // Folded, every page lies on the one place left.
+        for (const Piece &piece : stack)
+            QVERIFY2(packet.contains(piece.x, piece.y), qPrintable(QString::number(piece.page)));
+        // Turned over: the last fold, the spine, comes to the left.
+        const int deepest = layers - 1;
+        const int positions = count * perSheet;
+        for (Piece &piece : stack) {
+            piece.depth = deepest - piece.depth;
+            piece.facing = !piece.facing;
+            // Leaf by leaf from the top: the face up first, then the one under it.
+            const int position = 2 * piece.depth + (piece.facing ? 1 : 2);
+            QVERIFY(position >= 1 && position <= positions);
+            const int expected = firstPlanned + position - 1 - 2 * flyleaves;
+            QVERIFY2(piece.page == expected,
+                     qPrintable(QStringLiteral("block %1: page %2 is read as page %3")
+                                    .arg(block + 1)
+                                    .arg(piece.page)
+                                    .arg(expected)));
+            QVERIFY2(piece.headUp,
+                     qPrintable(QStringLiteral("block %1: page %2 stands on its head")
+                                    .arg(block + 1)
+                                    .arg(piece.page)));
+            found.append(piece.page);
+        }
+        firstPlanned += positions;
+    }
+    std::sort(found.begin(), found.end());
+    QList<int> all(pages);
+    std::iota(all.begin(), all.end(), 1);
+    QCOMPARE(found, all);
+}
+
+void TestFolds::marksOnTheSpine_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<int>>("marked"); // sides, from 1
+    // Folded twice or three times, a block's centre spread and its outside lie on the
+    // front of its first sheet, in the top row and the bottom one.
+    QTest::newRow("quarto, 2 sheets")
+        << words("--fold quarto --sheets 2 --paper a3") << QList<int> { 1, 5 };
+    QTest::newRow("octavo, 1 sheet")
+        << words("--fold octavo --sheets 1 --paper 594x420mm") << QList<int> { 1, 3 };
+}
+
+// Stations and the collation bar lie across the spine where the block's centre spread
+// and its outside are, and nowhere else.
+void TestFolds::marksOnTheSpine()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QList<int>, marked);
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("marked.pdf"));
+    const Run result = runImpose(
+        QStringList { testfiles::numbered(32, { 105, 148 }), QStringLiteral("-o"), output } +
+        options + words("--sewing 3 --collation -q"));
+    QCOMPARE(result.code, 0);
+    const QList<Page> sides = readPages(output);
+    const bool octavo = options.contains(QLatin1String("octavo"));
+    const auto render = [&](int side) {
+        const QString base = dir.filePath(QStringLiteral("side"));
+        run(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"),
+              QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+              QStringLiteral("no"), QStringLiteral("-thinlinemode"), QStringLiteral("solid"),
+              QStringLiteral("-f"), QString::number(side), QStringLiteral("-l"),
+              QString::number(side), QStringLiteral("-singlefile"), output, base });
+        return QImage(base + QStringLiteral(".pgm"));
+    };
+    // Dark pixels on a vertical line, outside every page of the side.
+    const auto darkAlong = [&](const QImage &image, int x, int side) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const QPointF at(x, y);
+            bool onPage = false;
+            for (const Word &word : sides.at(side - 1).words)
+                onPage |= word.box.adjusted(-2, -2, 2, 2).contains(at);
+            if (!onPage && qGray(image.pixel(x, y)) < 128)
+                ++dark;
+        }
+        return dark;
+    };
+    for (int side = 1; side <= int(sides.size()); ++side) {
+        const QImage image = render(side);
+        QVERIFY(!image.isNull());
+        const int width = image.width();
+        // The spine: the middle of a quarto sheet, the quarters of an octavo one.
+        const QList<int> spines =
+            octavo ? QList<int> { width / 4, 3 * width / 4 } : QList<int> { width / 2 };
+        int across = 0;
+        for (const int x : spines)
+            across += darkAlong(image, x + 2, side) + darkAlong(image, x - 2, side);
+        QVERIFY2(
+            marked.contains(side) == (across > 0),
+            qPrintable(
+                QStringLiteral("side %1: %2 dark pixels beside the spine").arg(side).arg(across)));
+    }
+}
+
+QTEST_MAIN(TestFolds)
+#include "tst_folds.moc"
