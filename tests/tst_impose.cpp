@@ -890,7 +890,7 @@ void TestImpose::standardInputAndOutput()
     QCOMPARE(bytes, referenceBytes(input));
     // The summary goes where the document does not, and names the standard streams.
     const QStringList summary = toStandardOutput ? lines : linesOf(result.out);
-    QCOMPARE(summary.size(), 3);
+    QCOMPARE(summary.size(), 5); // what, where, how to fold, the grain, how to print
     QCOMPARE(summary.at(0).section(QLatin1Char(':'), 0, 0),
              feed ? QStringLiteral("standard input") : input);
     const QString wrote = toStandardOutput ? QStringLiteral("wrote standard output:")
