@@ -141,6 +141,10 @@ void TestFolds::foldedBlocksReadInOrder_data()
         << 70 << words("--fold octavo --sheets 3") << 3 << 2 << 0;
     QTest::newRow("octavo, 2 sheets, flip on the long edge")
         << 40 << words("--fold octavo --sheets 2 --duplex long") << 2 << 1 << 0;
+    QTest::newRow("quarto, 3 sheets, creep 10 mm")
+        << 24 << words("--fold quarto --sheets 3 --creep 10") << 3 << 0 << 0;
+    QTest::newRow("octavo, 2 sheets, creep from paper 1 mm thick")
+        << 32 << words("--fold octavo --sheets 2 --paper-thickness 1") << 2 << 0 << 0;
 }
 
 // Sheet by sheet, each block folded as the summary says reads as the document.
@@ -152,6 +156,12 @@ void TestFolds::foldedBlocksReadInOrder()
     QFETCH(int, lastSheets);
     QFETCH(int, flyleaves);
     const bool octavo = options.contains(QLatin1String("octavo"));
+    const auto valueOf = [&options](const char *name) {
+        const qsizetype at = options.indexOf(QLatin1String(name));
+        return at >= 0 ? options.at(at + 1).toDouble() : 0.0;
+    };
+    const double creep = valueOf("--creep");
+    const double thickness = valueOf("--paper-thickness");
     const bool longEdge = options.contains(QLatin1String("long"));
     const int columns = octavo ? 4 : 2;
     const int rows = 2;
@@ -208,9 +218,32 @@ void TestFolds::foldedBlocksReadInOrder()
         int layers = count;
         for (const bool vertical : folds)
             fold(stack, packet, vertical, layers);
-        // Folded, every page lies on the one place left.
-        for (const Piece &piece : stack)
+        // Folded, every page lies on the one place left, and the creep has moved each
+        // towards the spine, the packet's right edge, by how deep its leaf lies: the
+        // innermost pair of leaves by all of it, the outermost not at all.
+        const int pairs = count * perSheet / 4;
+        const double total = creep > 0 ? creep : thickness * (pairs - 1);
+        const int layerCount = layers;
+        double outermost = -1;
+        for (const Piece &piece : stack) {
             QVERIFY2(packet.contains(piece.x, piece.y), qPrintable(QString::number(piece.page)));
+            const int depth = std::min(piece.depth, layerCount - 1 - piece.depth);
+            if (depth == 0)
+                outermost = packet.right() - piece.x;
+        }
+        QVERIFY(outermost > 0);
+        for (const Piece &piece : stack) {
+            const int depth = std::min(piece.depth, layerCount - 1 - piece.depth);
+            const double moved = outermost - (packet.right() - piece.x);
+            const double expected = pairs > 1 ? total * pointsPerMm * depth / (pairs - 1) : 0;
+            // A number on its head has its box a little off the middle.
+            QVERIFY2(std::abs(moved - expected) < 1.2,
+                     qPrintable(QStringLiteral("page %1, %2 pairs deep: moved %3 pt, expected %4")
+                                    .arg(piece.page)
+                                    .arg(depth)
+                                    .arg(moved)
+                                    .arg(expected)));
+        }
         // Turned over: the last fold, the spine, comes to the left.
         const int deepest = layers - 1;
         const int positions = count * perSheet;
