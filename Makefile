@@ -79,6 +79,9 @@ docs: screenshot
 	scripts/imposed-picture.sh $(BUILD) docs/guide-imposed-sheet.png
 	DPI=40 scripts/imposed-picture.sh $(BUILD) docs/guide-marked-sheet.png --sheets 1 --paper a3 \
 		--scale none --align fold --marks --sewing 3 --collation
+	for fold in quarto octavo; do for language in en de; do \
+		scripts/folding-picture.sh $(BUILD) docs/guide-$$language-$$fold.png $$fold $$language; \
+	done; done
 
 # The current commit built, tested, packaged and installed in a fresh chroot of a Debian
 # release (SUITE=bookworm or trixie); needs root and the Debian archive apt uses (or MIRROR=URL).

@@ -35,9 +35,13 @@ expected='./bin/lagomat
 ./share/doc/lagomat/druckanleitung.md
 ./share/doc/lagomat/guide-de-folded.png
 ./share/doc/lagomat/guide-de-last-block.png
+./share/doc/lagomat/guide-de-octavo.png
+./share/doc/lagomat/guide-de-quarto.png
 ./share/doc/lagomat/guide-de-sheets.png
 ./share/doc/lagomat/guide-en-folded.png
 ./share/doc/lagomat/guide-en-last-block.png
+./share/doc/lagomat/guide-en-octavo.png
+./share/doc/lagomat/guide-en-quarto.png
 ./share/doc/lagomat/guide-en-sheets.png
 ./share/doc/lagomat/guide-imposed-sheet.png
 ./share/doc/lagomat/guide-marked-sheet.png

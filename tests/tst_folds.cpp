@@ -112,6 +112,8 @@ class TestFolds : public QObject // clazy:exclude=ctor-missing-parent-argument
 private slots:
     void foldedBlocksReadInOrder_data();
     void foldedBlocksReadInOrder();
+    void reportIsWhatTheSheetsShow_data();
+    void reportIsWhatTheSheetsShow();
     void marksOnTheSpine_data();
     void marksOnTheSpine();
 };
@@ -271,6 +273,81 @@ void TestFolds::foldedBlocksReadInOrder()
     QList<int> all(pages);
     std::iota(all.begin(), all.end(), 1);
     QCOMPARE(found, all);
+}
+
+void TestFolds::reportIsWhatTheSheetsShow_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("firstFront"); // the report's first sheet side
+    QTest::newRow("quarto, 2 sheets")
+        << words("--fold quarto --sheets 2 --duplex long") << "9*,8* / 16,1";
+    QTest::newRow("quarto, 2 sheets, a flyleaf at each end")
+        << words("--fold quarto --sheets 2 --duplex long --flyleaves 1") << "7*,6* / 14,0";
+    QTest::newRow("octavo, 1 sheet")
+        << words("--fold octavo --sheets 1") << "9*,8*,5*,12* / 16,1,4,13";
+}
+
+// The report lists each side's rows from the top, a page on its head marked, fronts from
+// the outermost sheet and backs from the innermost, as the window lists its pairs: the
+// very pages, places and heads the sheets show.
+void TestFolds::reportIsWhatTheSheetsShow()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, firstFront);
+    const QString input = testfiles::numbered(30, { 105, 148 });
+    const Run report = runImpose(
+        QStringList { input, QStringLiteral("--report") } +
+        QStringList(options).filter(QRegularExpression(QStringLiteral("^(?!--duplex$|long$)"))));
+    QCOMPARE(report.code, 0);
+    QList<QStringList> fronts;
+    QList<QStringList> backs;
+    for (const QString &line : linesOf(report.out)) {
+        const bool front = line.startsWith(QLatin1String("Vorderseite: "));
+        if (!front && !line.startsWith(QLatin1String("Rueckseite : ")))
+            continue;
+        QStringList sides = line.mid(13).split(QLatin1String(" ,"), Qt::SkipEmptyParts);
+        for (QString &side : sides)
+            side = side.trimmed();
+        (front ? fronts : backs).append(sides);
+    }
+    QVERIFY(!fronts.isEmpty());
+    QCOMPARE(fronts.first().first(), firstFront);
+
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("sheets.pdf"));
+    QCOMPARE(runImpose(QStringList { input, QStringLiteral("-o"), output, QStringLiteral("-q") } +
+                       options)
+                 .code,
+             0);
+    const bool octavo = options.contains(QLatin1String("octavo"));
+    const int columns = octavo ? 4 : 2;
+    const QList<Page> sides = readPages(output);
+    // A side as the report writes it, from the pages poppler finds in its cells.
+    const auto shown = [&](const Page &side) {
+        QStringList cells(columns * 2, QStringLiteral("0"));
+        for (const Piece &piece : piecesOn(side, columns, 2)) {
+            const int column = int(piece.x / (side.size.width() / columns));
+            const int row = int(piece.y / (side.size.height() / 2));
+            cells[row * columns + column] =
+                QString::number(piece.page) + (piece.headUp ? QString() : QStringLiteral("*"));
+        }
+        QString text;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            text += (i == 0                 ? QString()
+                         : i % columns == 0 ? QStringLiteral(" / ")
+                                            : QStringLiteral(",")) +
+                cells.at(i);
+        return text;
+    };
+    int side = 0;
+    for (qsizetype block = 0; block < fronts.size(); ++block) {
+        const qsizetype count = fronts.at(block).size();
+        for (qsizetype k = 0; k < count; ++k, side += 2) {
+            QCOMPARE(shown(sides.at(side)), fronts.at(block).at(k));
+            QCOMPARE(shown(sides.at(side + 1)), backs.at(block).at(count - 1 - k));
+        }
+    }
+    QCOMPARE(side, int(sides.size()));
 }
 
 void TestFolds::marksOnTheSpine_data()
