@@ -114,6 +114,8 @@ private slots:
     void foldedBlocksReadInOrder();
     void reportIsWhatTheSheetsShow_data();
     void reportIsWhatTheSheetsShow();
+    void everyFoldMarked_data();
+    void everyFoldMarked();
     void marksOnTheSpine_data();
     void marksOnTheSpine();
 };
@@ -348,6 +350,75 @@ void TestFolds::reportIsWhatTheSheetsShow()
         }
     }
     QCOMPARE(side, int(sides.size()));
+}
+
+void TestFolds::everyFoldMarked_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSizeF>("sheetMm");
+    QTest::addColumn<QList<double>>("spines"); // vertical folds, mm from the left
+    QTest::addColumn<QList<double>>("cutAcross"); // vertical folds cut open
+    QTest::addColumn<QList<double>>("cutAlong"); // horizontal folds cut open, from the top
+    QTest::newRow("quarto on A3") << words("--fold quarto --paper a3") << QSizeF(297, 420)
+                                  << QList<double> { 148.5 } << QList<double> {}
+                                  << QList<double> { 210 };
+    QTest::newRow("octavo on 594 x 420 mm")
+        << words("--fold octavo --paper 594x420mm") << QSizeF(594, 420)
+        << QList<double> { 148.5, 445.5 } << QList<double> { 297 } << QList<double> { 210 };
+}
+
+// With --marks, each fold has its marks where it leaves the pages: solid at the spine,
+// dashed where the fold is cut open.
+void TestFolds::everyFoldMarked()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QSizeF, sheetMm);
+    QFETCH(QList<double>, spines);
+    QFETCH(QList<double>, cutAcross);
+    QFETCH(QList<double>, cutAlong);
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("marked.pdf"));
+    // A6 pages at their own size leave room around them.
+    QCOMPARE(runImpose(QStringList { testfiles::numbered(16, { 105, 148 }), QStringLiteral("-o"),
+                                     output, QStringLiteral("-q") } +
+                       options + words("--sheets 1 --scale none --marks"))
+                 .code,
+             0);
+    const QString base = dir.filePath(QStringLiteral("side"));
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"),
+          QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+          QStringLiteral("no"), QStringLiteral("-thinlinemode"), QStringLiteral("solid"),
+          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+          QStringLiteral("-singlefile"), output, base });
+    const QImage image(base + QStringLiteral(".pgm"));
+    QVERIFY(!image.isNull());
+    // Dark runs along a line of pixels from `from` to `to` mm, between the paper's edge
+    // and the pages, which stand 31 mm from the top of their place and 21.75 mm from its
+    // side.
+    const auto runs = [&](bool vertical, double at, double from, double to) {
+        int count = 0;
+        bool inRun = false;
+        for (int i = int(from * pointsPerMm); i <= int(to * pointsPerMm); ++i) {
+            const int line = int(std::lround(at * pointsPerMm));
+            const bool isDark = qGray(vertical ? image.pixel(line, i) : image.pixel(i, line)) < 128;
+            count += isDark && !inRun ? 1 : 0;
+            inRun = isDark;
+        }
+        return count;
+    };
+    for (const double x : spines)
+        QVERIFY2(runs(true, x, 0, 28) == 1, qPrintable(QStringLiteral("spine at %1 mm").arg(x)));
+    for (const double x : cutAcross)
+        QVERIFY2(runs(true, x, 0, 28) >= 3, qPrintable(QStringLiteral("cut at %1 mm").arg(x)));
+    for (const double y : cutAlong)
+        QVERIFY2(runs(false, y, 0, 19) >= 3, qPrintable(QStringLiteral("cut at %1 mm").arg(y)));
+    // The paper's edge beyond the marks stays white: no fold mark lies in the margin.
+    for (const double x : spines + cutAcross)
+        QCOMPARE(runs(true, x, 0, 4), 0);
+    // The sheet as the fold asks for it, a pixel a point.
+    QVERIFY(std::abs(image.width() - sheetMm.width() * pointsPerMm) < 2);
+    QVERIFY(std::abs(image.height() - sheetMm.height() * pointsPerMm) < 2);
 }
 
 void TestFolds::marksOnTheSpine_data()

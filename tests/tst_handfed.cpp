@@ -51,12 +51,12 @@ QList<int> numbersOn(const Page &side)
     return numbers;
 }
 
-QList<int> numbersOf(plan::Face face)
+QList<int> numbersOf(const QList<plan::Cell> &cells)
 {
     QList<int> numbers;
-    for (const int page : { face.left, face.right }) {
-        if (page != 0)
-            numbers.append(page);
+    for (const plan::Cell cell : cells) {
+        if (cell.page != 0)
+            numbers.append(cell.page);
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
@@ -148,6 +148,8 @@ void TestHandFed::everyBackLandsOnItsSheet_data()
         << words("--min 2 --max 3 --split") << 3 << "A4";
     QTest::newRow("a sheet a block on Letter, backs outermost first")
         << words("--sheets 1 --paper letter --reverse-backs") << 1 << "Letter";
+    QTest::newRow("quarto, blocks of 2 on A4")
+        << words("--fold quarto --sheets 2 --paper a4") << 2 << "A4";
     QTest::newRow("blocks of 8 on paper of no name")
         << words("--sheets 8 --paper 300x200mm") << 8 << "Custom.200x300mm";
 }
@@ -178,7 +180,8 @@ void TestHandFed::everyBackLandsOnItsSheet()
                                : QStringLiteral("The backs come innermost first, for a stack put "
                                                 "back as it lay, not turned over, so")));
 
-    const QList<plan::Block> blocks = plan::blocksOf(plan::makePlan(30, sheetsPerBlock));
+    const int perSheet = options.contains(QLatin1String("quarto")) ? 8 : 4;
+    const QList<plan::Block> blocks = plan::blocksOf(plan::makePlan(30, sheetsPerBlock, perSheet));
     static const QRegularExpression lpLine(
         QStringLiteral("^  block (\\d+) (fronts|backs): +(lp .*)$"));
     QHash<QString, QList<Page>> files;
@@ -204,13 +207,14 @@ void TestHandFed::everyBackLandsOnItsSheet()
         const QList<Page> &sides = files[printed->file];
         QVERIFY2(!sides.isEmpty(), qPrintable(printed->file));
         QVERIFY(printed->first <= printed->last && printed->last <= sides.size());
-        const QList<plan::Sheet> &sheets = blocks.at(block).sheets;
+        const QList<plan::GridSheet> &sheets = blocks.at(block).grids;
         for (int page = printed->first; page <= printed->last; ++page) {
             ++printedSides[printed->file][page - 1];
             const QList<int> shown = numbersOn(sides.at(page - 1));
-            const auto sheet = std::find_if(sheets.cbegin(), sheets.cend(), [&](plan::Sheet s) {
-                return numbersOf(front ? s.front : s.back) == shown;
-            });
+            const auto sheet =
+                std::find_if(sheets.cbegin(), sheets.cend(), [&](const plan::GridSheet &s) {
+                    return numbersOf(front ? s.front : s.back) == shown;
+                });
             QVERIFY2(sheet != sheets.cend(),
                      qPrintable(QStringLiteral("%1: page %2 is no %3 of block %4")
                                     .arg(line)
@@ -224,7 +228,7 @@ void TestHandFed::everyBackLandsOnItsSheet()
     for (auto sides = printedSides.cbegin(); sides != printedSides.cend(); ++sides)
         QCOMPARE(sides.value(), QList<int>(sides.value().size(), 1));
     for (qsizetype b = 0; b < blocks.size(); ++b) {
-        const int count = int(blocks.at(b).sheets.size());
+        const int count = blocks.at(b).sheetCount();
         QList<int> outermostFirst(count);
         std::iota(outermostFirst.begin(), outermostFirst.end(), 0);
         QCOMPARE(fronts.at(b), outermostFirst);
