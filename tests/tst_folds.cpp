@@ -52,7 +52,7 @@ QList<bool> foldsSaid(const QString &summary)
 // page upright. Cells of `columns` by `rows` tell which mark is whose.
 QList<Piece> piecesOn(const Page &side, int columns, int rows)
 {
-    const auto cellOf = [&](const QPointF &at) {
+    const auto cellOf = [&](QPointF at) {
         const int column = std::clamp(int(at.x() / (side.size.width() / columns)), 0, columns - 1);
         const int row = std::clamp(int(at.y() / (side.size.height() / rows)), 0, rows - 1);
         return row * columns + column;
@@ -326,7 +326,7 @@ void TestFolds::reportIsWhatTheSheetsShow()
     const QList<Page> sides = readPages(output);
     // A side as the report writes it, from the pages poppler finds in its cells.
     const auto shown = [&](const Page &side) {
-        QStringList cells(columns * 2, QStringLiteral("0"));
+        QStringList cells(qsizetype(columns) * 2, QStringLiteral("0"));
         for (const Piece &piece : piecesOn(side, columns, 2)) {
             const int column = int(piece.x / (side.size.width() / columns));
             const int row = int(piece.y / (side.size.height() / 2));

@@ -180,9 +180,9 @@ int run(const Options &options)
     const std::unique_ptr<impose::Source> source = openSource(options.input, password);
     if (options.action == Options::Action::Report) {
         warnFindings(options, source->findings());
-        const plan::DocumentPlan documentPlan = plan::planDocument(
-            source->pageCount(), options.settings.finishing.flyleaves, options.settings.limits,
-            options.settings.fold);
+        const plan::DocumentPlan documentPlan =
+            plan::planDocument(source->pageCount(), options.settings.finishing.flyleaves,
+                               options.settings.limits, options.settings.fold);
         StdoutSink sink;
         plan::writeReport(documentPlan, sink);
         if (delivered(stdout))

@@ -387,9 +387,9 @@ ParsedArguments parseArguments(const QStringList &arguments)
     impose::Settings &settings = options.settings;
     for (const QString &error :
          { readFold(parser, settings.fold), readLimits(parser, settings.limits),
-           readPaper(parser, settings.paper),
-           readPrinting(parser, settings), readFinishing(parser, settings.finishing),
-           readFiles(parser, options), refusedWithReport(parser) }) {
+           readPaper(parser, settings.paper), readPrinting(parser, settings),
+           readFinishing(parser, settings.finishing), readFiles(parser, options),
+           refusedWithReport(parser) }) {
         if (!error.isEmpty()) {
             parsed.error = error;
             return parsed;

@@ -5,7 +5,6 @@
 
 #include "messages.h"
 #include "paper.h"
-
 #include "units.h"
 
 #include <QDir>
@@ -38,8 +37,8 @@ QString blocksLine(const Options &options, const impose::Result &result)
     const QList<plan::Block> &blocks = result.plan.blocks;
     const int size = blocks.constFirst().sheetCount();
     // A last block as large as the others is counted with them, its blank pages said.
-    const bool smallerLast = blocks.constLast().last && blocks.size() > 1 &&
-        blocks.constLast().sheetCount() < size;
+    const bool smallerLast =
+        blocks.constLast().last && blocks.size() > 1 && blocks.constLast().sheetCount() < size;
     const int alike = int(blocks.size()) - (smallerLast ? 1 : 0);
     QString shape =
         QStringLiteral("%1 %2 of %3")

@@ -107,20 +107,6 @@ SheetWriter::SheetWriter(Source::Document &document, const plan::DocumentPlan &p
     }
 }
 
-namespace {
-
-    // The spine between two cells side by side in a row of `columns`, with the area of
-    // their pages, or of the cells where they carry none; nothing where the side does not
-    // hold both positions.
-    struct Spread
-    {
-        double fold = 0;
-        Box area;
-        bool upsideDown = false;
-    };
-
-} // namespace
-
 Box SheetWriter::cellBox(int cell) const
 {
     const int columns = plan::columnsOf(m_plan.fold);
@@ -133,62 +119,90 @@ Box SheetWriter::cellBox(int cell) const
              (rows - row) * cellHeight };
 }
 
+// Where the block's pages `first` and `second` face each other across the spine on this
+// side, if they do.
+std::optional<Spread> SheetWriter::spreadOf(const SideJob &job,
+                                            const std::vector<PlacedPage> &placed, int first,
+                                            int second) const
+{
+    const QList<plan::Cell> &cells = job.side.cells;
+    int a = -1;
+    int b = -1;
+    for (int i = 0; i < int(cells.size()); ++i) {
+        if (cells.at(i).position == first)
+            a = i;
+        if (cells.at(i).position == second)
+            b = i;
+    }
+    if (a < 0 || b < 0)
+        return std::nullopt;
+    std::vector<Box> pages;
+    for (const PlacedPage &page : placed) {
+        if (page.cell == a || page.cell == b)
+            pages.push_back(page.area);
+    }
+    const Box cellA = cellBox(a);
+    const Box cellB = cellBox(b);
+    Spread spread;
+    spread.fold = std::max(cellA.llx, cellB.llx);
+    spread.area = pages.empty()
+        ? Box { std::min(cellA.llx, cellB.llx), std::min(cellA.lly, cellB.lly),
+                std::max(cellA.urx, cellB.urx), std::max(cellA.ury, cellB.ury) }
+        : areaOf(m_width, m_height, pages);
+    spread.upsideDown = cells.at(a).upsideDown;
+    return spread;
+}
+
+// Fold marks at every fold, dashed where it is cut open, and crop marks.
+std::string SheetWriter::foldAndCropMarks(const std::vector<Box> &areas, const Box &printable) const
+{
+    std::vector<Line> spines;
+    std::vector<Line> cuts;
+    for (const FoldLine &fold : foldLinesOf(m_plan.fold, m_width, m_height)) {
+        std::vector<Line> &into = fold.spine ? spines : cuts;
+        const std::vector<Line> lines = foldMarks(m_width, m_height, printable, areas, fold);
+        into.insert(into.end(), lines.begin(), lines.end());
+    }
+    const std::vector<Line> crops =
+        cropMarks(m_width, m_height, printable, areas, m_width / plan::columnsOf(m_plan.fold),
+                  m_height / plan::rowsOf(m_plan.fold));
+    spines.insert(spines.end(), crops.begin(), crops.end());
+    return registrationStrokes(spines) + cutStrokes(cuts);
+}
+
+// The collation bar on the block's outside, stepping down from the pages' heads through
+// the part of the spine that the printer prints.
+std::string SheetWriter::collationFor(const SideJob &job, const Spread &outside,
+                                      const Box &printable)
+{
+    const Box spine = clippedTo(outside.area, printable);
+    Box bar = collationBar(outside.fold, spine, job.side.block, job.blocks);
+    if (outside.upsideDown)
+        bar = { bar.llx, spine.lly + spine.ury - bar.ury, bar.urx,
+                spine.lly + spine.ury - bar.lly };
+    const int run = collationBarsPerRun(spine);
+    if (run < job.blocks && (m_collationRestartsEvery == 0 || run < m_collationRestartsEvery))
+        m_collationRestartsEvery = run;
+    return collationMark(bar, job.side.block + 1);
+}
+
 // The binder's marks for a side, drawn over its pages; empty without those options.
 std::string SheetWriter::marksFor(const SideJob &job, const std::vector<PlacedPage> &placed)
 {
     std::vector<Box> areas;
+    areas.reserve(placed.size());
     for (const PlacedPage &page : placed)
         areas.push_back(page.area);
     const Box printable = printableOf(m_width, m_height, points(m_finishing.printerMargin));
-    const QList<plan::Cell> &cells = job.side.cells;
     const int positions = 4 * job.pairs;
-    // The spine between the cells of two facing pages of the block, and their pages' area.
-    const auto spreadOf = [&](int first, int second) -> std::optional<Spread> {
-        int a = -1;
-        int b = -1;
-        for (int i = 0; i < int(cells.size()); ++i) {
-            if (cells.at(i).position == first)
-                a = i;
-            if (cells.at(i).position == second)
-                b = i;
-        }
-        if (a < 0 || b < 0)
-            return std::nullopt;
-        std::vector<Box> pages;
-        for (const PlacedPage &page : placed) {
-            if (page.cell == a || page.cell == b)
-                pages.push_back(page.area);
-        }
-        const Box cellA = cellBox(a);
-        const Box cellB = cellBox(b);
-        const Box both { std::min(cellA.llx, cellB.llx), std::min(cellA.lly, cellB.lly),
-                         std::max(cellA.urx, cellB.urx), std::max(cellA.ury, cellB.ury) };
-        Spread spread;
-        spread.fold = std::max(cellA.llx, cellB.llx);
-        spread.area = pages.empty() ? both : areaOf(m_width, m_height, pages);
-        spread.upsideDown = cells.at(a).upsideDown;
-        return spread;
-    };
     std::string content;
-    if (m_finishing.marks) {
-        std::vector<Line> spines;
-        std::vector<Line> cuts;
-        for (const FoldLine &fold : foldLinesOf(m_plan.fold, m_width, m_height)) {
-            const std::vector<Line> lines = foldMarks(m_width, m_height, printable, areas, fold);
-            (fold.spine ? spines : cuts)
-                .insert((fold.spine ? spines : cuts).end(), lines.begin(), lines.end());
-        }
-        const int columns = plan::columnsOf(m_plan.fold);
-        const int rows = plan::rowsOf(m_plan.fold);
-        const std::vector<Line> crops =
-            cropMarks(m_width, m_height, printable, areas, m_width / columns, m_height / rows);
-        spines.insert(spines.end(), crops.begin(), crops.end());
-        content += registrationStrokes(spines);
-        content += cutStrokes(cuts);
-    }
+    if (m_finishing.marks)
+        content += foldAndCropMarks(areas, printable);
     // The centre spread: the inside of the innermost pair of leaves, where the binder sews.
-    const std::optional<Spread> centre = spreadOf(positions / 2, positions / 2 + 1);
-    if (m_finishing.sewingStations > 0 && centre) {
+    const std::optional<Spread> centre = m_finishing.sewingStations > 0
+        ? spreadOf(job, placed, positions / 2, positions / 2 + 1)
+        : std::nullopt;
+    if (centre) {
         content += blackStrokes(
             sewingMarks(centre->fold, centre->area, printable, m_finishing.sewingStations,
                         points(m_finishing.sewingMargin), points(m_finishing.tapes)),
@@ -196,20 +210,9 @@ std::string SheetWriter::marksFor(const SideJob &job, const std::vector<PlacedPa
     }
     // The outside of the block: its last page and its first, on either side of the spine.
     const std::optional<Spread> outside =
-        m_finishing.collation ? spreadOf(positions, 1) : std::nullopt;
-    if (outside) {
-        // The staircase runs down the pages' part of the spine that the printer prints,
-        // from their heads.
-        const Box spine = clippedTo(outside->area, printable);
-        Box bar = collationBar(outside->fold, spine, job.side.block, job.blocks);
-        if (outside->upsideDown)
-            bar = { bar.llx, spine.lly + spine.ury - bar.ury, bar.urx,
-                    spine.lly + spine.ury - bar.lly };
-        content += collationMark(bar, job.side.block + 1);
-        const int run = collationBarsPerRun(spine);
-        if (run < job.blocks && (m_collationRestartsEvery == 0 || run < m_collationRestartsEvery))
-            m_collationRestartsEvery = run;
-    }
+        m_finishing.collation ? spreadOf(job, placed, positions, 1) : std::nullopt;
+    if (outside)
+        content += collationFor(job, *outside, printable);
     if (!content.empty() && job.turn) {
         content = "q " + QPDFMatrix(-1, 0, 0, -1, m_width, m_height).unparse() + " cm\n" + content +
             "Q\n";

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ struct PlacedPage
     int cell = 0;
 };
 
+// Two facing pages of a block side by side on a side: the spine between their cells, the
+// area of their pages (or of the cells, where they carry none), and whether they stand on
+// their heads.
+struct Spread
+{
+    double fold = 0;
+    Box area;
+    bool upsideDown = false;
+};
+
 class SheetWriter
 {
 public:
@@ -53,6 +64,10 @@ public:
 
 private:
     std::string marksFor(const SideJob &job, const std::vector<PlacedPage> &placed);
+    std::optional<Spread> spreadOf(const SideJob &job, const std::vector<PlacedPage> &placed,
+                                   int first, int second) const;
+    std::string foldAndCropMarks(const std::vector<Box> &areas, const Box &printable) const;
+    std::string collationFor(const SideJob &job, const Spread &outside, const Box &printable);
     Box cellBox(int cell) const;
     void addMarkResources(QPDFObjectHandle &resources);
 

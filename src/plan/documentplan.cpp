@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <algorithm>
+#include <utility>
+
 namespace plan {
 
 namespace {
@@ -29,6 +32,25 @@ namespace {
         return text;
     }
 
+    // The first and the last of the document's pages in a block, 0 for none.
+    std::pair<int, int> shownRange(const Block &block, const DocumentPlan &documentPlan)
+    {
+        int first = 0;
+        int last = 0;
+        for (const GridSheet &grid : block.grids) {
+            for (const QList<Cell> *cells : { &grid.front, &grid.back }) {
+                for (const Cell cell : *cells) {
+                    const int page = documentPlan.documentPage(cell.page);
+                    if (page == 0)
+                        continue;
+                    first = first == 0 ? page : std::min(first, page);
+                    last = std::max(last, page);
+                }
+            }
+        }
+        return { first, last };
+    }
+
     // The report of a plan whose sheets are folded more than once, in the window's words.
     void writeGridReport(const DocumentPlan &documentPlan, TextSink &sink)
     {
@@ -38,19 +60,7 @@ namespace {
             if (block.last)
                 sink.write(tr("\nletzter Block (") + QString::number(block.sheetCount()) +
                            tr(" Blatt):"));
-            int first = 0;
-            int last = 0;
-            for (const GridSheet &grid : block.grids) {
-                for (const QList<Cell> *cells : { &grid.front, &grid.back }) {
-                    for (const Cell cell : *cells) {
-                        const int page = documentPlan.documentPage(cell.page);
-                        if (page == 0)
-                            continue;
-                        first = first == 0 ? page : std::min(first, page);
-                        last = std::max(last, page);
-                    }
-                }
-            }
+            const auto [first, last] = shownRange(block, documentPlan);
             sink.write(tr("\nBlock: ") + QString::number(block.number) + tr(" ( Dokumentseite ") +
                        QString::number(first) + tr(" bis ") + QString::number(last) +
                        QLatin1Char(')'));

@@ -24,6 +24,26 @@ namespace {
         bool headUp = true;
     };
 
+    // One fold of the stack, fronts down: the part before the middle goes up over the rest,
+    // its layers in reverse order on top of the `layers` there are.
+    void foldOnce(std::vector<Panel> &panels, FoldStep step, int &width, int &height, int &layers)
+    {
+        const int half = (step.vertical ? width : height) / 2;
+        for (Panel &panel : panels) {
+            int &along = step.vertical ? panel.x : panel.y;
+            if (along < half) {
+                along = 2 * half - 1 - along;
+                panel.layer = 2 * layers - 1 - panel.layer;
+                panel.frontUp = !panel.frontUp;
+                if (!step.vertical)
+                    panel.headUp = !panel.headUp;
+            }
+            along -= half;
+        }
+        (step.vertical ? width : height) = half;
+        layers *= 2;
+    }
+
     // Folds the sheets of a block as `foldingSteps` says and reads the folded block from
     // its cover, the spine on the left: each piece, from the top down, carries the next
     // page on its upper face and the one after on its lower face.
@@ -35,30 +55,16 @@ namespace {
         // Folding the stack fronts up, halves back behind, is folding it fronts down,
         // the first sheet at the bottom, halves up over the rest, as seen from below.
         std::vector<Panel> panels;
+        panels.reserve(size_t(sheetCount) * size_t(cells));
         for (int sheet = 0; sheet < sheetCount; ++sheet) {
             for (int cell = 0; cell < cells; ++cell) {
                 panels.push_back(
                     { sheet, cell, width - 1 - cell % width, cell / width, sheet, false, true });
             }
         }
-        for (const FoldStep step : foldingSteps(fold)) {
-            int top = 0;
-            for (const Panel &panel : panels)
-                top = std::max(top, panel.layer);
-            const int half = (step.vertical ? width : height) / 2;
-            for (Panel &panel : panels) {
-                int &along = step.vertical ? panel.x : panel.y;
-                if (along < half) {
-                    along = 2 * half - 1 - along;
-                    panel.layer = 2 * top + 1 - panel.layer;
-                    panel.frontUp = !panel.frontUp;
-                    if (!step.vertical)
-                        panel.headUp = !panel.headUp;
-                }
-                along -= half;
-            }
-            (step.vertical ? width : height) = half;
-        }
+        int layers = sheetCount;
+        for (const FoldStep step : foldingSteps(fold))
+            foldOnce(panels, step, width, height, layers);
         std::sort(panels.begin(), panels.end(),
                   [](const Panel &a, const Panel &b) { return a.layer > b.layer; });
         const int leaves = int(panels.size());
