@@ -8,6 +8,10 @@ set -eu
 # Building, testing and the pictures; the imposer's PDF library, and qpdf and poppler's
 # tools, which judge its output.
 packages="cmake g++ make qt6-base-dev libqpdf-dev qpdf poppler-utils fonts-dejavu-core xvfb xauth xdotool imagemagick libxcb1-dev pkgconf valgrind desktop-file-utils dpkg-dev file git"
+# Printing: the print server's client library, and for the tests a scheduler of their own
+# with the client commands that set up its queues; what they recommend (drivers, network
+# discovery) is not needed.
+printing="libcups2-dev cups-daemon cups-client"
 # The checkers of make lint and of a release; what they merely recommend is not needed.
 checkers="clazy clang-tidy clang-format cppcheck lintian appstream reuse devscripts mandoc man-db"
 # Real documents from Debian's packages that the imposer's tests print side by side with
@@ -23,7 +27,7 @@ missing_from() {
 # shellcheck disable=SC2086 # the lists are words
 missing=$(missing_from $packages)
 # shellcheck disable=SC2086
-missing_checkers=$(missing_from $checkers $documents)
+missing_checkers=$(missing_from $checkers $documents $printing)
 [ -z "$missing$missing_checkers" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -8,12 +8,15 @@
 #include "imposer.h"
 #include "messages.h"
 #include "options.h"
+#include "paper.h"
+#include "printing.h"
 #include "summary.h"
 #include "textsink.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -169,6 +172,44 @@ std::unique_ptr<impose::Source> openSource(const QString &input,
     return impose::Source::fromBytes(bytes, input, password);
 }
 
+// The document just written, read back to be printed.
+QByteArray readWritten(const impose::Result &result)
+{
+    QFile file(result.files.constFirst().path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw impose::Failure(impose::Failure::Kind::Unreadable, result.files.constFirst().path,
+                              errno);
+    return file.readAll();
+}
+
+// Sends the sheets to the printer; what to say of it, or nothing after saying why not.
+std::optional<QStringList> sendToPrinter(const Options &options, const impose::Result &result,
+                                         const QByteArray &document)
+{
+    if (options.settings.duplex == impose::Duplex::Manual) {
+        complain(QStringLiteral("printing by hand from the command line is not there yet; print "
+                                "the file with the lp lines it names, or give --duplex short or "
+                                "--duplex long for a printer that prints both sides"));
+        return std::nullopt;
+    }
+    print::Job job;
+    job.printer = options.printer;
+    job.title = options.input == QLatin1String("-") ? QStringLiteral("lagomat-impose")
+                                                    : QFileInfo(options.input).fileName();
+    job.document = document;
+    job.sides = options.settings.duplex == impose::Duplex::Long ? print::Sides::LongEdge
+                                                                : print::Sides::ShortEdge;
+    job.media = impose::mediaName(result.paperWidth, result.paperHeight);
+    job.copies = options.copies;
+    try {
+        const int id = print::submit(job);
+        return printedSummary(options, result, job, id);
+    } catch (const print::PrintFailure &failure) {
+        complain(describe(failure));
+    }
+    return std::nullopt;
+}
+
 int run(const Options &options)
 {
     std::optional<QByteArray> password;
@@ -191,10 +232,15 @@ int run(const Options &options)
                      .arg(QString::fromLocal8Bit(std::strerror(lostWrite()))));
         return exitFailure;
     }
-    impose::FileOutput output(options.output, options.input);
+    // Printed without -o, the sheets are made in memory and written nowhere.
+    std::unique_ptr<impose::FileOutput> files;
+    impose::MemoryOutput memory;
+    if (options.writeFile)
+        files = std::make_unique<impose::FileOutput>(options.output, options.input);
+    impose::Output &output = files ? static_cast<impose::Output &>(*files) : memory;
     const impose::Result result = impose::impose(*source, options.settings, output);
     warnFindings(options, result.findings);
-    const QStringList stray = output.strayParts();
+    const QStringList stray = files ? files->strayParts() : QStringList();
     if (!stray.isEmpty()) {
         QStringList shown;
         for (const QString &name : stray)
@@ -222,11 +268,21 @@ int run(const Options &options)
                      .arg(result.plan.blocks.size())
                      .arg(result.collationRestartsEvery));
     }
+    QStringList lines;
+    if (options.print) {
+        const QByteArray document = files ? readWritten(result) : memory.documents().constFirst();
+        const std::optional<QStringList> printed = sendToPrinter(options, result, document);
+        if (!printed)
+            return exitFailure;
+        lines = *printed;
+    } else {
+        lines = summary(options, result);
+    }
     if (options.quiet)
         return 0;
     // On standard output, unless the document itself goes there.
     FILE *summaryStream = options.output == QLatin1String("-") ? stderr : stdout;
-    for (const QString &line : summary(options, result))
+    for (const QString &line : lines)
         say(summaryStream, line);
     if (delivered(summaryStream))
         return 0;
@@ -235,6 +291,28 @@ int run(const Options &options)
                  .arg(summaryStream == stdout ? QStringLiteral("standard output")
                                               : QStringLiteral("standard error"),
                       QString::fromLocal8Bit(std::strerror(lostWrite()))));
+    return exitFailure;
+}
+
+// The printers, a line each, the default one marked.
+int listPrinters()
+{
+    try {
+        const QList<print::Destination> printers = print::destinations();
+        if (printers.isEmpty())
+            say(stdout, QStringLiteral("no printer is set up"));
+        for (const print::Destination &printer : printers) {
+            QString line = printer.name;
+            if (printer.isDefault)
+                line += QStringLiteral(" (default)");
+            if (!printer.description.isEmpty() && printer.description != printer.name)
+                line += QStringLiteral(": ") + printer.description;
+            say(stdout, line);
+        }
+        return delivered(stdout) ? 0 : exitFailure;
+    } catch (const print::PrintFailure &failure) {
+        complain(describe(failure));
+    }
     return exitFailure;
 }
 
@@ -260,6 +338,8 @@ int main(int argc, char *argv[])
         return exitUsage;
     }
     switch (parsed.options.action) {
+    case Options::Action::ListPrinters:
+        return listPrinters();
     case Options::Action::Help:
         std::fputs(parsed.help.toLocal8Bit().constData(), stdout);
         return 0;

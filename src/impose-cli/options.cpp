@@ -167,24 +167,10 @@ QString singleDashLongOption(const QStringList &arguments, const QList<QCommandL
 }
 
 // What --report prints is the plan alone; these shape only the PDF.
-constexpr std::array<const char *, 17> imposingOnly { {
-    "output",
-    "paper",
-    "duplex",
-    "reverse-backs",
-    "split",
-    "quiet",
-    "creep",
-    "paper-thickness",
-    "sewing",
-    "sewing-margin",
-    "tapes",
-    "collation",
-    "marks",
-    "scale",
-    "align",
-    "gutter",
-    "printer-margin",
+constexpr std::array<const char *, 19> imposingOnly { {
+    "output",          "paper",  "duplex",         "reverse-backs", "split",     "quiet", "creep",
+    "paper-thickness", "sewing", "sewing-margin",  "tapes",         "collation", "marks", "scale",
+    "align",           "gutter", "printer-margin", "print",         "copies",
 } };
 
 bool given(const QCommandLineParser &parser, const char *name)
@@ -225,6 +211,11 @@ QList<QCommandLineOption> mainOptions()
           QStringLiteral("Print the window's report for the document's page count and the "
                          "limits; write no PDF.") },
         valued("password-file", "The password of a protected PDF, the first line of FILE.", "FILE"),
+        { QStringLiteral("print"),
+          QStringLiteral("Send the sheets to the default printer, or with --print=PRINTER to "
+                         "that one, set as they need; a file only with -o.") },
+        valued("copies", "With --print: N copies (1 to 999).", "N"),
+        { QStringLiteral("list-printers"), QStringLiteral("List the printers and end.") },
         { { QStringLiteral("q"), QStringLiteral("quiet") },
           QStringLiteral("Print nothing on success.") },
         { QStringLiteral("verbose"),
@@ -318,7 +309,8 @@ QString readFiles(const QCommandLineParser &parser, Options &options)
         return inputs.isEmpty() ? QStringLiteral("no input PDF given")
                                 : QStringLiteral("one input PDF at a time");
     options.input = inputs.first();
-    if (options.input == QLatin1String("-") && !given(parser, "output") && !given(parser, "report"))
+    if (options.input == QLatin1String("-") && !given(parser, "output") &&
+        !given(parser, "report") && !given(parser, "print"))
         return QStringLiteral("the PDF comes from standard input, so name the output with -o "
                               "FILE, or -o - for standard output");
     options.output =
@@ -329,6 +321,30 @@ QString readFiles(const QCommandLineParser &parser, Options &options)
         return QStringLiteral("--split writes a file a block, which cannot all go to standard "
                               "output; name them with -o FILE");
     options.passwordFile = valueOf(parser, "password-file");
+    return {};
+}
+
+// Printing: where to, how many, and what cannot go with it.
+QString readPrintJob(const QCommandLineParser &parser, Options &options)
+{
+    options.print = given(parser, "print");
+    if (given(parser, "copies")) {
+        bool ok = false;
+        options.copies = valueOf(parser, "copies").toInt(&ok);
+        if (!ok || options.copies < 1 || options.copies > 999)
+            return QStringLiteral("--copies takes a whole number from 1 to 999");
+        if (!options.print)
+            return QStringLiteral("--copies goes with --print");
+    }
+    if (!options.print)
+        return {};
+    options.writeFile = given(parser, "output");
+    if (options.settings.split)
+        return QStringLiteral("--split writes a file a block for printing one at a time; "
+                              "--print sends the whole document, so give one of them");
+    if (given(parser, "output") && options.output == QLatin1String("-"))
+        return QStringLiteral("--print sends the sheets to the printer; with -o - they would go "
+                              "to standard output as well, so give one of them");
     return {};
 }
 
@@ -366,21 +382,42 @@ ParsedArguments parseArguments(const QStringList &arguments)
                                  QStringLiteral("The document to impose; - is standard input."));
 
     ParsedArguments parsed;
+    // "--print=PRINTER" names a printer; QCommandLineParser knows no optional values.
+    QStringList line;
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1String("--print="))) {
+            parsed.options.printer = argument.mid(8);
+            line << QStringLiteral("--print");
+            if (parsed.options.printer.isEmpty()) {
+                parsed.error = QStringLiteral("--print= names no printer; give --print alone "
+                                              "for the default one");
+            }
+        } else {
+            line << argument;
+        }
+    }
     // The usage line names the program, not the path it was started by.
     parsed.help = parser.helpText();
     const qsizetype usageEnd = parsed.help.indexOf(QLatin1String(" [options]"));
     if (parsed.help.startsWith(QLatin1String("Usage: ")) && usageEnd > 0)
         parsed.help.replace(7, usageEnd - 7, QStringLiteral("lagomat-impose"));
     Options &options = parsed.options;
-    parsed.error = singleDashLongOption(arguments, all + QList<QCommandLineOption> { version });
+    if (parsed.error.isEmpty())
+        parsed.error = singleDashLongOption(line, all + QList<QCommandLineOption> { version });
     if (!parsed.error.isEmpty())
         return parsed;
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(line)) {
         parsed.error = parser.errorText();
         return parsed;
     }
     if (given(parser, "help") || parser.isSet(version)) {
         options.action = given(parser, "help") ? Options::Action::Help : Options::Action::Version;
+        return parsed;
+    }
+    if (given(parser, "list-printers")) {
+        options.action = Options::Action::ListPrinters;
+        if (!parser.positionalArguments().isEmpty())
+            parsed.error = QStringLiteral("--list-printers lists the printers and takes no PDF");
         return parsed;
     }
     // In this order, the first that finds fault says so.
@@ -389,7 +426,7 @@ ParsedArguments parseArguments(const QStringList &arguments)
          { readFold(parser, settings.fold), readLimits(parser, settings.limits),
            readPaper(parser, settings.paper), readPrinting(parser, settings),
            readFinishing(parser, settings.finishing), readFiles(parser, options),
-           refusedWithReport(parser) }) {
+           readPrintJob(parser, options), refusedWithReport(parser) }) {
         if (!error.isEmpty()) {
             parsed.error = error;
             return parsed;

@@ -11,7 +11,7 @@
 // The command line of lagomat-impose.
 struct Options
 {
-    enum class Action { Impose, Report, Help, Version };
+    enum class Action { Impose, Report, ListPrinters, Help, Version };
     Action action = Action::Impose;
     impose::Settings settings;
     QString input; // "-" is standard input
@@ -19,6 +19,10 @@ struct Options
     QString passwordFile; // the password is read later, from this file
     bool quiet = false;
     bool verbose = false; // every message of the PDF library, each once
+    bool print = false; // send the sheets to a printer
+    bool writeFile = true; // printing, only with -o
+    QString printer; // empty: the default destination
+    int copies = 1;
 };
 
 struct ParsedArguments

@@ -5,12 +5,17 @@
 
 #include "imposer.h"
 #include "options.h"
+#include "printing.h"
 
 #include <QStringList>
 
 // What the command line says after imposing: the document's blocks, the files written,
 // and how to print them, line by line.
 QStringList summary(const Options &options, const impose::Result &result);
+
+// What the command line says after sending the sheets to a printer as job `id`.
+QStringList printedSummary(const Options &options, const impose::Result &result,
+                           const print::Job &job, int id);
 
 // `text` as one word for a POSIX shell, quoted only where it must be.
 QString shellWord(const QString &text);
