@@ -96,7 +96,7 @@ public:
     }
 
     // A queue printing into its file, accepting and enabled; the default if asked.
-    bool addQueue(const QString &queue, bool asDefault)
+    bool addQueue(const QString &queue, bool asDefault) const
     {
         if (client(QStringLiteral("lpadmin"),
                    { QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),

@@ -172,6 +172,38 @@ std::unique_ptr<impose::Source> openSource(const QString &input,
     return impose::Source::fromBytes(bytes, input, password);
 }
 
+// What the sheets came to that a binder should know before printing them.
+void warnResult(const impose::Result &result, const QStringList &stray)
+{
+    if (!stray.isEmpty()) {
+        QStringList shown;
+        for (const QString &name : stray)
+            shown.append(shownName(name));
+        complain(QStringLiteral("warning: %1 %2 not of this run, but numbered like its files; "
+                                "remove %3 before printing them all")
+                     .arg(shown.join(QLatin1String(", ")),
+                          stray.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                          stray.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+    }
+    if (result.shrunkForCreep) {
+        complain(QStringLiteral("warning: at their own size (--scale none) some pages have no "
+                                "room to move by the creep;\nthey were made smaller instead, so "
+                                "their size changes from sheet to sheet"));
+    }
+    // Just below a half, as A4 pages on an A5 sheet are, is what was asked for.
+    if (result.smallestScale < 0.499) {
+        complain(QStringLiteral("warning: some pages print at %1% of their size; a larger "
+                                "--paper or a smaller --gutter leaves them more room")
+                     .arg(std::max(1.0, std::round(100 * result.smallestScale))));
+    }
+    if (result.collationRestartsEvery > 0) {
+        complain(QStringLiteral("note: %1 collation bars do not fit down the spine, so their "
+                                "staircase starts again at the head after every %2 blocks")
+                     .arg(result.plan.blocks.size())
+                     .arg(result.collationRestartsEvery));
+    }
+}
+
 // The document just written, read back to be printed.
 QByteArray readWritten(const impose::Result &result)
 {
@@ -237,37 +269,12 @@ int run(const Options &options)
     impose::MemoryOutput memory;
     if (options.writeFile)
         files = std::make_unique<impose::FileOutput>(options.output, options.input);
-    impose::Output &output = files ? static_cast<impose::Output &>(*files) : memory;
-    const impose::Result result = impose::impose(*source, options.settings, output);
+    impose::Output *output = &memory;
+    if (files)
+        output = files.get();
+    const impose::Result result = impose::impose(*source, options.settings, *output);
     warnFindings(options, result.findings);
-    const QStringList stray = files ? files->strayParts() : QStringList();
-    if (!stray.isEmpty()) {
-        QStringList shown;
-        for (const QString &name : stray)
-            shown.append(shownName(name));
-        complain(QStringLiteral("warning: %1 %2 not of this run, but numbered like its files; "
-                                "remove %3 before printing them all")
-                     .arg(shown.join(QLatin1String(", ")),
-                          stray.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-                          stray.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
-    }
-    if (result.shrunkForCreep) {
-        complain(QStringLiteral("warning: at their own size (--scale none) some pages have no "
-                                "room to move by the creep;\nthey were made smaller instead, so "
-                                "their size changes from sheet to sheet"));
-    }
-    // Just below a half, as A4 pages on an A5 sheet are, is what was asked for.
-    if (result.smallestScale < 0.499) {
-        complain(QStringLiteral("warning: some pages print at %1% of their size; a larger "
-                                "--paper or a smaller --gutter leaves them more room")
-                     .arg(std::max(1.0, std::round(100 * result.smallestScale))));
-    }
-    if (result.collationRestartsEvery > 0) {
-        complain(QStringLiteral("note: %1 collation bars do not fit down the spine, so their "
-                                "staircase starts again at the head after every %2 blocks")
-                     .arg(result.plan.blocks.size())
-                     .arg(result.collationRestartsEvery));
-    }
+    warnResult(result, files ? files->strayParts() : QStringList());
     QStringList lines;
     if (options.print) {
         const QByteArray document = files ? readWritten(result) : memory.documents().constFirst();

@@ -138,28 +138,28 @@ QString describe(const impose::Failure &failure)
 
 QString describe(const print::PrintFailure &failure)
 {
-    using Kind = print::PrintFailure::Kind;
+    using Fault = print::PrintFailure::Kind;
     const QString &printer = failure.printer;
     switch (failure.kind) {
-    case Kind::NoPrinter:
+    case Fault::NoPrinter:
         return QStringLiteral("no default printer is set up; name one with --print=PRINTER "
                               "(--list-printers shows them)");
-    case Kind::NoSuchPrinter:
+    case Fault::NoSuchPrinter:
         return QStringLiteral("there is no printer '%1'; --list-printers shows the printers there "
                               "are")
             .arg(printer);
-    case Kind::NotAccepting:
+    case Fault::NotAccepting:
         return QStringLiteral("printer %1 accepts no jobs now; let it (cupsaccept %1) or choose "
                               "another with --print=PRINTER")
             .arg(printer);
-    case Kind::Stopped:
+    case Fault::Stopped:
         return QStringLiteral("printer %1 is stopped; start it (cupsenable %1) or choose another "
                               "with --print=PRINTER")
             .arg(printer);
-    case Kind::Unreachable:
+    case Fault::Unreachable:
         return QStringLiteral("no print server answers; start CUPS, or check CUPS_SERVER if it "
                               "is set");
-    case Kind::Refused:
+    case Fault::Refused:
         break;
     }
     return QStringLiteral("printer %1 refused the job: %2").arg(printer, failure.detail);
