@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRectF>
 #include <QSizeF>
@@ -97,6 +98,20 @@ inline QList<Page> readPages(const QString &pdf)
         }
     }
     return pages;
+}
+
+// One side of a PDF rendered in grey at 72 dpi, a pixel a point, without smoothing and
+// with thin lines as solid pixels: marks show as they lie. Beside the PDF.
+inline QImage renderSide(const QString &pdf, int side)
+{
+    const QString base = pdf + QStringLiteral("-side");
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"),
+          QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+          QStringLiteral("no"), QStringLiteral("-thinlinemode"), QStringLiteral("solid"),
+          QStringLiteral("-f"), QString::number(side), QStringLiteral("-l"), QString::number(side),
+          QStringLiteral("-singlefile"), pdf, base });
+    return QImage(base + QStringLiteral(".pgm"));
 }
 
 inline QByteArray hashOf(const QString &path)

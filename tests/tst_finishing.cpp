@@ -40,19 +40,6 @@ QString imposed(const QString &input, const QStringList &options, Run *result = 
     return ran.code == 0 ? output : QString();
 }
 
-// One side rendered at 72 dpi, a pixel a point, thin lines as solid pixels.
-QImage render(const QString &pdf, int side)
-{
-    const QString base = folder() + QStringLiteral("/side");
-    run(QStringLiteral("pdftoppm"),
-        { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"),
-          QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
-          QStringLiteral("no"), QStringLiteral("-thinlinemode"), QStringLiteral("solid"),
-          QStringLiteral("-f"), QString::number(side), QStringLiteral("-l"), QString::number(side),
-          QStringLiteral("-singlefile"), pdf, base });
-    return QImage(base + QStringLiteral(".pgm"));
-}
-
 bool dark(const QImage &image, int x, int y)
 {
     return image.valid(x, y) && qGray(image.pixel(x, y)) < 128;
@@ -358,7 +345,7 @@ void TestFinishing::sewingStationsOnTheCentreSpread()
     QVERIFY(!output.isEmpty());
     const QList<int> centreSpreads { 6, 12, 16 }; // sides, from 1
     for (int side = 1; side <= 16; ++side) {
-        const QList<double> found = darkOnFold(render(output, side));
+        const QList<double> found = darkOnFold(renderSide(output, side));
         if (!centreSpreads.contains(side)) {
             QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("side %1 has marks").arg(side)));
             continue;
@@ -401,7 +388,7 @@ void TestFinishing::collationBarsStepDownTheSpine()
     const QList<Page> sides = readPages(output);
     QList<double> bars;
     for (int side = 1; side <= 2 * blocks; ++side) {
-        const QList<double> found = darkOnFold(render(output, side));
+        const QList<double> found = darkOnFold(renderSide(output, side));
         if (side % 2 == 0) {
             QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("back %1 has a bar").arg(side)));
             continue;
@@ -540,14 +527,14 @@ void TestFinishing::marksStayInsideThePrinterMargin()
     const int sides = int(readPages(marked).size());
     QList<QImage> withMarks;
     for (int side = 1; side <= sides; ++side)
-        withMarks.append(render(marked, side));
+        withMarks.append(renderSide(marked, side));
     const QString plain = imposed(input, layout + words("-q"));
     QVERIFY(!plain.isEmpty());
     // A pixel is a point; a line on the margin may touch the pixel beyond it.
     const double edge = margin * pointsPerMm - 2;
     int added = 0;
     for (int side = 1; side <= sides; ++side) {
-        const QImage without = render(plain, side);
+        const QImage without = renderSide(plain, side);
         const QImage &with = withMarks.at(side - 1);
         QCOMPARE(with.size(), without.size());
         for (int y = 0; y < with.height(); ++y) {
@@ -615,7 +602,7 @@ void TestFinishing::foldAndCropMarksOutsideThePages()
         }
     }
     for (int side = 1; side <= 4; ++side) {
-        const QImage image = render(output, side);
+        const QImage image = renderSide(output, side);
         QVERIFY(!image.isNull());
         for (const QRectF &mark : marks) {
             QVERIFY2(darkIn(image, mark.adjusted(-1, -1, 1, 1)),

@@ -384,14 +384,7 @@ void TestFolds::everyFoldMarked()
                        options + words("--sheets 1 --scale none --marks"))
                  .code,
              0);
-    const QString base = dir.filePath(QStringLiteral("side"));
-    run(QStringLiteral("pdftoppm"),
-        { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"),
-          QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
-          QStringLiteral("no"), QStringLiteral("-thinlinemode"), QStringLiteral("solid"),
-          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-          QStringLiteral("-singlefile"), output, base });
-    const QImage image(base + QStringLiteral(".pgm"));
+    const QImage image = renderSide(output, 1);
     QVERIFY(!image.isNull());
     // Dark runs along a line of pixels from `from` to `to` mm, between the paper's edge
     // and the pages, which stand 31 mm from the top of their place and 21.75 mm from its
@@ -447,16 +440,6 @@ void TestFolds::marksOnTheSpine()
     QCOMPARE(result.code, 0);
     const QList<Page> sides = readPages(output);
     const bool octavo = options.contains(QLatin1String("octavo"));
-    const auto render = [&](int side) {
-        const QString base = dir.filePath(QStringLiteral("side"));
-        run(QStringLiteral("pdftoppm"),
-            { QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("72"),
-              QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
-              QStringLiteral("no"), QStringLiteral("-thinlinemode"), QStringLiteral("solid"),
-              QStringLiteral("-f"), QString::number(side), QStringLiteral("-l"),
-              QString::number(side), QStringLiteral("-singlefile"), output, base });
-        return QImage(base + QStringLiteral(".pgm"));
-    };
     // Dark pixels on a vertical line, outside every page of the side.
     const auto darkAlong = [&](const QImage &image, int x, int side) {
         int dark = 0;
@@ -471,7 +454,7 @@ void TestFolds::marksOnTheSpine()
         return dark;
     };
     for (int side = 1; side <= int(sides.size()); ++side) {
-        const QImage image = render(side);
+        const QImage image = renderSide(output, side);
         QVERIFY(!image.isNull());
         const int width = image.width();
         // The spine: the middle of a quarto sheet, the quarters of an octavo one.

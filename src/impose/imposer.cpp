@@ -127,8 +127,7 @@ Result impose(Source &source, const Settings &settings, Output &output, const Co
                 SideJob job;
                 job.side = sides.at(next);
                 job.turn = job.side.back && turnsBacks(settings, result);
-                job.pairs = result.plan.blocks.at(job.side.block).sheetCount() *
-                    plan::pagesPerSheet(settings.fold) / 4;
+                job.pairs = result.plan.blocks.at(job.side.block).leafPairs();
                 job.blocks = int(result.plan.blocks.size());
                 kids.push_back(writer.side(job, pagesNode));
             }

@@ -102,7 +102,7 @@ SheetWriter::SheetWriter(Source::Document &document, const plan::DocumentPlan &p
 {
     // The innermost leaves of the largest block move furthest.
     for (const plan::Block &block : plan.blocks) {
-        const int pairs = block.sheetCount() * plan::pagesPerSheet(plan.fold) / 4;
+        const int pairs = block.leafPairs();
         m_creepRoom = std::max(m_creepRoom, creepOf(finishing, pairs - 1, pairs));
     }
 }

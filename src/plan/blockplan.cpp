@@ -3,10 +3,13 @@
 
 #include "blockplan.h"
 
+#include "sheets.h"
 #include "textsink.h"
 
 #include <QCoreApplication>
 #include <QString>
+
+#include <algorithm>
 
 namespace plan {
 
@@ -22,6 +25,35 @@ namespace {
 
     // Whole numbers below a million print as plain digits in this format.
     QString general(int value) { return QString::number(double(value), 'g', 6); }
+
+    // "Block: 2 ( Dokumentseite 13 bis 24)", a block's first and last page shown.
+    void writeHeader(TextSink &sink, int number, int first, int last)
+    {
+        sink.write(tr("\nBlock: ") + QString::number(number) + tr(" ( Dokumentseite ") +
+                   QString::number(first) + tr(" bis ") + QString::number(last) + QLatin1Char(')'));
+    }
+
+    void writeLastBlockLine(TextSink &sink, int sheets)
+    {
+        sink.write(tr("\nletzter Block (") + general(sheets) + tr(" Blatt):"));
+    }
+
+    // One side of a sheet folded more than once: its rows from the top, each from the
+    // left, a page on its head marked.
+    QString grid(const QList<Cell> &cells, int columns, const ShownPage &shown)
+    {
+        QString text;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            if (i > 0)
+                text += i % columns == 0 ? QLatin1String(" / ") : QLatin1String(",");
+            const Cell cell = cells.at(i);
+            const int page = shown(cell.page);
+            text += QString::number(page);
+            if (cell.upsideDown && page != 0)
+                text += QLatin1Char('*');
+        }
+        return text;
+    }
 
     void writePairs(TextSink &sink, int count, int a, int b, const ShownPage &shown)
     {
@@ -77,9 +109,7 @@ void listBlock(TextSink &sink, int index, int first, int end, int span, const Sh
             shownFirst = page;
         shownLast = page;
     }
-    sink.write(tr("\nBlock: ") + QString::number(index + 1) + tr(" ( Dokumentseite ") +
-               QString::number(shownFirst) + tr(" bis ") + QString::number(shownLast) +
-               QLatin1Char(')'));
+    writeHeader(sink, index + 1, shownFirst, shownLast);
     sink.write(tr("\nVorderseite:"));
     // Front sides run from the outermost sheet inwards, back sides from the innermost out.
     writePairs(sink, span / 2, end, first + 1, shown);
@@ -116,9 +146,42 @@ void writeReport(const BlockPlan &blockPlan, TextSink &sink, const ShownPage &sh
                   shown);
     }
     if (blockPlan.rest > 0) {
-        sink.write(tr("\nletzter Block (") + general(blockPlan.lastSheets) + tr(" Blatt):"));
+        writeLastBlockLine(sink, blockPlan.lastSheets);
         listBlock(sink, blockPlan.fullBlocks, blockPlan.fullPages,
                   blockPlan.fullPages + 4 * blockPlan.lastSheets, 2 * blockPlan.lastSheets, shown);
+    }
+    sink.write(QStringLiteral("\n---------------\n"));
+}
+
+void writeGridReport(const BlockPlan &blockPlan, const QList<Block> &blocks, int columns,
+                     TextSink &sink, const ShownPage &shown)
+{
+    writeSummary(blockPlan, sink);
+    for (const Block &block : blocks) {
+        if (block.last)
+            writeLastBlockLine(sink, block.sheetCount());
+        int first = 0;
+        int last = 0;
+        for (const GridSheet &sheet : block.grids) {
+            for (const QList<Cell> *cells : { &sheet.front, &sheet.back }) {
+                for (const Cell cell : *cells) {
+                    const int page = shown(cell.page);
+                    if (page == 0)
+                        continue;
+                    first = first == 0 ? page : std::min(first, page);
+                    last = std::max(last, page);
+                }
+            }
+        }
+        writeHeader(sink, block.number, first, last);
+        // Fronts from the outermost sheet, backs from the innermost, as for one fold.
+        sink.write(tr("\nVorderseite:"));
+        for (const GridSheet &sheet : block.grids)
+            sink.write(QLatin1Char(' ') + grid(sheet.front, columns, shown) + QLatin1String(" ,"));
+        sink.write(tr("\nRueckseite :"));
+        for (auto sheet = block.grids.crbegin(); sheet != block.grids.crend(); ++sheet)
+            sink.write(QLatin1Char(' ') + grid(sheet->back, columns, shown) + QLatin1String(" ,"));
+        sink.write(QStringLiteral("\n"));
     }
     sink.write(QStringLiteral("\n---------------\n"));
 }

@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include <QList>
+
 #include <functional>
 
 namespace plan {
 
 class TextSink;
+struct Block;
 
 // How a document of `pages` pages falls into blocks of `sheetsPerBlock` sheets, each sheet
 // carrying `pagesPerSheet` pages: 4 folded once, 8 twice, 16 three times.
@@ -41,6 +44,12 @@ using ShownPage = std::function<int(int planned)>;
 void writeReport(const BlockPlan &blockPlan, TextSink &sink);
 // The same with each planned page shown as `shown` numbers it.
 void writeReport(const BlockPlan &blockPlan, TextSink &sink, const ShownPage &shown);
+
+// The report of sheets folded more than once, in the window's words: each side its rows
+// from the top, " / " between them, each row from the left, a page on its head marked "*";
+// the fronts from the outermost sheet, the backs from the innermost.
+void writeGridReport(const BlockPlan &blockPlan, const QList<Block> &blocks, int columns,
+                     TextSink &sink, const ShownPage &shown);
 
 // One block's section: planned pages `first` + 1 to `end`, `span` halves a side.
 void listBlock(TextSink &sink, int index, int first, int end, int span, const ShownPage &shown);

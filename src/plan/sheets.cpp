@@ -94,22 +94,19 @@ namespace {
 
     Block blockOf(int number, int first, int sheetCount, int pages, bool last, Fold fold)
     {
-        const int end = first + pagesPerSheet(fold) * sheetCount;
-        const auto shown = [pages](int page) { return page > pages ? 0 : page; };
         Block block;
         block.number = number;
         block.firstPage = first + 1;
-        block.lastPage = std::min(end, pages);
+        block.lastPage = std::min(first + pagesPerSheet(fold) * sheetCount, pages);
         block.last = last;
         block.grids = foldedGrids(sheetCount, fold, first, pages);
-        if (fold != Fold::Folio)
-            return block;
-        block.sheets.reserve(sheetCount);
-        // Sheet k holds the k-th page from each end of the block on its front and the two
-        // pages behind them on its back.
-        for (int k = 0; k < sheetCount; ++k) {
-            block.sheets.append(Sheet { { shown(end - 2 * k), shown(first + 1 + 2 * k) },
-                                        { shown(first + 2 + 2 * k), shown(end - 1 - 2 * k) } });
+        // Folded once, each side is a pair: the report's.
+        if (fold == Fold::Folio) {
+            block.sheets.reserve(sheetCount);
+            for (const GridSheet &grid : block.grids) {
+                block.sheets.append(Sheet { { grid.front.at(0).page, grid.front.at(1).page },
+                                            { grid.back.at(0).page, grid.back.at(1).page } });
+            }
         }
         return block;
     }

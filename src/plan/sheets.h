@@ -69,6 +69,11 @@ struct Block
     QList<Sheet> sheets; // outermost first; folio only
     QList<GridSheet> grids; // every fold's sheets, as the stack lies, the first on top
     int sheetCount() const { return int(grids.size()); }
+    // Folded, the block is this many pairs of leaves, nested: in folio its sheets.
+    int leafPairs() const
+    {
+        return grids.isEmpty() ? 0 : sheetCount() * int(grids.constFirst().front.size()) / 2;
+    }
 };
 
 // Every block of the plan with its sheets, for any page count from 1 up. Sheet k carries
