@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 namespace plan {
 
@@ -53,6 +54,25 @@ namespace {
                 text += QLatin1Char('*');
         }
         return text;
+    }
+
+    // The first and the last page a block shows, 0 for none.
+    std::pair<int, int> shownRange(const Block &block, const ShownPage &shown)
+    {
+        int first = 0;
+        int last = 0;
+        for (const GridSheet &sheet : block.grids) {
+            for (const QList<Cell> *cells : { &sheet.front, &sheet.back }) {
+                for (const Cell cell : *cells) {
+                    const int page = shown(cell.page);
+                    if (page == 0)
+                        continue;
+                    first = first == 0 ? page : std::min(first, page);
+                    last = std::max(last, page);
+                }
+            }
+        }
+        return { first, last };
     }
 
     void writePairs(TextSink &sink, int count, int a, int b, const ShownPage &shown)
@@ -160,19 +180,7 @@ void writeGridReport(const BlockPlan &blockPlan, const QList<Block> &blocks, int
     for (const Block &block : blocks) {
         if (block.last)
             writeLastBlockLine(sink, block.sheetCount());
-        int first = 0;
-        int last = 0;
-        for (const GridSheet &sheet : block.grids) {
-            for (const QList<Cell> *cells : { &sheet.front, &sheet.back }) {
-                for (const Cell cell : *cells) {
-                    const int page = shown(cell.page);
-                    if (page == 0)
-                        continue;
-                    first = first == 0 ? page : std::min(first, page);
-                    last = std::max(last, page);
-                }
-            }
-        }
+        const auto [first, last] = shownRange(block, shown);
         writeHeader(sink, block.number, first, last);
         // Fronts from the outermost sheet, backs from the innermost, as for one fold.
         sink.write(tr("\nVorderseite:"));
