@@ -3,6 +3,7 @@
 
 #include "options.h"
 
+#include "finishing.h"
 #include "units.h"
 
 #include <QCommandLineParser>
@@ -11,8 +12,10 @@
 
 namespace {
 
-constexpr int fewestSheets = 1;
-constexpr int mostSheets = 64;
+namespace range = impose::range;
+
+constexpr int fewestSheets = plan::smallestBlockSize;
+constexpr int mostSheets = plan::largestBlockSize;
 
 // A block size from 1 to 64, or nothing.
 std::optional<int> sheetCount(const QString &text)
@@ -118,19 +121,20 @@ QString readFinishing(const QCommandLineParser &parser, impose::Finishing &finis
         return QStringLiteral(
             "--creep and --paper-thickness are two ways to say the same; give one");
     for (const QString &error :
-         { length("creep", 50, finishing.creep),
-           length("paper-thickness", 2, finishing.paperThickness),
-           count("sewing", 2, 12, finishing.sewingStations),
-           length("sewing-margin", 500, finishing.sewingMargin),
-           length("tapes", 100, finishing.tapes), count("flyleaves", 0, 16, finishing.flyleaves),
-           length("gutter", 100, finishing.gutter),
-           length("printer-margin", 20, finishing.printerMargin) }) {
+         { length("creep", range::creep, finishing.creep),
+           length("paper-thickness", range::paperThickness, finishing.paperThickness),
+           count("sewing", range::fewestStations, range::mostStations, finishing.sewingStations),
+           length("sewing-margin", range::sewingMargin, finishing.sewingMargin),
+           length("tapes", range::tapes, finishing.tapes),
+           count("flyleaves", 0, range::flyleaves, finishing.flyleaves),
+           length("gutter", range::gutter, finishing.gutter),
+           length("printer-margin", range::printerMargin, finishing.printerMargin) }) {
         if (!error.isEmpty())
             return error;
     }
     if ((set("sewing-margin") || set("tapes")) && finishing.sewingStations == 0)
         return QStringLiteral("--sewing-margin and --tapes go with --sewing N");
-    if (set("tapes") && finishing.sewingStations < 3)
+    if (set("tapes") && finishing.sewingStations < range::fewestStationsForTapes)
         return QStringLiteral("--tapes needs --sewing 3 or more: the stations at head and tail "
                               "are single kettle stitches, the tapes lie between them");
     finishing.collation = set("collation");

@@ -13,6 +13,9 @@ namespace plan {
 // The block sizes asked for when nobody says otherwise, in sheets per block.
 constexpr int defaultFewestSheets = 4;
 constexpr int defaultMostSheets = 10;
+// The block sizes that can be asked for at all.
+constexpr int smallestBlockSize = 1;
+constexpr int largestBlockSize = 64;
 
 struct Limits
 {

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Lagomat Sheets: a PDF imposed as folded blocks, in a window.
+
+#include "sheetswindow.h"
+#include "translation.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lagomat"));
+    QCoreApplication::setApplicationName(QStringLiteral("lagomat-sheets"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LAGOMAT_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Lagomat Sheets"));
+    // Wayland compositors match the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lagomat.Sheets"));
+    sheets::installTranslations(app, QLocale());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Imposes a PDF as folded blocks for hand binding."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file.pdf"),
+                                 QCoreApplication::translate("main", "The document to open."));
+    parser.process(app);
+
+    // Lives as long as the process; closing it or Quit ends the event loop.
+    auto *window = new sheets::SheetsWindow;
+    window->show();
+    if (!parser.positionalArguments().isEmpty())
+        window->openFile(parser.positionalArguments().constFirst());
+    return QApplication::exec();
+}

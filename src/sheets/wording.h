@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The window's words for what the imposing library reports: failures, the summary and
+// the sides of the preview.
+
+#include "imposer.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+namespace sheets {
+
+class Wording
+{
+    Q_DECLARE_TR_FUNCTIONS(Wording)
+
+public:
+    // What went wrong and what to do, for a message beside the preview.
+    static QString failure(const impose::Failure &failure);
+    // A setting the document refused, for beside the settings.
+    static QString badSetting(const impose::Failure &failure);
+    // The findings worth a warning above the preview; empty where there are none.
+    static QString findings(const impose::Findings &findings, const QString &input);
+    // The blocks, the paper and how to print, a paragraph each, as rich text.
+    static QStringList summary(const QString &input, const impose::Settings &settings,
+                               const impose::Result &result);
+    // "Block 2 · sheet 3 · front", for each side of the imposed document in order.
+    static QStringList sideLabels(const impose::Settings &settings, const impose::Result &result);
+    // Between the runs of a hand-fed block: what to do before the backs.
+    static QString feedBack(const impose::Settings &settings, int block, int sheets);
+};
+
+} // namespace sheets

@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "worker.h"
+
+#include <new>
+
+namespace sheets {
+
+namespace {
+
+    Outcome failed(int request, const impose::Failure &failure)
+    {
+        Outcome outcome;
+        outcome.request = request;
+        outcome.kind = failure.kind == impose::Failure::Kind::Cancelled ? Outcome::Kind::Cancelled
+                                                                        : Outcome::Kind::Failed;
+        outcome.failure = failure;
+        return outcome;
+    }
+
+} // namespace
+
+Worker::Worker(QObject *parent) : QObject(parent) { }
+
+Worker::~Worker() = default;
+
+Outcome Worker::layOut(int request, Outcome::Kind kind, const impose::Settings &settings,
+                       const Flag &cancelled)
+{
+    // The preview shows every sheet in one document, whatever the files will be.
+    impose::Settings shown = settings;
+    shown.split = false;
+    impose::MemoryOutput memory;
+    int reported = -1;
+    impose::Control control;
+    control.cancelled = cancelled.get();
+    control.progress = [&](int percent) {
+        if (percent == reported)
+            return;
+        reported = percent;
+        emit progress(request, percent);
+    };
+    Outcome outcome;
+    outcome.kind = kind;
+    outcome.request = request;
+    outcome.input = m_input;
+    outcome.pageCount = m_source->pageCount();
+    outcome.settings = settings;
+    outcome.result = impose::impose(*m_source, shown, memory, control);
+    outcome.sheets = memory.documents().constFirst();
+    return outcome;
+}
+
+void Worker::open(int request, const QString &path, const std::optional<QByteArray> &password,
+                  const impose::Settings &settings, const Flag &cancelled)
+{
+    if (cancelled->load()) {
+        emit finished(failed(request, { impose::Failure::Kind::Cancelled, path }));
+        return;
+    }
+    try {
+        std::unique_ptr<impose::Source> source = impose::Source::open(path, password);
+        m_source = std::move(source);
+        m_input = path;
+    } catch (const impose::Failure &failure) {
+        emit finished(failed(request, failure));
+        return;
+    } catch (const std::bad_alloc &) {
+        emit finished(failed(request, { impose::Failure::Kind::TooLarge, path }));
+        return;
+    } catch (...) {
+        emit finished(failed(request, { impose::Failure::Kind::Internal, path }));
+        return;
+    }
+    // Opened, even where the settings cannot make sheets of it: the window shows why.
+    try {
+        emit finished(layOut(request, Outcome::Kind::Opened, settings, cancelled));
+    } catch (const impose::Failure &failure) {
+        Outcome outcome = failed(request, failure);
+        outcome.kind = Outcome::Kind::Opened;
+        outcome.input = m_input;
+        outcome.pageCount = m_source->pageCount();
+        outcome.settings = settings;
+        outcome.result.findings = m_source->findings();
+        emit finished(outcome);
+    } catch (const std::bad_alloc &) {
+        emit finished(failed(request, { impose::Failure::Kind::TooLarge, path }));
+    } catch (...) {
+        emit finished(failed(request, { impose::Failure::Kind::Internal, path }));
+    }
+}
+
+void Worker::preview(int request, const impose::Settings &settings, const Flag &cancelled)
+{
+    if (!m_source)
+        return;
+    try {
+        if (cancelled->load())
+            throw impose::Failure(impose::Failure::Kind::Cancelled, m_input);
+        emit finished(layOut(request, Outcome::Kind::Previewed, settings, cancelled));
+    } catch (const impose::Failure &failure) {
+        emit finished(failed(request, failure));
+    } catch (const std::bad_alloc &) {
+        emit finished(failed(request, { impose::Failure::Kind::TooLarge, m_input }));
+    } catch (...) {
+        emit finished(failed(request, { impose::Failure::Kind::Internal, m_input }));
+    }
+}
+
+void Worker::save(int request, const QString &path, const impose::Settings &settings)
+{
+    if (!m_source)
+        return;
+    try {
+        impose::FileOutput output(path, m_input);
+        Outcome outcome;
+        outcome.kind = Outcome::Kind::Saved;
+        outcome.request = request;
+        outcome.input = m_input;
+        outcome.pageCount = m_source->pageCount();
+        outcome.settings = settings;
+        impose::Control control;
+        control.progress = [&](int percent) { emit progress(request, percent); };
+        outcome.result = impose::impose(*m_source, settings, output, control);
+        outcome.strayParts = output.strayParts();
+        emit finished(outcome);
+    } catch (const impose::Failure &failure) {
+        emit finished(failed(request, failure));
+    } catch (const std::bad_alloc &) {
+        emit finished(failed(request, { impose::Failure::Kind::TooLarge, path }));
+    } catch (...) {
+        emit finished(failed(request, { impose::Failure::Kind::Internal, path }));
+    }
+}
+
+} // namespace sheets

@@ -1,0 +1,32 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Lagomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Starts Lagomat Sheets on a virtual X display with a document, as a file manager does,
+# prints the title of its window once the document is open, and quits it by Ctrl+Q.
+set -eu
+program=$1
+document=$2
+# A display of its own, and settings of its own, removed afterwards.
+unset QT_QPA_PLATFORM
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+
+xvfb-run -a -s '-screen 0 1280x800x24' sh -eu -c '
+    "$0" "$1" & pid=$!
+    # The window is titled after the document once it is open.
+    window=
+    for _ in $(seq 1 300); do
+        window=$(xdotool search --onlyvisible --pid "$pid" --name " — Lagomat Sheets" | head -n 1)
+        [ -z "$window" ] || break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "no window titled after the document"; kill "$pid"; exit 1; }
+    xdotool getwindowname "$window"
+    xdotool windowfocus --sync "$window"
+    xdotool key ctrl+q
+    status=0
+    wait "$pid" || status=$?
+    exit "$status"
+' "$program" "$document"

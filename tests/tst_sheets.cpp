@@ -1,0 +1,608 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Lagomat Sheets driven as a user drives it: the real window, its settings, its dialogs.
+
+#include "handwritten.h"
+#include "imposerun.h"
+#include "messagebar.h"
+#include "settingspanel.h"
+#include "sheetswindow.h"
+#include "testfiles.h"
+#include "translation.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+using imposerun::runImpose;
+using sheets::SheetsWindow;
+
+namespace {
+
+constexpr int patience = 60000;
+
+// Waits until the window has nothing more to do.
+bool settled(SheetsWindow &window)
+{
+    return QTest::qWaitFor([&window] { return !window.isBusy(); }, patience);
+}
+
+std::unique_ptr<SheetsWindow> openWindow()
+{
+    auto window = std::make_unique<SheetsWindow>();
+    window->show();
+    return window;
+}
+
+bool openIn(SheetsWindow &window, const QString &path)
+{
+    window.openFile(path);
+    return settled(window);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the next modal dialog, once it is up, with `answer`.
+void whenDialog(const std::function<void(QWidget *)> &answer)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(dialog);
+    });
+    timer->start();
+}
+
+template<typename T>
+T *control(SheetsWindow &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (found == nullptr)
+        qFatal("no control %s", name);
+    return found;
+}
+
+void choose(SheetsWindow &window, const char *combo, const QVariant &data)
+{
+    QComboBox *box = control<QComboBox>(window, combo);
+    box->setCurrentIndex(box->findData(data));
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestSheets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void savedAsTheCommandLineWrites_data();
+    void savedAsTheCommandLineWrites();
+    void saveAsProposesTheBookletBeside();
+    void opensByDrop();
+    void opensByArgument();
+    void askedForThePassword_data();
+    void askedForThePassword();
+    void badInputKeepsThePrevious_data();
+    void badInputKeepsThePrevious();
+    void repairedFileWarnsAndShows();
+    void refusedSettingSaidBeside();
+    void settingsRememberedAndRestored();
+    void quickChangesEndWithTheLast();
+    void handFedOrderShown();
+    void everyControlNamed();
+    void germanLocale();
+
+private:
+    QTemporaryDir m_folder;
+    QString m_book; // 30 pages
+};
+
+void TestSheets::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lagomat"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_sheets"));
+    sheets::installTranslations(*qApp, QLocale(QLocale::English));
+    QVERIFY(m_folder.isValid());
+    m_book = m_folder.filePath(QStringLiteral("book.pdf"));
+    QVERIFY(fixtures::writeNumbered(m_book, 30));
+}
+
+void TestSheets::init() { QSettings().clear(); }
+
+// The window's settings against the command line's options for the same sheets.
+void TestSheets::savedAsTheCommandLineWrites_data()
+{
+    QTest::addColumn<std::function<void(SheetsWindow &)>>("set");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("files");
+
+    QTest::newRow("defaults") << std::function<void(SheetsWindow &)>([](SheetsWindow &) {})
+                              << QStringList() << 1;
+    QTest::newRow("quarto on A4 with marks")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", int(plan::Fold::Quarto));
+               choose(w, "paper", QStringLiteral("a4"));
+               control<QCheckBox>(w, "marks")->setChecked(true);
+           })
+        << imposerun::words("--fold quarto --paper a4 --marks") << 1;
+    QTest::newRow("by hand, creep, sewing on tapes, collation, flyleaves")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               control<QSpinBox>(w, "fewest")->setValue(2);
+               control<QSpinBox>(w, "most")->setValue(3);
+               choose(w, "duplex", int(impose::Duplex::Manual));
+               control<QCheckBox>(w, "reverseBacks")->setChecked(true);
+               control<QComboBox>(w, "creepMode")->setCurrentIndex(1);
+               control<QDoubleSpinBox>(w, "creep")->setValue(1.5);
+               control<QSpinBox>(w, "sewing")->setValue(4);
+               control<QDoubleSpinBox>(w, "sewingMargin")->setValue(25);
+               control<QDoubleSpinBox>(w, "tapes")->setValue(12);
+               control<QCheckBox>(w, "collation")->setChecked(true);
+               control<QSpinBox>(w, "flyleaves")->setValue(1);
+           })
+        << imposerun::words("--min 2 --max 3 --duplex manual --reverse-backs --creep 1.5 "
+                            "--sewing 4 --sewing-margin 25 --tapes 12 --collation --flyleaves 1")
+        << 1;
+    QTest::newRow("one file a block, fixed size, paper thickness")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               control<QSpinBox>(w, "fewest")->setValue(3);
+               control<QCheckBox>(w, "fixedSize")->setChecked(true);
+               control<QCheckBox>(w, "split")->setChecked(true);
+               control<QComboBox>(w, "creepMode")->setCurrentIndex(2);
+               control<QDoubleSpinBox>(w, "creep")->setValue(0.1);
+           })
+        << imposerun::words("--sheets 3 --split --paper-thickness 0.1") << 3;
+    QTest::newRow("octavo on a custom size at own size against the fold")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", int(plan::Fold::Octavo));
+               choose(w, "paper", QStringLiteral("custom"));
+               choose(w, "paperUnit", QStringLiteral("in"));
+               control<QDoubleSpinBox>(w, "paperWidth")->setValue(17);
+               control<QDoubleSpinBox>(w, "paperHeight")->setValue(11);
+               choose(w, "scale", false);
+               choose(w, "align", true);
+               control<QDoubleSpinBox>(w, "gutter")->setValue(4);
+               control<QDoubleSpinBox>(w, "printerMargin")->setValue(3);
+               choose(w, "duplex", int(impose::Duplex::Long));
+           })
+        << imposerun::words("--fold octavo --paper 17x11in --scale none --align fold "
+                            "--gutter 4 --printer-margin 3 --duplex long")
+        << 1;
+}
+
+void TestSheets::savedAsTheCommandLineWrites()
+{
+    QFETCH(std::function<void(SheetsWindow &)>, set);
+    QFETCH(QStringList, options);
+    QFETCH(int, files);
+
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, m_book));
+    set(*window);
+    QVERIFY(settled(*window));
+    QVERIFY2(window->settingsPanel()->problem().isEmpty(),
+             qPrintable(window->settingsPanel()->problem()));
+
+    const QTemporaryDir out;
+    const QString saved = out.filePath(QStringLiteral("window.pdf"));
+    const QString written = out.filePath(QStringLiteral("cli.pdf"));
+    QSignalSpy done(window.get(), &SheetsWindow::saved);
+    window->saveTo(saved);
+    QVERIFY(done.wait(patience));
+    const imposerun::Run cli =
+        runImpose(QStringList { m_book, QStringLiteral("-o"), written } + options);
+    QCOMPARE(cli.code, 0);
+    const QStringList savedFiles = done.constFirst().constFirst().toStringList();
+    QCOMPARE(savedFiles.size(), files);
+    const QStringList cliFiles = impose::partNames(written, files, files > 1);
+    for (int i = 0; i < files; ++i) {
+        QVERIFY(!contents(savedFiles.at(i)).isEmpty());
+        QVERIFY2(contents(savedFiles.at(i)) == contents(cliFiles.at(i)),
+                 qPrintable(savedFiles.at(i)));
+    }
+    // The preview shows those sheets: the same sides, in one document.
+    qsizetype sides = 0;
+    for (const QString &file : cliFiles)
+        sides += imposerun::readPages(file).size();
+    QCOMPARE(window->sideLabels().size(), sides);
+    QCOMPARE(window->preview()->document()->pageCount(), int(sides));
+}
+
+// Save asks once, beside the document, under the name the command line would use.
+void TestSheets::saveAsProposesTheBookletBeside()
+{
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, m_book));
+    QString proposed;
+    whenDialog([&proposed](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files != nullptr);
+        proposed =
+            QDir(files->directory())
+                .filePath(files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text());
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    QAction *save = nullptr;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->text() == QLatin1String("&Save"))
+            save = action;
+    }
+    QVERIFY(save != nullptr);
+    QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+    QSignalSpy done(window.get(), &SheetsWindow::saved);
+    save->trigger();
+    QVERIFY(done.wait(patience));
+    const QString expected = m_folder.filePath(QStringLiteral("book-booklet.pdf"));
+    QCOMPARE(proposed, expected);
+    QCOMPARE(done.constFirst().constFirst().toStringList(), QStringList { expected });
+    QCOMPARE(contents(expected).left(5), QByteArray("%PDF-"));
+    // Saved once, Save writes there again without asking.
+    QVERIFY(QFile::remove(expected));
+    save->trigger();
+    QVERIFY(done.wait(patience));
+    QVERIFY(QFile::exists(expected));
+    QVERIFY(QFile::remove(expected));
+}
+
+void TestSheets::opensByDrop()
+{
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(m_book) });
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    QVERIFY(settled(*window));
+    QCOMPARE(window->document(), m_book);
+    QCOMPARE(window->sideLabels().size(), 16);
+    QCOMPARE(window->preview()->document()->pageCount(), 16);
+    QVERIFY(window->windowTitle().startsWith(QLatin1String("book.pdf")));
+}
+
+// The real program, started with a file as a file manager starts it.
+void TestSheets::opensByArgument()
+{
+    const imposerun::Run started = imposerun::run(QStringLiteral(LAGOMAT_SHEETS_ARGUMENT_TEST),
+                                                  { QStringLiteral(LAGOMAT_SHEETS), m_book });
+    QVERIFY2(started.code == 0, started.out.constData());
+    QVERIFY2(started.out.contains("book.pdf — Lagomat Sheets"), started.out.constData());
+}
+
+void TestSheets::askedForThePassword_data()
+{
+    QTest::addColumn<QStringList>("answers"); // empty: cancelled
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("right at once") << QStringList { QStringLiteral("secret") } << true;
+    QTest::newRow("wrong, then right")
+        << QStringList { QStringLiteral("guess"), QStringLiteral("secret") } << true;
+    QTest::newRow("cancelled") << QStringList() << false;
+}
+
+void TestSheets::askedForThePassword()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(bool, opens);
+    const QString locked = m_folder.filePath(QStringLiteral("locked.pdf"));
+    QVERIFY(fixtures::encrypt(m_book, locked, "secret"));
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    const QString other = testfiles::numbered(4);
+    QVERIFY(openIn(*window, other));
+
+    QStringList questions;
+    const std::function<void(QWidget *)> answer = [&](QWidget *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        QVERIFY(input != nullptr);
+        QCOMPARE(input->textEchoMode(), QLineEdit::Password);
+        questions << input->labelText();
+        if (answers.isEmpty()) {
+            input->reject();
+            return;
+        }
+        input->setTextValue(answers.takeFirst());
+        if (!answers.isEmpty() || questions.size() == 1)
+            whenDialog(answer);
+        input->accept();
+    };
+    whenDialog(answer);
+    window->openFile(locked);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !window->isBusy() && QApplication::activeModalWidget() == nullptr; },
+        patience));
+    QVERIFY(settled(*window));
+    QVERIFY(questions.first().contains(QLatin1String("protected")));
+    if (questions.size() > 1)
+        QVERIFY(questions.at(1).contains(QLatin1String("does not open")));
+    QCOMPARE(window->document(), opens ? locked : other);
+    if (!opens)
+        QVERIFY(window->message().contains(QLatin1String("protected by a password")));
+    // The password is not kept among the settings.
+    const QSettings settings;
+    for (const QString &key : settings.allKeys())
+        QVERIFY(!settings.value(key).toString().contains(QLatin1String("secret")));
+}
+
+void TestSheets::badInputKeepsThePrevious_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // written to the name; empty: made otherwise
+    QTest::addColumn<QString>("said");
+    QTest::newRow("not a PDF") << "letter.pdf" << QByteArray("Dear printer,\n")
+                               << "is not a PDF file";
+    QByteArray cut = contents(testfiles::numbered(4));
+    cut.truncate(400);
+    QTest::newRow("damaged beyond repair") << "cut.pdf" << cut << "damaged beyond repair";
+    QTest::newRow("no pages") << "empty.pdf" << QByteArray() << "has no pages";
+    QTest::newRow("vanished") << "gone.pdf" << QByteArray() << "is no longer there";
+    QTest::newRow("a folder") << "folder.pdf" << QByteArray() << "is a folder";
+}
+
+void TestSheets::badInputKeepsThePrevious()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    } else if (name == QLatin1String("empty.pdf")) {
+        QVERIFY(fixtures::writeWithoutPages(path));
+    } else if (name == QLatin1String("folder.pdf")) {
+        QVERIFY(QDir(folder.path()).mkdir(name));
+    }
+    const QStringList before = filesIn(folder.path());
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, m_book));
+    const QByteArray shown = window->shownSheets();
+    QVERIFY(!shown.isEmpty());
+
+    QVERIFY(openIn(*window, path));
+    QVERIFY2(window->message().contains(said), qPrintable(window->message()));
+    QVERIFY(window->message().contains(name));
+    QCOMPARE(window->document(), m_book);
+    QCOMPARE(window->shownSheets(), shown);
+    QCOMPARE(filesIn(folder.path()), before);
+}
+
+void TestSheets::repairedFileWarnsAndShows()
+{
+    handwritten::HandWritten pdf;
+    pdf.add("<< /Type /Catalog /Pages 2 0 R >>");
+    pdf.add("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    pdf.add("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Resources << /Font << /F1 5 "
+            "0 R >> >> /Contents 4 0 R >>");
+    pdf.numberedContent(1);
+    pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    const QString path = m_folder.filePath(QStringLiteral("repaired.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pdf.bytes(1, 0, { 4, false }));
+    file.close();
+
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, path));
+    QCOMPARE(window->document(), path);
+    QVERIFY2(window->message().contains(QLatin1String("was repaired")),
+             qPrintable(window->message()));
+    QCOMPARE(window->findChild<sheets::MessageBar *>()->level(),
+             sheets::MessageBar::Level::Warning);
+    QCOMPARE(window->preview()->document()->pageCount(), 2);
+}
+
+// A margin the sheet cannot hold is said beside the settings, and nothing is shown or saved.
+void TestSheets::refusedSettingSaidBeside()
+{
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, m_book));
+    control<QSpinBox>(*window, "sewing")->setValue(3);
+    control<QDoubleSpinBox>(*window, "sewingMargin")->setValue(400);
+    QVERIFY(settled(*window));
+    QVERIFY2(window->settingsPanel()->problem().contains(QLatin1String("sewing margin smaller")),
+             qPrintable(window->settingsPanel()->problem()));
+    QVERIFY(window->shownSheets().isEmpty());
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->text() == QLatin1String("&Save"))
+            QVERIFY(!action->isEnabled());
+    }
+    control<QDoubleSpinBox>(*window, "sewingMargin")->setValue(20);
+    QVERIFY(settled(*window));
+    QVERIFY(window->settingsPanel()->problem().isEmpty());
+    QVERIFY(!window->shownSheets().isEmpty());
+}
+
+void TestSheets::settingsRememberedAndRestored()
+{
+    {
+        const std::unique_ptr<SheetsWindow> window = openWindow();
+        choose(*window, "fold", int(plan::Fold::Quarto));
+        choose(*window, "paper", QStringLiteral("letter"));
+        control<QCheckBox>(*window, "marks")->setChecked(true);
+        control<QDoubleSpinBox>(*window, "gutter")->setValue(6.5);
+        control<QSpinBox>(*window, "most")->setValue(6);
+    }
+    const std::unique_ptr<SheetsWindow> again = openWindow();
+    const sheets::Choice kept = again->settingsPanel()->choice();
+    QCOMPARE(kept.settings.fold, plan::Fold::Quarto);
+    QCOMPARE(kept.paper, QStringLiteral("letter"));
+    QVERIFY(kept.settings.finishing.marks);
+    QCOMPARE(kept.settings.finishing.gutter, 6.5);
+    QCOMPARE(kept.settings.limits.most, 6);
+
+    const auto restore = again->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : restore) {
+        if (button->text() == QLatin1String("&Restore defaults"))
+            button->click();
+    }
+    const sheets::Choice defaults = again->settingsPanel()->choice();
+    QCOMPARE(defaults.settings.fold, plan::Fold::Folio);
+    QCOMPARE(defaults.paper, QStringLiteral("auto"));
+    QCOMPARE(defaults.settings.limits.fewest, plan::defaultFewestSheets);
+    QCOMPARE(defaults.settings.limits.most, plan::defaultMostSheets);
+    QVERIFY(!defaults.settings.finishing.marks);
+    QCOMPARE(defaults.settings.finishing.printerMargin, impose::Finishing().printerMargin);
+    QCOMPARE(sheets::restore(QSettings()).settings.fold, plan::Fold::Folio);
+}
+
+// Change upon change, each cancelling the one before: the last is what is shown.
+void TestSheets::quickChangesEndWithTheLast()
+{
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, testfiles::numbered(120)));
+    auto *gutter = control<QDoubleSpinBox>(*window, "gutter");
+    for (int mm = 1; mm <= 12; ++mm)
+        gutter->setValue(mm);
+    QVERIFY(settled(*window));
+    const QTemporaryDir out;
+    const QString expected = out.filePath(QStringLiteral("expected.pdf"));
+    QCOMPARE(runImpose({ testfiles::numbered(120), QStringLiteral("--gutter"), QStringLiteral("12"),
+                         QStringLiteral("-o"), expected })
+                 .code,
+             0);
+    QVERIFY(window->shownSheets() == contents(expected));
+}
+
+// By hand, the sides are listed in the order they are fed, with what to do between.
+void TestSheets::handFedOrderShown()
+{
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, testfiles::numbered(8)));
+    choose(*window, "duplex", int(impose::Duplex::Manual));
+    QVERIFY(settled(*window));
+    QCOMPARE(window->sideLabels(),
+             QStringList({ QStringLiteral("Block 1 · sheet 1 · front"),
+                           QStringLiteral("Block 1 · sheet 2 · front"),
+                           QStringLiteral("Block 1 · sheet 2 · back"),
+                           QStringLiteral("Block 1 · sheet 1 · back") }));
+    auto *sides = window->findChild<QListWidget *>();
+    QStringList rows;
+    for (int row = 0; row < sides->count(); ++row)
+        rows << sides->item(row)->text();
+    QCOMPARE(rows.size(), 6);
+    QVERIFY(rows.at(0).contains(QLatin1String("fronts of block 1")));
+    QVERIFY2(rows.at(3).contains(QLatin1String("without turning it over")), qPrintable(rows.at(3)));
+    QVERIFY(window->summary().join(QLatin1Char(' ')).contains(QLatin1String("innermost first")));
+    // Choosing a side shows it.
+    sides->setCurrentRow(5);
+    QTRY_COMPARE(window->preview()->pageNavigator()->currentPage(), 3);
+}
+
+// Every control a person reaches has a name a screen reader says, every label with a
+// mnemonic leads to its control, and Tab reaches every control.
+void TestSheets::everyControlNamed()
+{
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(openIn(*window, m_book));
+    QStringList unnamed;
+    QList<QWidget *> reachable;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const bool isControl = qobject_cast<QAbstractButton *>(widget) != nullptr ||
+            qobject_cast<QAbstractSpinBox *>(widget) != nullptr ||
+            qobject_cast<QComboBox *>(widget) != nullptr ||
+            qobject_cast<QListWidget *>(widget) != nullptr ||
+            qobject_cast<QPdfView *>(widget) != nullptr;
+        if (!isControl || widget->inherits("QScrollBar") || !widget->isVisibleTo(window.get()))
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        if (accessible == nullptr || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QLatin1String(widget->metaObject()->className()) + QLatin1Char(' ') +
+                    widget->objectName();
+        if (widget->focusPolicy() & Qt::TabFocus)
+            reachable << widget;
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().contains(QLatin1Char('&')) &&
+            !label->text().contains(QLatin1String("&&")))
+            QVERIFY2(label->buddy() != nullptr, qPrintable(label->text()));
+    }
+    // Tab from the first control visits every one that takes focus.
+    QWidget *first = control<QComboBox>(*window, "fold");
+    first->setFocus();
+    QSet<QWidget *> visited;
+    QWidget *at = first;
+    for (int step = 0; step < 200; ++step) {
+        visited.insert(at);
+        at = at->nextInFocusChain();
+        while (at != first &&
+               (!at->isEnabled() || !at->isVisibleTo(window.get()) ||
+                !(at->focusPolicy() & Qt::TabFocus)))
+            at = at->nextInFocusChain();
+        if (at == first)
+            break;
+    }
+    for (QWidget *widget : reachable) {
+        if (widget->isEnabled())
+            QVERIFY2(visited.contains(widget), widget->metaObject()->className());
+    }
+}
+
+void TestSheets::germanLocale()
+{
+    sheets::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, m_book));
+    QStringList menus;
+    for (QAction *menu : window->menuBar()->actions())
+        menus << menu->text();
+    QCOMPARE(menus.first(), QStringLiteral("&Datei"));
+    const QString summary = window->summary().join(QLatin1Char(' '));
+    QVERIFY2(summary.contains(QLatin1String("30 Seiten")), qPrintable(summary));
+    QVERIFY2(summary.contains(QLatin1String("an der kurzen Kante wenden")), qPrintable(summary));
+    QVERIFY2(window->sideLabels().constFirst() == QStringLiteral("Lage 1 · Bogen 1 · Vorderseite"),
+             qPrintable(window->sideLabels().constFirst()));
+    QCOMPARE(control<QComboBox>(*window, "fold")->itemText(1),
+             QStringLiteral("Quart: zweimal gefalzt, 8 Seiten je Bogen"));
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(translator);
+}
+
+QTEST_MAIN(TestSheets)
+#include "tst_sheets.moc"
