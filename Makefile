@@ -67,9 +67,11 @@ package: build
 check-package: package
 	scripts/check-package.sh $(BUILD)
 
-# The README's picture: the window after a sample calculation, rendered offscreen.
+# The README's pictures: the window after a sample calculation, and Lagomat Sheets with a
+# sample document open, both rendered offscreen.
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/lagomat_screenshot docs/lagomat.png
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/lagomat_sheets_screenshot docs/lagomat-sheets.png
 
 # Every picture in docs/: the window, the printing guide's drawings, which are drawn from
 # the plan's sheets for the guide's example, and that example imposed by lagomat-impose,

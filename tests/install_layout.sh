@@ -12,11 +12,16 @@ rm -rf "$root"
 cmake --install "$build" --prefix "$root" >/dev/null
 test -x "$root/bin/lagomat"
 test -x "$root/bin/lagomat-impose"
-entry="$root/share/applications/org.lagomat.Lagomat.desktop"
-desktop-file-validate "$entry"
-grep -qx 'Exec=lagomat' "$entry"
-icon=$(sed -n 's/^Icon=//p' "$entry")
-test -f "$root/share/icons/hicolor/scalable/apps/$icon.svg"
+test -x "$root/bin/lagomat-sheets"
+for entry in Lagomat:'lagomat' Sheets:'lagomat-sheets %f'; do
+    file="$root/share/applications/org.lagomat.${entry%%:*}.desktop"
+    desktop-file-validate "$file"
+    grep -qx "Exec=${entry#*:}" "$file"
+    icon=$(sed -n 's/^Icon=//p' "$file")
+    test -f "$root/share/icons/hicolor/scalable/apps/$icon.svg"
+done
+# A file manager offers Lagomat Sheets for PDF files.
+grep -qx 'MimeType=application/pdf;' "$root/share/applications/org.lagomat.Sheets.desktop"
 # Compressed without name or time, as Debian wants it.
 for file in "$root"/share/man/man1/*.gz "$root"/share/man/de/man1/*.gz \
     "$root/share/doc/lagomat/changelog.gz"; do
@@ -29,7 +34,9 @@ done
 
 expected='./bin/lagomat
 ./bin/lagomat-impose
+./bin/lagomat-sheets
 ./share/applications/org.lagomat.Lagomat.desktop
+./share/applications/org.lagomat.Sheets.desktop
 ./share/doc/lagomat/changelog.gz
 ./share/doc/lagomat/copyright
 ./share/doc/lagomat/druckanleitung.md
@@ -47,11 +54,15 @@ expected='./bin/lagomat
 ./share/doc/lagomat/guide-marked-sheet.png
 ./share/doc/lagomat/printing-guide.md
 ./share/icons/hicolor/scalable/apps/org.lagomat.Lagomat.svg
+./share/icons/hicolor/scalable/apps/org.lagomat.Sheets.svg
 ./share/man/de/man1/lagomat-impose.1.gz
+./share/man/de/man1/lagomat-sheets.1.gz
 ./share/man/de/man1/lagomat.1.gz
 ./share/man/man1/lagomat-impose.1.gz
+./share/man/man1/lagomat-sheets.1.gz
 ./share/man/man1/lagomat.1.gz
-./share/metainfo/org.lagomat.Lagomat.metainfo.xml'
+./share/metainfo/org.lagomat.Lagomat.metainfo.xml
+./share/metainfo/org.lagomat.Sheets.metainfo.xml'
 actual=$(cd "$root" && find . -type f | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
     echo "installed files differ from the expected ones:" >&2

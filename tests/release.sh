@@ -21,16 +21,18 @@ case $check in
 version)
     version=$1
     changelog=$2/packaging/changelog
-    metainfo=$2/packaging/org.lagomat.Lagomat.metainfo.xml
     top=$(dpkg-parsechangelog -l "$changelog" -S Version)
-    # AppStream lists the newest release first.
-    newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
     [ "$top" = "$version" ] || fail "the changelog's top entry is $top, the project is $version"
-    [ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, the project is $version"
     changelog_date=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
-    metainfo_date=$(sed -n 's/.*<release version="[^"]*" date="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
-    [ "$changelog_date" = "$metainfo_date" ] ||
-        fail "release $version is dated $changelog_date in the changelog, $metainfo_date in the metainfo"
+    for metainfo in "$2"/packaging/*.metainfo.xml; do
+        # AppStream lists the newest release first.
+        newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+        [ "$newest" = "$version" ] ||
+            fail "the newest release in $metainfo is $newest, the project is $version"
+        metainfo_date=$(sed -n 's/.*<release version="[^"]*" date="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+        [ "$changelog_date" = "$metainfo_date" ] ||
+            fail "release $version is dated $changelog_date in the changelog, $metainfo_date in $metainfo"
+    done
     echo "version $version, released $metainfo_date"
     ;;
 metainfo)

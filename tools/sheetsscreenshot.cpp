@@ -6,10 +6,12 @@
 
 #include "fixtures.h"
 #include "sheetswindow.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPixmap>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +24,8 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Lagomat"));
     QCoreApplication::setApplicationName(QStringLiteral("lagomat-sheets-screenshot"));
+    QSettings().clear();
+    sheets::installTranslations(app, QLocale(QLocale::English));
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 2) {
         qWarning("usage: %s OUTPUT.png", qPrintable(args.value(0)));

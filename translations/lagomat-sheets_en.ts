@@ -1,765 +1,765 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-<context>
+  <context>
     <name>Wording</name>
     <message>
-        <source>A gutter of %1 mm and a creep of %2 mm leave no room for the pages on a sheet %3 × %4 mm. Make the gutter or the creep smaller, or choose larger paper.</source>
-        <translation type="unfinished"></translation>
+      <source>A gutter of %1 mm and a creep of %2 mm leave no room for the pages on a sheet %3 × %4 mm. Make the gutter or the creep smaller, or choose larger paper.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>A gutter of %1 mm leaves no room for the pages on a sheet %2 × %3 mm. Make the gutter smaller or choose larger paper.</source>
-        <translation type="unfinished"></translation>
+      <source>A gutter of %1 mm leaves no room for the pages on a sheet %2 × %3 mm. Make the gutter smaller or choose larger paper.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>A printer margin of %1 mm leaves no room for the marks on a sheet %2 × %3 mm. Make the printer margin smaller.</source>
-        <translation type="unfinished"></translation>
+      <source>A printer margin of %1 mm leaves no room for the marks on a sheet %2 × %3 mm. Make the printer margin smaller.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Sewing margins of %1 mm leave no room on a sheet %2 mm high. Make the sewing margin smaller.</source>
-        <translation type="unfinished"></translation>
+      <source>Sewing margins of %1 mm leave no room on a sheet %2 mm high. Make the sewing margin smaller.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” is not a PDF file. Open the document as a PDF; most programs can export or print to one.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” is not a PDF file. Open the document as a PDF; most programs can export or print to one.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” is damaged beyond repair. Export or download the PDF again.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” is damaged beyond repair. Export or download the PDF again.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” was not opened: it is protected by a password.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” was not opened: it is protected by a password.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>That password does not open “%1”.</source>
-        <translation type="unfinished"></translation>
+      <source>That password does not open “%1”.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” forbids printing; only its owner&apos;s password lifts that. Open it with that password.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” forbids printing; only its owner's password lifts that. Open it with that password.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” is no longer there. It may have been moved or deleted; open it from where it is now.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” is no longer there. It may have been moved or deleted; open it from where it is now.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” cannot be read. Check that it can be read.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” cannot be read. Check that it can be read.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” cannot be read: %2.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” is a folder. Open the PDF file itself.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” is a folder. Open the PDF file itself.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” has no pages, so there is nothing to print.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” has no pages, so there is nothing to print.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The first page of “%1” has no size to take the paper from. Choose a paper.</source>
-        <translation type="unfinished"></translation>
+      <source>The first page of “%1” has no size to take the paper from. Choose a paper.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” was not saved: the folder %2 does not exist. Choose another folder.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” was not saved: the folder %2 does not exist. Choose another folder.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” was not saved: %2. Choose another name or folder.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” was not saved: %2. Choose another name or folder.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” was not saved: %2. Free some space in %3 and save again.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” was not saved: %2. Free some space in %3 and save again.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” is a folder. Choose a file name to save to.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” is a folder. Choose a file name to save to.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” is the document itself, which is never written over. Choose another name.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” is the document itself, which is never written over. Choose another name.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” is too large for the memory available.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” is too large for the memory available.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Imposing “%1” was stopped.</source>
-        <translation type="unfinished"></translation>
+      <source>Imposing “%1” was stopped.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” could not be imposed because of a fault in Lagomat Sheets. Please report it.</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” could not be imposed because of a fault in Lagomat Sheets. Please report it.</source>
+      <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <source>“%1” is damaged and was repaired (%n problem(s)). Check every sheet before printing.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+      <source>“%1” is damaged and was repaired (%n problem(s)). Check every sheet before printing.</source>
+      <translation>
+        <numerusform>“%1” is damaged and was repaired (%n problem). Check every sheet before printing.</numerusform>
+        <numerusform>“%1” is damaged and was repaired (%n problems). Check every sheet before printing.</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
-        <source>%n page(s) of “%1” have no size of their own and are shown at Letter size, as viewers show them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+      <source>%n page(s) of “%1” have no size of their own and are shown at Letter size, as viewers show them.</source>
+      <translation>
+        <numerusform>%n page of “%1” has no size of its own and is shown at Letter size, as viewers show it.</numerusform>
+        <numerusform>%n pages of “%1” have no size of their own and are shown at Letter size, as viewers show them.</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
-        <source>%n page(s) of “%1” are turned by other than quarter turns and are placed at the nearest quarter turn.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+      <source>%n page(s) of “%1” are turned by other than quarter turns and are placed at the nearest quarter turn.</source>
+      <translation>
+        <numerusform>%n page of “%1” is turned by other than quarter turns and is placed at the nearest quarter turn.</numerusform>
+        <numerusform>%n pages of “%1” are turned by other than quarter turns and are placed at the nearest quarter turn.</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
-        <source>&lt;b&gt;%1&lt;/b&gt;: %n page(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+      <source>&lt;b&gt;%1&lt;/b&gt;: %n page(s)</source>
+      <translation>
+        <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n page</numerusform>
+        <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n pages</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
-        <source>, %n flyleaf(s) at each end</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+      <source>, %n flyleaf(s) at each end</source>
+      <translation>
+        <numerusform>, %n flyleaf at each end</numerusform>
+        <numerusform>, %n flyleaves at each end</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
-        <source>%n block(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+      <source>%n block(s)</source>
+      <translation>
+        <numerusform>%n block</numerusform>
+        <numerusform>%n blocks</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
-        <source>of %n sheet(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+      <source>of %n sheet(s)</source>
+      <translation>
+        <numerusform>of %n sheet</numerusform>
+        <numerusform>of %n sheets</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
-        <source> and a last one of %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+      <source> and a last one of %n</source>
+      <translation>
+        <numerusform> and a last one of %n</numerusform>
+        <numerusform> and a last one of %n</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
-        <source>%n sheet(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+      <source>%n sheet(s)</source>
+      <translation>
+        <numerusform>%n sheet</numerusform>
+        <numerusform>%n sheets</numerusform>
+      </translation>
     </message>
     <message numerus="yes">
-        <source>%n side(s) to print</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+      <source>%n side(s) to print</source>
+      <translation>
+        <numerusform>%n side to print</numerusform>
+        <numerusform>%n sides to print</numerusform>
+      </translation>
     </message>
     <message>
-        <source>Paper: %1, %2</source>
-        <translation type="unfinished"></translation>
+      <source>Paper: %1, %2</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>portrait</source>
-        <translation type="unfinished"></translation>
+      <source>portrait</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>landscape</source>
-        <translation type="unfinished"></translation>
+      <source>landscape</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The sheets are larger than A4 and Letter; to print at home, choose A4 or Letter, which shrinks the pages onto it.</source>
-        <translation type="unfinished"></translation>
+      <source>The sheets are larger than A4 and Letter; to print at home, choose A4 or Letter, which shrinks the pages onto it.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The sheets are no common paper size; to print on A4 or Letter, choose it, which fits the pages onto it.</source>
-        <translation type="unfinished"></translation>
+      <source>The sheets are no common paper size; to print on A4 or Letter, choose it, which fits the pages onto it.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Print on both sides, flipping on the short edge, at actual size (no fit to page).</source>
-        <translation type="unfinished"></translation>
+      <source>Print on both sides, flipping on the short edge, at actual size (no fit to page).</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Print on both sides, flipping on the long edge, at actual size (no fit to page).</source>
-        <translation type="unfinished"></translation>
+      <source>Print on both sides, flipping on the long edge, at actual size (no fit to page).</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Print one side at a time, at actual size (no fit to page), a block at a time: its fronts, then, with the printed stack put back as the test sheet showed, its backs.</source>
-        <translation type="unfinished"></translation>
+      <source>Print one side at a time, at actual size (no fit to page), a block at a time: its fronts, then, with the printed stack put back as the test sheet showed, its backs.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The backs come outermost first, for a stack put back turned over.</source>
-        <translation type="unfinished"></translation>
+      <source>The backs come outermost first, for a stack put back turned over.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The backs come innermost first, for a stack put back as it lay, not turned over.</source>
-        <translation type="unfinished"></translation>
+      <source>The backs come innermost first, for a stack put back as it lay, not turned over.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Fold each sheet in the middle, its front outside, and nest a block&apos;s sheets, the first outside.</source>
-        <translation type="unfinished"></translation>
+      <source>Fold each sheet in the middle, its front outside, and nest a block's sheets, the first outside.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Fold each block as one stack, fronts up, its first sheet on top: the top half back behind the bottom half (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head fold open.</source>
-        <translation type="unfinished"></translation>
+      <source>Fold each block as one stack, fronts up, its first sheet on top: the top half back behind the bottom half (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head fold open.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Fold each block as one stack, fronts up, its first sheet on top: the right half back behind the left (the fore-edge fold), the top half back behind the bottom (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head and fore-edge folds open.</source>
-        <translation type="unfinished"></translation>
+      <source>Fold each block as one stack, fronts up, its first sheet on top: the right half back behind the left (the fore-edge fold), the top half back behind the bottom (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head and fore-edge folds open.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Use long-grain paper: the grain runs along the sheet&apos;s long edge, parallel to the spine.</source>
-        <translation type="unfinished"></translation>
+      <source>Use long-grain paper: the grain runs along the sheet's long edge, parallel to the spine.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Use short-grain paper: the grain runs along the sheet&apos;s short edge, parallel to the spine.</source>
-        <translation type="unfinished"></translation>
+      <source>Use short-grain paper: the grain runs along the sheet's short edge, parallel to the spine.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>At their own size, some pages have no room to move by the creep; they were made smaller instead, so their size changes from sheet to sheet.</source>
-        <translation type="unfinished"></translation>
+      <source>At their own size, some pages have no room to move by the creep; they were made smaller instead, so their size changes from sheet to sheet.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Some pages print at %1% of their size; larger paper or a smaller gutter leaves them more room.</source>
-        <translation type="unfinished"></translation>
+      <source>Some pages print at %1% of their size; larger paper or a smaller gutter leaves them more room.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The collation marks of %1 blocks do not fit down the spine, so their staircase starts again at the head after every %2 blocks.</source>
-        <translation type="unfinished"></translation>
+      <source>The collation marks of %1 blocks do not fit down the spine, so their staircase starts again at the head after every %2 blocks.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Block %1 · sheet %2 · %3</source>
-        <translation type="unfinished"></translation>
+      <source>Block %1 · sheet %2 · %3</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>back</source>
-        <translation type="unfinished"></translation>
+      <source>back</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>front</source>
-        <translation type="unfinished"></translation>
+      <source>front</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>turned over</source>
-        <translation type="unfinished"></translation>
+      <source>turned over</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>as it lay, without turning it over</source>
-        <translation type="unfinished"></translation>
+      <source>as it lay, without turning it over</source>
+      <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <source>Put the %n printed sheet(s) of block %1 back into the printer %2, then print its backs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+      <source>Put the %n printed sheet(s) of block %1 back into the printer %2, then print its backs.</source>
+      <translation>
+        <numerusform>Put the printed sheet of block %1 back into the printer %2, then print its back.</numerusform>
+        <numerusform>Put the %n printed sheets of block %1 back into the printer %2, then print their backs.</numerusform>
+      </translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>sheets::MessageBar</name>
     <message>
-        <source>Close the message</source>
-        <translation type="unfinished"></translation>
+      <source>Close the message</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Message</source>
-        <translation type="unfinished"></translation>
+      <source>Message</source>
+      <translation type="unfinished" />
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>sheets::SettingsPanel</name>
     <message>
-        <source>&amp;Blocks</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Blocks</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Paper and &amp;printer</source>
-        <translation type="unfinished"></translation>
+      <source>Paper and &amp;printer</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Pa&amp;ges</source>
-        <translation type="unfinished"></translation>
+      <source>Pa&amp;ges</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Binder&apos;s &amp;marks</source>
-        <translation type="unfinished"></translation>
+      <source>Binder's &amp;marks</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Folio: folded once, 4 pages a sheet</source>
-        <translation type="unfinished"></translation>
+      <source>Folio: folded once, 4 pages a sheet</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Quarto: folded twice, 8 pages a sheet</source>
-        <translation type="unfinished"></translation>
+      <source>Quarto: folded twice, 8 pages a sheet</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Octavo: folded three times, 16 pages a sheet</source>
-        <translation type="unfinished"></translation>
+      <source>Octavo: folded three times, 16 pages a sheet</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack and their head and fore-edge folds cut open.</source>
-        <translation type="unfinished"></translation>
+      <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack and their head and fore-edge folds cut open.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Fold:</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Fold:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source> sheets</source>
-        <translation type="unfinished"></translation>
+      <source> sheets</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The fewest sheets a block (signature) may have. Within the range, the size is chosen that leaves the fewest blank pages.</source>
-        <translation type="unfinished"></translation>
+      <source>The fewest sheets a block (signature) may have. Within the range, the size is chosen that leaves the fewest blank pages.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The most sheets a block may have. Four to eight fold and sew cleanly; thick paper wants fewer.</source>
-        <translation type="unfinished"></translation>
+      <source>The most sheets a block may have. Four to eight fold and sew cleanly; thick paper wants fewer.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>F&amp;ewest a block:</source>
-        <translation type="unfinished"></translation>
+      <source>F&amp;ewest a block:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>M&amp;ost a block:</source>
-        <translation type="unfinished"></translation>
+      <source>M&amp;ost a block:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>One fi&amp;xed size</source>
-        <translation type="unfinished"></translation>
+      <source>One fi&amp;xed size</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Every block as large as the fewest; only the last one may be smaller.</source>
-        <translation type="unfinished"></translation>
+      <source>Every block as large as the fewest; only the last one may be smaller.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
+      <source>none</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source> at each end</source>
-        <translation type="unfinished"></translation>
+      <source> at each end</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Blank leaves (flyleaves) before the first page and after the last, two blank pages each.</source>
-        <translation type="unfinished"></translation>
+      <source>Blank leaves (flyleaves) before the first page and after the last, two blank pages each.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>F&amp;lyleaves:</source>
-        <translation type="unfinished"></translation>
+      <source>F&amp;lyleaves:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Automatic: two pages side by side</source>
-        <translation type="unfinished"></translation>
+      <source>Automatic: two pages side by side</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>A3</source>
-        <translation type="unfinished"></translation>
+      <source>A3</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>A4</source>
-        <translation type="unfinished"></translation>
+      <source>A4</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>A5</source>
-        <translation type="unfinished"></translation>
+      <source>A5</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Letter</source>
-        <translation type="unfinished"></translation>
+      <source>Letter</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Legal</source>
-        <translation type="unfinished"></translation>
+      <source>Legal</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Tabloid</source>
-        <translation type="unfinished"></translation>
+      <source>Tabloid</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Custom size</source>
-        <translation type="unfinished"></translation>
+      <source>Custom size</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The paper the sheets are printed on, always landscape. The pages are fitted onto it.</source>
-        <translation type="unfinished"></translation>
+      <source>The paper the sheets are printed on, always landscape. The pages are fitted onto it.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>P&amp;aper:</source>
-        <translation type="unfinished"></translation>
+      <source>P&amp;aper:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Paper width</source>
-        <translation type="unfinished"></translation>
+      <source>Paper width</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Paper height</source>
-        <translation type="unfinished"></translation>
+      <source>Paper height</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Unit of the paper size</source>
-        <translation type="unfinished"></translation>
+      <source>Unit of the paper size</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The sheet&apos;s width as it lies on the table, landscape.</source>
-        <translation type="unfinished"></translation>
+      <source>The sheet's width as it lies on the table, landscape.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The sheet&apos;s height.</source>
-        <translation type="unfinished"></translation>
+      <source>The sheet's height.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+      <source>Si&amp;ze:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Both sides, flip on the short edge</source>
-        <translation type="unfinished"></translation>
+      <source>Both sides, flip on the short edge</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Both sides, flip on the long edge</source>
-        <translation type="unfinished"></translation>
+      <source>Both sides, flip on the long edge</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>By hand: the fronts, then the backs</source>
-        <translation type="unfinished"></translation>
+      <source>By hand: the fronts, then the backs</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>How the printer prints the backs. Without two-sided printing, print by hand: each block&apos;s fronts, then the stack put back for its backs.</source>
-        <translation type="unfinished"></translation>
+      <source>How the printer prints the backs. Without two-sided printing, print by hand: each block's fronts, then the stack put back for its backs.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Duplex:</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Duplex:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Backs outermost first</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Backs outermost first</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>For a printed stack that goes back into the printer turned over; a stack put back as it lay needs the backs innermost first. The test sheet shows which.</source>
-        <translation type="unfinished"></translation>
+      <source>For a printed stack that goes back into the printer turned over; a stack put back as it lay needs the backs innermost first. The test sheet shows which.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The white the printer leaves at each edge of the paper. Every mark stays inside it.</source>
-        <translation type="unfinished"></translation>
+      <source>The white the printer leaves at each edge of the paper. Every mark stays inside it.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Printer &amp;margin:</source>
-        <translation type="unfinished"></translation>
+      <source>Printer &amp;margin:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>One &amp;file per block</source>
-        <translation type="unfinished"></translation>
+      <source>One &amp;file per block</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Saves each block as a numbered file of its own, to print one at a time.</source>
-        <translation type="unfinished"></translation>
+      <source>Saves each block as a numbered file of its own, to print one at a time.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Fitted to its place</source>
-        <translation type="unfinished"></translation>
+      <source>Fitted to its place</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>At its own size</source>
-        <translation type="unfinished"></translation>
+      <source>At its own size</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Fitted, each page is enlarged or reduced to fill its place on the sheet; at its own size, it is only reduced where it is too large.</source>
-        <translation type="unfinished"></translation>
+      <source>Fitted, each page is enlarged or reduced to fill its place on the sheet; at its own size, it is only reduced where it is too large.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Scale:</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Scale:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Centred in its place</source>
-        <translation type="unfinished"></translation>
+      <source>Centred in its place</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Against the fold</source>
-        <translation type="unfinished"></translation>
+      <source>Against the fold</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Where a page smaller than its place sits. Against the fold, the margin goes to the fore-edge, where the block is trimmed.</source>
-        <translation type="unfinished"></translation>
+      <source>Where a page smaller than its place sits. Against the fold, the margin goes to the fore-edge, where the block is trimmed.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Alignment:</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Alignment:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Space kept free on each side of the fold, for the sewing and the spine.</source>
-        <translation type="unfinished"></translation>
+      <source>Space kept free on each side of the fold, for the sewing and the spine.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Gutter:</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Gutter:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
+      <source>None</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Innermost sheet moves by</source>
-        <translation type="unfinished"></translation>
+      <source>Innermost sheet moves by</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>From the paper&apos;s thickness</source>
-        <translation type="unfinished"></translation>
+      <source>From the paper's thickness</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Creep: the inner sheets of a folded block stand out at the fore-edge, so their pages move towards the fold.</source>
-        <translation type="unfinished"></translation>
+      <source>Creep: the inner sheets of a folded block stand out at the fore-edge, so their pages move towards the fold.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Creep amount</source>
-        <translation type="unfinished"></translation>
+      <source>Creep amount</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Creep:</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Creep:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Fold and c&amp;rop marks</source>
-        <translation type="unfinished"></translation>
+      <source>Fold and c&amp;rop marks</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Short lines at the ends of each fold, and at the corners of pages smaller than their place.</source>
-        <translation type="unfinished"></translation>
+      <source>Short lines at the ends of each fold, and at the corners of pages smaller than their place.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Collation marks on the spi&amp;ne</source>
-        <translation type="unfinished"></translation>
+      <source>Collation marks on the spi&amp;ne</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>A numbered bar on each block&apos;s spine, one step lower each block: gathered in order, they form a staircase.</source>
-        <translation type="unfinished"></translation>
+      <source>A numbered bar on each block's spine, one step lower each block: gathered in order, they form a staircase.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Sewing stations marked across the fold of each block&apos;s centre spread, to pierce the holes.</source>
-        <translation type="unfinished"></translation>
+      <source>Sewing stations marked across the fold of each block's centre spread, to pierce the holes.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Se&amp;wing stations:</source>
-        <translation type="unfinished"></translation>
+      <source>Se&amp;wing stations:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>The outer stations&apos; distance from head and tail.</source>
-        <translation type="unfinished"></translation>
+      <source>The outer stations' distance from head and tail.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Sewing ma&amp;rgin:</source>
-        <translation type="unfinished"></translation>
+      <source>Sewing ma&amp;rgin:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>no tapes</source>
-        <translation type="unfinished"></translation>
+      <source>no tapes</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Sewing on tapes this wide: each station between the kettle stitches at head and tail is marked as a pair.</source>
-        <translation type="unfinished"></translation>
+      <source>Sewing on tapes this wide: each station between the kettle stitches at head and tail is marked as a pair.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Tapes:</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Tapes:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Tapes lie between the kettle stitches at head and tail, so they need three stations or more.</source>
-        <translation type="unfinished"></translation>
+      <source>Tapes lie between the kettle stitches at head and tail, so they need three stations or more.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Each side of the sheet must be from %1 to %2 mm.</source>
-        <translation type="unfinished"></translation>
+      <source>Each side of the sheet must be from %1 to %2 mm.</source>
+      <translation type="unfinished" />
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>sheets::SheetsWindow</name>
     <message>
-        <source>Lagomat Sheets</source>
-        <translation type="unfinished"></translation>
+      <source>Lagomat Sheets</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Restore defaults</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Restore defaults</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Puts back the settings that lagomat-impose starts with.</source>
-        <translation type="unfinished"></translation>
+      <source>Puts back the settings that lagomat-impose starts with.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Summary</source>
-        <translation type="unfinished"></translation>
+      <source>Summary</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Open a PDF (Ctrl+O) or drop one here to see its sheets.</source>
-        <translation type="unfinished"></translation>
+      <source>Open a PDF (Ctrl+O) or drop one here to see its sheets.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Side shown</source>
-        <translation type="unfinished"></translation>
+      <source>Side shown</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Sides</source>
-        <translation type="unfinished"></translation>
+      <source>Sides</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Every side of every sheet, in the order the printer prints them.</source>
-        <translation type="unfinished"></translation>
+      <source>Every side of every sheet, in the order the printer prints them.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Preview</source>
-        <translation type="unfinished"></translation>
+      <source>Preview</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Progress</source>
-        <translation type="unfinished"></translation>
+      <source>Progress</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;File</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Open…</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+      <source>Open &amp;Recent</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Save</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+      <source>Save &amp;As…</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Quit</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;View</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+      <source>Zoom &amp;In</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+      <source>Zoom &amp;Out</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Fit &amp;Width</source>
-        <translation type="unfinished"></translation>
+      <source>Fit &amp;Width</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Ctrl+2</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+2</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Fit &amp;Side</source>
-        <translation type="unfinished"></translation>
+      <source>Fit &amp;Side</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+      <source>Ctrl+0</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Next Side</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Next Side</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Previous Side</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Previous Side</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>S&amp;ettings</source>
-        <translation type="unfinished"></translation>
+      <source>S&amp;ettings</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Restore Defaults</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Restore Defaults</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;Help</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&amp;About Lagomat Sheets</source>
-        <translation type="unfinished"></translation>
+      <source>&amp;About Lagomat Sheets</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>About Lagomat Sheets</source>
-        <translation type="unfinished"></translation>
+      <source>About Lagomat Sheets</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Lagomat Sheets&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Imposes a PDF as folded blocks (signatures) for hand binding: every side of every sheet, ready to print.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+      <source>&lt;p&gt;&lt;b&gt;Lagomat Sheets&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Imposes a PDF as folded blocks (signatures) for hand binding: every side of every sheet, ready to print.&lt;/p&gt;</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>%1 — Lagomat Sheets</source>
-        <translation type="unfinished"></translation>
+      <source>%1 — Lagomat Sheets</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>That password does not open “%1”. Try again:</source>
-        <translation type="unfinished"></translation>
+      <source>That password does not open “%1”. Try again:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” is protected. Its password:</source>
-        <translation type="unfinished"></translation>
+      <source>“%1” is protected. Its password:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
+      <source>Password</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Print the fronts of block %1:</source>
-        <translation type="unfinished"></translation>
+      <source>Print the fronts of block %1:</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Side %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+      <source>Side %1 of %2: %3</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+      <source>Saved %1</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Saved %1 files, one a block, %2 to %3</source>
-        <translation type="unfinished"></translation>
+      <source>Saved %1 files, one a block, %2 to %3</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>%1 are not of this save, but numbered like its files; remove them before printing them all.</source>
-        <translation type="unfinished"></translation>
+      <source>%1 are not of this save, but numbered like its files; remove them before printing them all.</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Open a PDF</source>
-        <translation type="unfinished"></translation>
+      <source>Open a PDF</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>PDF documents (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+      <source>PDF documents (*.pdf);;All files (*)</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>Save the sheets</source>
-        <translation type="unfinished"></translation>
+      <source>Save the sheets</source>
+      <translation type="unfinished" />
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+      <source>PDF documents (*.pdf)</source>
+      <translation type="unfinished" />
     </message>
-</context>
+  </context>
 </TS>
