@@ -7,7 +7,7 @@ SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build run test test-sanitize memcheck bench screenshot docs package check-package test-debian lint clean
+.PHONY: all deps build run run-sheets test test-sanitize memcheck bench screenshot docs package check-package test-debian lint clean
 
 all: build
 
@@ -20,6 +20,10 @@ build: deps
 
 run: build
 	@scripts/run.sh
+
+# Lagomat Sheets, the imposer's window; PDF=FILE opens that document in it.
+run-sheets: build
+	@scripts/run.sh $(BUILD)/lagomat-sheets $(PDF)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure

@@ -2,13 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Lagomat developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Starts the program; without a display, on a virtual X display with a screenshot of it.
+# Starts a program (build/lagomat unless another is named, with its arguments); without a
+# display, on a virtual X display with a screenshot of it.
+#   scripts/run.sh [PROGRAM [ARGUMENT...]]
 set -eu
-program=build/lagomat
+program=${1:-build/lagomat}
+[ $# -eq 0 ] || shift
 shot=build/screenshot.png
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    exec "$program"
+    exec "$program" "$@"
 fi
 
 echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): using a virtual X display."
@@ -26,12 +29,12 @@ read -r number <"$fifo"
 rm -rf "$private"
 export DISPLAY=":$number"
 
-"$program" &
+"$program" "$@" &
 app=$!
 
 window=$(xdotool search --sync --onlyvisible --pid "$app" | head -n 1)
 sleep 1 # let the first frame be painted
 import -window "$window" "$shot"
 echo "Screenshot of the window: $shot"
-echo "Lagomat is running on display $DISPLAY; press Ctrl+C to stop."
+echo "$(basename "$program") is running on display $DISPLAY; press Ctrl+C to stop."
 wait "$app"
