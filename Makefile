@@ -50,12 +50,14 @@ memcheck: build
 	scripts/memcheck.sh $(BUILD)/lagomat
 
 # The report against one setPlainText of the same text, start-up against an empty window,
-# and the imposer against qpdf's plain rewrite, all on this machine and in one run.
+# the imposer against qpdf's plain rewrite, and Lagomat Sheets against the imposer, all on
+# this machine and in one run.
 bench: build
 	QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='default.warning=false' $(BUILD)/bench/bench_report
 	xvfb-run -a -s '-screen 0 1024x768x24' \
 		$(BUILD)/bench/bench_startup $(BUILD)/lagomat $(BUILD)/bench/emptywidget 21
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_impose $(BUILD)/lagomat-impose $(BUILD)/bench/data
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_sheets $(BUILD)/lagomat-impose $(BUILD)/bench/data
 
 # clazy, clang-tidy, cppcheck and the format check over our own sources.
 lint: build

@@ -133,6 +133,8 @@ void SheetsWindow::buildCentre()
     auto *previewRow = new QSplitter(right);
     m_sides = new QListWidget(previewRow);
     m_sides->setAccessibleName(tr("Sides"));
+    // Thousands of sides: one row height for all, not measured row by row.
+    m_sides->setUniformItemSizes(true);
     m_sides->setToolTip(tr("Every side of every sheet, in the order the printer prints them."));
     m_view = new QPdfView(previewRow);
     m_view->setAccessibleName(tr("Preview"));
@@ -409,6 +411,7 @@ void SheetsWindow::showNoSheets(const QString &why)
     m_buffer = nullptr;
     m_sheets.clear();
     m_labels.clear();
+    m_rows.clear();
     m_sides->clear();
     m_summaryParagraphs.clear();
     m_summary->setText(why);
@@ -449,6 +452,7 @@ void SheetsWindow::fillSides(const Outcome &outcome)
 {
     const QSignalBlocker blocker(m_sides);
     m_sides->clear();
+    m_rows.clear();
     m_labels = Wording::sideLabels(outcome.settings, outcome.result);
     const bool byHand = outcome.settings.duplex == impose::Duplex::Manual;
     const QList<plan::Block> &blocks = outcome.result.plan.blocks;
@@ -470,6 +474,7 @@ void SheetsWindow::fillSides(const Outcome &outcome)
                 heading(Wording::feedBack(outcome.settings, int(b), sheets));
             auto *item = new QListWidgetItem(m_labels.at(page), m_sides);
             item->setData(pageRole, page);
+            m_rows.append(m_sides->count() - 1);
         }
     }
 }
@@ -481,10 +486,7 @@ void SheetsWindow::pageChanged(int page)
     m_sideLabel->setText(
         tr("Side %1 of %2: %3").arg(page + 1).arg(m_labels.size()).arg(m_labels.at(page)));
     const QSignalBlocker blocker(m_sides);
-    for (int row = 0; row < m_sides->count(); ++row) {
-        if (m_sides->item(row)->data(pageRole).toInt() == page)
-            m_sides->setCurrentRow(row);
-    }
+    m_sides->setCurrentRow(m_rows.value(page, -1));
 }
 
 void SheetsWindow::sideChosen()

@@ -119,6 +119,7 @@ private:
     QPdfDocument *m_document = nullptr;
     QBuffer *m_buffer = nullptr;
     QStringList m_labels;
+    QList<int> m_rows; // each side's row in the list
     QStringList m_summaryParagraphs;
     int m_keepPage = 0;
 };
