@@ -14,8 +14,10 @@ packages="cmake g++ make qt6-base-dev qt6-pdf-dev qt6-tools-dev qt6-l10n-tools l
 # with the client commands that set up its queues; what they recommend (drivers, network
 # discovery) is not needed.
 printing="libcups2-dev cups-daemon cups-client"
-# The checkers of make lint and of a release; what they merely recommend is not needed.
-checkers="clazy clang-tidy clang-format cppcheck lintian appstream reuse devscripts mandoc man-db"
+# The checkers of make lint and of a release, and a session bus with the accessibility bus
+# and its Python client for reading Lagomat Sheets as a screen reader does; what they merely
+# recommend is not needed.
+checkers="dbus at-spi2-core python3-pyatspi clazy clang-tidy clang-format cppcheck lintian appstream reuse devscripts mandoc man-db"
 # Real documents from Debian's packages that the imposer's tests print side by side with
 # their sheets, a presentation with layers among them.
 documents="fontconfig shared-mime-info bzip2-doc texlive-plain-generic"

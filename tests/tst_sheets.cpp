@@ -92,7 +92,7 @@ void whenDialog(const std::function<void(QWidget *)> &answer)
 template<typename T>
 T *control(SheetsWindow &window, const char *name)
 {
-    T *found = window.findChild<T *>(QLatin1String(name));
+    auto *found = window.findChild<T *>(QLatin1String(name));
     if (found == nullptr)
         qFatal("no control %s", name);
     return found;
@@ -111,7 +111,8 @@ QStringList filesIn(const QString &folder)
 
 } // namespace
 
-class TestSheets : public QObject
+// QTEST_MAIN makes the test object; it never has a parent.
+class TestSheets : public QObject // clazy:exclude=ctor-missing-parent-argument
 {
     Q_OBJECT
 
@@ -525,8 +526,9 @@ void TestSheets::handFedOrderShown()
     for (int row = 0; row < sides->count(); ++row)
         rows << sides->item(row)->text();
     QCOMPARE(rows.size(), 6);
-    QVERIFY(rows.at(0).contains(QLatin1String("fronts of block 1")));
-    QVERIFY2(rows.at(3).contains(QLatin1String("without turning it over")), qPrintable(rows.at(3)));
+    QVERIFY(rows.value(0).contains(QLatin1String("fronts of block 1")));
+    QVERIFY2(rows.value(3).contains(QLatin1String("without turning it over")),
+             qPrintable(rows.value(3)));
     QVERIFY(window->summary().join(QLatin1Char(' ')).contains(QLatin1String("innermost first")));
     // Choosing a side shows it.
     sides->setCurrentRow(5);
@@ -554,7 +556,7 @@ void TestSheets::everyControlNamed()
         if (accessible == nullptr || accessible->text(QAccessible::Name).trimmed().isEmpty())
             unnamed << QLatin1String(widget->metaObject()->className()) + QLatin1Char(' ') +
                     widget->objectName();
-        if (widget->focusPolicy() & Qt::TabFocus)
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0)
             reachable << widget;
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
@@ -573,7 +575,7 @@ void TestSheets::everyControlNamed()
         at = at->nextInFocusChain();
         while (at != first &&
                (!at->isEnabled() || !at->isVisibleTo(window.get()) ||
-                !(at->focusPolicy() & Qt::TabFocus)))
+                (at->focusPolicy() & Qt::TabFocus) == 0))
             at = at->nextInFocusChain();
         if (at == first)
             break;

@@ -463,7 +463,7 @@ void SettingsPanel::updateEnabled()
 
 QString SettingsPanel::paperText() const
 {
-    const QString name = m_paper->currentData().toString();
+    QString name = m_paper->currentData().toString();
     if (name != QLatin1String("custom"))
         return name;
     return number(m_customWidth->value()) + QLatin1Char('x') + number(m_customHeight->value()) +

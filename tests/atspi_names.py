@@ -1,0 +1,87 @@
+# SPDX-FileCopyrightText: 2026 Lagomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads Lagomat Sheets' window as a screen reader does, over AT-SPI, once its document
+is open: every control a person can reach must have a name. Prints each control's role
+and name; exits 1 naming those without one."""
+
+import sys
+import time
+
+import pyatspi
+
+CONTROLS = {
+    pyatspi.ROLE_PUSH_BUTTON,
+    pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_COMBO_BOX,
+    pyatspi.ROLE_SPIN_BUTTON,
+    pyatspi.ROLE_LIST,
+    pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_SLIDER,
+    pyatspi.ROLE_MENU,
+}
+
+
+def application(pid, timeout):
+    """The application of that process, once its window is titled after a document."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.get_process_id() != pid:
+                continue
+            for window in app:
+                if window is not None and window.name.endswith(" — Lagomat Sheets"):
+                    return window
+        time.sleep(0.3)
+    return None
+
+
+def controls(node, found):
+    states = node.getState()
+    if not states.contains(pyatspi.STATE_SHOWING) and node.getRole() != pyatspi.ROLE_MENU:
+        return
+    if node.getRole() in CONTROLS:
+        found.append(node)
+    for child in node:
+        if child is not None:
+            controls(child, found)
+
+
+def labelled(node):
+    """Whether a label of its own names the node (AT-SPI's labelled-by relation); the
+    title of the group it is in does not."""
+    for relation in node.getRelationSet():
+        if relation.getRelationType() != pyatspi.RELATION_LABELLED_BY:
+            continue
+        for i in range(relation.getNTargets()):
+            target = relation.getTarget(i)
+            if target.getRole() == pyatspi.ROLE_LABEL and target.name.strip():
+                return True
+    return False
+
+
+def main():
+    window = application(int(sys.argv[1]), 60)
+    if window is None:
+        print("no window titled after the document appeared on the accessibility bus")
+        return 1
+    found = []
+    controls(window, found)
+    unnamed = []
+    for node in found:
+        print(f"{node.getRoleName()}: {node.name!r}")
+        if not node.name.strip():
+            unnamed.append(node.getRoleName())
+        elif node.getRole() == pyatspi.ROLE_COMBO_BOX and not labelled(node):
+            # Qt names a choice by the item chosen and points to its label; without the
+            # label a screen reader says nothing of what it chooses.
+            unnamed.append(f"combo box {node.name!r} without a label")
+    print(f"{len(found)} controls, {len(unnamed)} without a name")
+    # The settings alone are more than twenty controls; fewer means the tree was not read.
+    if len(found) < 20:
+        print("too few controls: the window was not read whole")
+        return 1
+    return 1 if unnamed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
