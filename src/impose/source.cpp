@@ -95,11 +95,12 @@ namespace {
     // What a viewer shows of a page: its crop box within its media box, turned and scaled.
     // A page without a media box of some area is shown at Letter size, as viewers do; a
     // turn that is not a quarter is taken to the nearest. Each is noted in `findings`.
-    PageView viewOf(QPDFPageObjectHelper &page, int number, Findings &findings)
+    PageView viewOf(QPDFPageObjectHelper &page, int number, bool withoutMediaBox,
+                    Findings &findings)
     {
         PageView view;
         std::optional<Box> media = boxOf(page.getMediaBox());
-        const bool sizeless = !hasArea(media);
+        const bool sizeless = withoutMediaBox || !hasArea(media);
         if (sizeless) {
             media = Box { 0, 0, 612, 792 };
             findings.sizelessPages.append(number);
@@ -171,11 +172,14 @@ namespace {
     // tree is that deep, or a page's /Parent points elsewhere than the node that holds it,
     // the pages are hung straight under the root with what they inherit along the path
     // from it, so that qpdf finds every page and what it inherits as a viewer does.
-    void straightenPageTree(QPDFObjectHandle root)
+    // Returns the pages with no media box of their own or above them, found before qpdf 12
+    // gives them one of Letter size (with a warning) while it reads the tree.
+    std::set<QPDFObjGen> straightenPageTree(QPDFObjectHandle root)
     {
+        std::set<QPDFObjGen> sizeless;
         QPDFObjectHandle top = root.getKey("/Pages");
         if (!top.isDictionary())
-            return;
+            return sizeless;
         using Inherited = std::map<std::string, QPDFObjectHandle>;
         struct Visit
         {
@@ -192,6 +196,9 @@ namespace {
             stack.pop_back();
             QPDFObjectHandle kids = visit.node.getKey("/Kids");
             if (!kids.isArray()) {
+                if (!visit.node.hasKey("/MediaBox") && visit.inherited.count("/MediaBox") == 0 &&
+                    visit.node.isIndirect())
+                    sizeless.insert(visit.node.getObjGen());
                 pages.emplace_back(visit.node, std::move(visit.inherited));
                 continue;
             }
@@ -213,7 +220,7 @@ namespace {
             }
         }
         if (!straighten)
-            return;
+            return sizeless;
         std::vector<QPDFObjectHandle> kids;
         kids.reserve(pages.size());
         for (auto &[page, inherited] : pages) {
@@ -226,6 +233,7 @@ namespace {
         }
         top.replaceKey("/Kids", QPDFObjectHandle::newArray(kids));
         top.replaceKey("/Count", QPDFObjectHandle::newInteger(qint64(kids.size())));
+        return sizeless;
     }
 
     // qpdf's own messages stay out of the user's terminal and the window: the front ends
@@ -304,11 +312,13 @@ namespace {
             throw Failure(Kind::PrintingForbidden, name);
         guarded(d.name, [&d] {
             d.root = d.pdf.getRoot();
-            straightenPageTree(d.root);
+            const std::set<QPDFObjGen> sizeless = straightenPageTree(d.root);
             d.pages = QPDFPageDocumentHelper(d.pdf).getAllPages();
             d.views.reserve(d.pages.size());
-            for (QPDFPageObjectHelper &page : d.pages)
-                d.views.push_back(viewOf(page, int(d.views.size()) + 1, d.notes));
+            for (QPDFPageObjectHelper &page : d.pages) {
+                const bool withoutMediaBox = sizeless.count(page.getObjectHandle().getObjGen()) > 0;
+                d.views.push_back(viewOf(page, int(d.views.size()) + 1, withoutMediaBox, d.notes));
+            }
         });
         d.collectWarnings();
         if (d.pages.empty())
@@ -415,12 +425,15 @@ const PageView &Source::view(int index) const { return m_document->views.at(size
 Findings Source::findings() const
 {
     const std::string duplicated = "dictionary has duplicated key ";
+    // qpdf 12 says so of a page without a size, which is noted as such instead.
+    const std::string noSize = "MediaBox is undefined";
     Findings findings = m_document->notes;
     for (const QPDFExc &warning : m_document->warnings) {
         const QString message = QString::fromStdString(warning.what());
         if (!findings.messages.contains(message))
             findings.messages.append(message);
-        if (warning.getMessageDetail().rfind(duplicated, 0) != 0)
+        const std::string &detail = warning.getMessageDetail();
+        if (detail.rfind(duplicated, 0) != 0 && detail.find(noSize) == std::string::npos)
             ++findings.repairs;
     }
     return findings;

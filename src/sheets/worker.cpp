@@ -25,6 +25,17 @@ Worker::Worker(QObject *parent) : QObject(parent) { }
 
 Worker::~Worker() = default;
 
+// The imposer reports often; the window hears of each new percentage once.
+std::function<void(int)> Worker::reporter(int request)
+{
+    return [this, request, reported = -1](int percent) mutable {
+        if (percent == reported)
+            return;
+        reported = percent;
+        emit progress(request, percent);
+    };
+}
+
 Outcome Worker::layOut(int request, Outcome::Kind kind, const impose::Settings &settings,
                        const Flag &cancelled)
 {
@@ -32,15 +43,9 @@ Outcome Worker::layOut(int request, Outcome::Kind kind, const impose::Settings &
     impose::Settings shown = settings;
     shown.split = false;
     impose::MemoryOutput memory;
-    int reported = -1;
     impose::Control control;
     control.cancelled = cancelled.get();
-    control.progress = [&](int percent) {
-        if (percent == reported)
-            return;
-        reported = percent;
-        emit progress(request, percent);
-    };
+    control.progress = reporter(request);
     Outcome outcome;
     outcome.kind = kind;
     outcome.request = request;
@@ -121,7 +126,7 @@ void Worker::save(int request, const QString &path, const impose::Settings &sett
         outcome.pageCount = m_source->pageCount();
         outcome.settings = settings;
         impose::Control control;
-        control.progress = [&](int percent) { emit progress(request, percent); };
+        control.progress = reporter(request);
         outcome.result = impose::impose(*m_source, settings, output, control);
         outcome.strayParts = output.strayParts();
         emit finished(outcome);

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,6 +69,7 @@ signals:
     void finished(const sheets::Outcome &outcome);
 
 private:
+    std::function<void(int)> reporter(int request);
     Outcome layOut(int request, Outcome::Kind kind, const impose::Settings &settings,
                    const Flag &cancelled);
 
