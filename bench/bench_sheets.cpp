@@ -150,7 +150,10 @@ int main(int argc, char *argv[])
                 "change s", "ratio", "pause ms");
     double worst = 0;
     double longestPause = 0;
-    for (const auto &[name, input] : cases) {
+    for (const auto &entry : cases) {
+        // Named, not bound: a lambda below takes the input.
+        const char *name = entry.first;
+        const QString &input = entry.second;
         std::vector<double> impose;
         std::vector<double> open;
         std::vector<double> change;

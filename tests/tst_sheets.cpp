@@ -100,7 +100,7 @@ T *control(SheetsWindow &window, const char *name)
 
 void choose(SheetsWindow &window, const char *combo, const QVariant &data)
 {
-    QComboBox *box = control<QComboBox>(window, combo);
+    auto *box = control<QComboBox>(window, combo);
     box->setCurrentIndex(box->findData(data));
 }
 
