@@ -167,6 +167,21 @@ namespace {
     // Deeper than any page tree a program writes for itself.
     constexpr int deepTree = 100;
 
+    // What a page takes from the nodes above it, by key.
+    using Inherited = std::map<std::string, QPDFObjectHandle>;
+
+    // The pages with no media box of their own nor above them.
+    std::set<QPDFObjGen>
+    pagesWithoutMediaBox(std::vector<std::pair<QPDFObjectHandle, Inherited>> &pages)
+    {
+        std::set<QPDFObjGen> found;
+        for (auto &[page, inherited] : pages) {
+            if (!page.hasKey("/MediaBox") && inherited.count("/MediaBox") == 0 && page.isIndirect())
+                found.insert(page.getObjGen());
+        }
+        return found;
+    }
+
     // The page tree walked from its root through /Kids without recursion: qpdf's own walk
     // recurses, and a chain of tens of thousands of nodes overflows its stack. Where the
     // tree is that deep, or a page's /Parent points elsewhere than the node that holds it,
@@ -176,11 +191,9 @@ namespace {
     // gives them one of Letter size (with a warning) while it reads the tree.
     std::set<QPDFObjGen> straightenPageTree(QPDFObjectHandle root)
     {
-        std::set<QPDFObjGen> sizeless;
         QPDFObjectHandle top = root.getKey("/Pages");
         if (!top.isDictionary())
-            return sizeless;
-        using Inherited = std::map<std::string, QPDFObjectHandle>;
+            return {};
         struct Visit
         {
             QPDFObjectHandle node;
@@ -196,9 +209,6 @@ namespace {
             stack.pop_back();
             QPDFObjectHandle kids = visit.node.getKey("/Kids");
             if (!kids.isArray()) {
-                if (!visit.node.hasKey("/MediaBox") && visit.inherited.count("/MediaBox") == 0 &&
-                    visit.node.isIndirect())
-                    sizeless.insert(visit.node.getObjGen());
                 pages.emplace_back(visit.node, std::move(visit.inherited));
                 continue;
             }
@@ -219,6 +229,7 @@ namespace {
                 stack.push_back({ kid, visit.inherited, visit.depth + 1 });
             }
         }
+        std::set<QPDFObjGen> sizeless = pagesWithoutMediaBox(pages);
         if (!straighten)
             return sizeless;
         std::vector<QPDFObjectHandle> kids;
