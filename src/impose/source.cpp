@@ -176,7 +176,10 @@ namespace {
     {
         std::set<QPDFObjGen> found;
         for (auto &[page, inherited] : pages) {
-            if (!page.hasKey("/MediaBox") && inherited.count("/MediaBox") == 0 && page.isIndirect())
+            // A box set to null is none, as no box at all.
+            const auto box = inherited.find("/MediaBox");
+            const bool above = box != inherited.end() && box->second.isArray();
+            if (!page.getKey("/MediaBox").isArray() && !above && page.isIndirect())
                 found.insert(page.getObjGen());
         }
         return found;
