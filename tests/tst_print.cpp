@@ -8,6 +8,7 @@
 #include "printserver.h"
 #include "testfiles.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -15,8 +16,14 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cups/cups.h>
 #include <memory>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -71,6 +78,108 @@ int jobCount(const QString &socket)
     return count;
 }
 
+// lagomat-impose on a terminal of its own, as a person runs it: what it says is read from
+// the terminal, and keys are typed at it.
+class Terminal
+{
+public:
+    explicit Terminal(const QStringList &arguments)
+    {
+        std::vector<QByteArray> words { QByteArray(LAGOMAT_IMPOSE) };
+        for (const QString &argument : arguments)
+            words.push_back(QFile::encodeName(argument));
+        std::vector<char *> argv;
+        for (QByteArray &word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        m_pid = forkpty(&m_master, nullptr, nullptr, nullptr);
+        if (m_pid == 0) {
+            execv(argv.front(), argv.data());
+            _exit(127);
+        }
+    }
+    ~Terminal()
+    {
+        if (m_pid > 0 && !m_ended) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_master >= 0)
+            close(m_master);
+    }
+    Q_DISABLE_COPY_MOVE(Terminal)
+
+    // Reads until `text` has appeared since the last call; false after 30 s.
+    bool waitFor(const QByteArray &text)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_unread.contains(text)) {
+            if (clock.elapsed() > 30000 || !readSome())
+                return false;
+        }
+        m_unread.remove(0, m_unread.indexOf(text) + text.size());
+        return true;
+    }
+    void type(const QByteArray &keys)
+    {
+        QCOMPARE(write(m_master, keys.constData(), size_t(keys.size())), keys.size());
+    }
+    // The exit status, or 128 + the signal that ended it.
+    int end()
+    {
+        while (readSome()) { }
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_ended = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    QByteArray said() const { return m_all; }
+
+private:
+    bool readSome()
+    {
+        pollfd fd { m_master, POLLIN, 0 };
+        if (poll(&fd, 1, 1000) <= 0)
+            return fd.revents == 0 && !exited();
+        std::array<char, 4096> buffer {};
+        const ssize_t got = read(m_master, buffer.data(), buffer.size());
+        if (got <= 0)
+            return false;
+        m_unread.append(buffer.data(), got);
+        m_all.append(buffer.data(), got);
+        return true;
+    }
+    bool exited() const { return kill(m_pid, 0) != 0; }
+
+    int m_master = -1;
+    pid_t m_pid = -1;
+    bool m_ended = false;
+    QByteArray m_unread;
+    QByteArray m_all;
+};
+
+// The jobs the server holds, oldest first, with their attributes.
+QList<QHash<QString, QString>> jobsAfter(const QString &socket, int before)
+{
+    QList<QHash<QString, QString>> jobs;
+    for (int id = before + 1;; ++id) {
+        const QHash<QString, QString> job = jobAttributes(socket, id);
+        if (!job.contains(QStringLiteral("job-state")))
+            break;
+        jobs.append(job);
+    }
+    return jobs;
+}
+
+int lastJobId(const QString &socket)
+{
+    int id = 0;
+    while (jobAttributes(socket, id + 1).contains(QStringLiteral("job-state")))
+        ++id;
+    return id;
+}
+
 } // namespace
 
 // QTEST_MAIN makes the test object; it never has a parent.
@@ -85,6 +194,8 @@ private slots:
     void printedAsImposed();
     void faultsQueueNothing_data();
     void faultsQueueNothing();
+    void handFedBlockByBlock_data();
+    void handFedBlockByBlock();
 
 private:
     std::unique_ptr<PrintServer> m_server;
@@ -205,9 +316,8 @@ void TestPrint::faultsQueueNothing_data()
                                      << "printer other is stopped";
     QTest::newRow("no print server") << words("--print") << "no server"
                                      << "no print server answers";
-    QTest::newRow("by hand, which the command line does not print yet")
-        << words("--print --duplex manual") << ""
-        << "printing by hand";
+    QTest::newRow("by hand without a terminal to ask at") << words("--print --duplex manual") << ""
+                                                          << "printing by hand asks at a terminal";
 }
 
 // One line, exit 1, and no job more on the server.
@@ -238,6 +348,65 @@ void TestPrint::faultsQueueNothing()
              qPrintable(lines.first()));
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(jobCount(m_server->socket()), before);
+}
+
+void TestPrint::handFedBlockByBlock_data()
+{
+    QTest::addColumn<int>("enters"); // then Ctrl+C, unless all were given
+    QTest::addColumn<QStringList>("ranges"); // of the jobs sent
+    // 12 pages, at most 2 sheets a block: a block of 2 sheets and one of 1.
+    QTest::newRow("every block, fronts then backs")
+        << 3
+        << QStringList { QStringLiteral("1-2"), QStringLiteral("3-4"), QStringLiteral("5"),
+                         QStringLiteral("6") };
+    QTest::newRow("Ctrl+C before the first backs") << 0 << QStringList { QStringLiteral("1-2") };
+    QTest::newRow("Ctrl+C before the second block")
+        << 1 << QStringList { QStringLiteral("1-2"), QStringLiteral("3-4") };
+}
+
+// By hand, each block's fronts, a question, its backs; Ctrl+C at a question sends no more.
+void TestPrint::handFedBlockByBlock()
+{
+    QFETCH(int, enters);
+    QFETCH(QStringList, ranges);
+    const int before = lastJobId(m_server->socket());
+    Terminal terminal({ testfiles::numbered(12), QStringLiteral("--print"),
+                        QStringLiteral("--duplex"), QStringLiteral("manual"),
+                        QStringLiteral("--sheets"), QStringLiteral("2") });
+    for (int prompt = 0; prompt < 3; ++prompt) {
+        QVERIFY2(terminal.waitFor("press Enter"), terminal.said().constData());
+        if (prompt == enters) {
+            terminal.type("\x03");
+            break;
+        }
+        terminal.type("\n");
+    }
+    const int status = terminal.end();
+    const QList<QHash<QString, QString>> jobs = jobsAfter(m_server->socket(), before);
+    QStringList sent;
+    for (const QHash<QString, QString> &job : jobs) {
+        QString range = job.value(QStringLiteral("page-ranges"));
+        // IPP writes one side as a range of one.
+        const QStringList ends = range.split(QLatin1Char('-'));
+        if (ends.size() == 2 && ends.first() == ends.last())
+            range = ends.first();
+        sent << range;
+        QCOMPARE(job.value(QStringLiteral("sides")), QStringLiteral("one-sided"));
+        QCOMPARE(job.value(QStringLiteral("print-scaling")), QStringLiteral("none"));
+        QCOMPARE(job.value(QStringLiteral("document-format-supplied")),
+                 QStringLiteral("application/pdf"));
+    }
+    QCOMPARE(sent, ranges);
+    if (enters == 3) {
+        QCOMPARE(status, 0);
+        QVERIFY2(terminal.said().contains("by hand, as jobs"), terminal.said().constData());
+        QVERIFY(jobs.first()
+                    .value(QStringLiteral("job-name"))
+                    .endsWith(QLatin1String("block 1 of 2 fronts")));
+    } else {
+        QCOMPARE(status, 130);
+        QVERIFY(terminal.said().contains("stopped; nothing more was sent to the printer"));
+    }
 }
 
 QTEST_MAIN(TestPrint)

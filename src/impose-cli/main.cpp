@@ -19,8 +19,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -214,16 +216,9 @@ QByteArray readWritten(const impose::Result &result)
     return file.readAll();
 }
 
-// Sends the sheets to the printer; what to say of it, or nothing after saying why not.
-std::optional<QStringList> sendToPrinter(const Options &options, const impose::Result &result,
-                                         const QByteArray &document)
+// The job for these sheets, as the options set it.
+print::Job jobFor(const Options &options, const impose::Result &result, const QByteArray &document)
 {
-    if (options.settings.duplex == impose::Duplex::Manual) {
-        complain(QStringLiteral("printing by hand from the command line is not there yet; print "
-                                "the file with the lp lines it names, or give --duplex short or "
-                                "--duplex long for a printer that prints both sides"));
-        return std::nullopt;
-    }
     print::Job job;
     job.printer = options.printer;
     job.title = options.input == QLatin1String("-") ? QStringLiteral("lagomat-impose")
@@ -233,6 +228,103 @@ std::optional<QStringList> sendToPrinter(const Options &options, const impose::R
                                                                 : print::Sides::ShortEdge;
     job.media = impose::mediaName(result.paperWidth, result.paperHeight);
     job.copies = options.copies;
+    return job;
+}
+
+// Ctrl+C at a prompt of a hand-fed run: what was sent stays queued, nothing more goes.
+extern "C" void stoppedAtPrompt(int /*signal*/)
+{
+    static const char said[] = "\nlagomat-impose: stopped; nothing more was sent to the printer\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
+    ::_exit(130);
+}
+
+// Asks on the terminal and waits for Enter; false where input ends instead.
+bool askAndWait(const QString &question)
+{
+    say(stderr, question);
+    std::fflush(stderr);
+    std::array<char, 256> line {};
+    return std::fgets(line.data(), int(line.size()), stdin) != nullptr;
+}
+
+// "1-3", or "4" for one side.
+QString sideRange(int first, int last)
+{
+    return first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last);
+}
+
+// Printing by hand, a block at a time: its fronts, then, once the person has put the printed
+// stack back, its backs. What to say at the end, or nothing after saying why not.
+std::optional<QStringList> printByHand(const Options &options, const impose::Result &result,
+                                       print::Job job)
+{
+    if (::isatty(STDIN_FILENO) == 0) {
+        complain(QStringLiteral("printing by hand asks at a terminal when the printed stack is "
+                                "back in the printer, and standard input is none; run it in a "
+                                "terminal, or give --duplex short or --duplex long for a "
+                                "printer that prints both sides"));
+        return std::nullopt;
+    }
+    job.sides = print::Sides::OneSided;
+    const QString title = job.title;
+    const QList<plan::Block> &blocks = result.plan.blocks;
+    QList<int> ids;
+    int side = 1;
+    const auto send = [&](const QString &what, int first, int last) {
+        job.title = QStringLiteral("%1, %2").arg(title, what);
+        job.pageRanges = sideRange(first, last);
+        ids.append(print::submit(job));
+    };
+    std::signal(SIGINT, stoppedAtPrompt);
+    try {
+        for (qsizetype b = 0; b < blocks.size(); ++b) {
+            const int count = blocks.at(b).sheetCount();
+            const QString block = QStringLiteral("block %1 of %2").arg(b + 1).arg(blocks.size());
+            send(block + QStringLiteral(" fronts"), side, side + count - 1);
+            if (!askAndWait(QStringLiteral("%1: its fronts are printing (job %2). Once they are "
+                                           "out, put the stack back in the printer as the test "
+                                           "sheet showed, then press Enter for its backs "
+                                           "(Ctrl+C stops here).")
+                                .arg(block)
+                                .arg(ids.constLast())))
+                throw impose::Failure(impose::Failure::Kind::Cancelled, options.input);
+            send(block + QStringLiteral(" backs"), side + count, side + 2 * count - 1);
+            side += 2 * count;
+            if (b + 1 < blocks.size() &&
+                !askAndWait(QStringLiteral("%1: its backs are printing (job %2). Once the block "
+                                           "is out, take it away, then press Enter for the "
+                                           "fronts of block %3 (Ctrl+C stops here).")
+                                .arg(block)
+                                .arg(ids.constLast())
+                                .arg(b + 2)))
+                throw impose::Failure(impose::Failure::Kind::Cancelled, options.input);
+        }
+    } catch (const print::PrintFailure &failure) {
+        std::signal(SIGINT, SIG_DFL);
+        complain(describe(failure) +
+                 (ids.isEmpty() ? QString()
+                                : QStringLiteral("; the jobs before it (%1 to %2) were sent")
+                                      .arg(ids.constFirst())
+                                      .arg(ids.constLast())));
+        return std::nullopt;
+    } catch (const impose::Failure &) {
+        std::signal(SIGINT, SIG_DFL);
+        complain(QStringLiteral("stopped; nothing more was sent to the printer"));
+        return std::nullopt;
+    }
+    std::signal(SIGINT, SIG_DFL);
+    job.title = title;
+    return handFedSummary(options, result, job, ids.constFirst(), ids.constLast());
+}
+
+// Sends the sheets to the printer; what to say of it, or nothing after saying why not.
+std::optional<QStringList> sendToPrinter(const Options &options, const impose::Result &result,
+                                         const QByteArray &document)
+{
+    const print::Job job = jobFor(options, result, document);
+    if (options.settings.duplex == impose::Duplex::Manual)
+        return printByHand(options, result, job);
     try {
         const int id = print::submit(job);
         return printedSummary(options, result, job, id);

@@ -342,6 +342,10 @@ QString readPrintJob(const QCommandLineParser &parser, Options &options)
     }
     if (!options.print)
         return {};
+    if (options.copies > 1 && options.settings.duplex == impose::Duplex::Manual)
+        return QStringLiteral("by hand, the stack of one copy goes back for its backs; print "
+                              "more copies one run after another, or give --duplex short or "
+                              "--duplex long with --copies");
     options.writeFile = given(parser, "output");
     if (options.settings.split)
         return QStringLiteral("--split writes a file a block for printing one at a time; "

@@ -227,6 +227,27 @@ QStringList printedSummary(const Options &options, const impose::Result &result,
     return lines;
 }
 
+QStringList handFedSummary(const Options &options, const impose::Result &result,
+                           const print::Job &job, int first, int last)
+{
+    QStringList lines { blocksLine(options, result) };
+    const QString printer =
+        job.printer.isEmpty() ? QStringLiteral("the default printer") : job.printer;
+    QString sent = QStringLiteral("sent %1 sides on %2 to %3 by hand, as jobs %4 to %5, each "
+                                  "block's fronts, then its backs, one side at a time, at actual "
+                                  "size")
+                       .arg(QString::number(2 * result.plan.sheetCount()),
+                            impose::describePaper(result.paperWidth, result.paperHeight), printer,
+                            QString::number(first), QString::number(last));
+    if (job.copies > 1)
+        sent += QStringLiteral(", %1 copies").arg(job.copies);
+    lines << sent;
+    if (options.writeFile)
+        lines << QStringLiteral("wrote %1 as well").arg(shownName(result.files.first().path, true));
+    lines << folding(options.settings.fold, result);
+    return lines;
+}
+
 // Letters, digits and the marks a shell leaves alone need no quotes.
 QString shellWord(const QString &text)
 {

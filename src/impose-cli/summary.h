@@ -17,5 +17,9 @@ QStringList summary(const Options &options, const impose::Result &result);
 QStringList printedSummary(const Options &options, const impose::Result &result,
                            const print::Job &job, int id);
 
+// What the command line says after a hand-fed run sent as jobs `first` to `last`.
+QStringList handFedSummary(const Options &options, const impose::Result &result,
+                           const print::Job &job, int first, int last);
+
 // `text` as one word for a POSIX shell, quoted only where it must be.
 QString shellWord(const QString &text);
