@@ -48,6 +48,20 @@ void TestOptions::readAsGiven_data()
         << "";
     QTest::newRow("a report with a paper") << "book.pdf --report --paper a4" << 4 << 10 << ""
                                            << "--report prints the plan";
+    QTest::newRow("the test sheet to a file")
+        << "--test-sheet -o sheet.pdf" << 4 << 10 << "sheet.pdf"
+        << "";
+    QTest::newRow("the test sheet nowhere") << "--test-sheet" << 4 << 10 << ""
+                                            << "--test-sheet goes to -o FILE or to --print";
+    QTest::newRow("the test sheet of a document")
+        << "--test-sheet book.pdf -o sheet.pdf" << 4 << 10 << ""
+        << "--test-sheet writes a sheet of its own and takes no PDF";
+    QTest::newRow("the test sheet with marks")
+        << "--test-sheet --marks -o sheet.pdf" << 4 << 10 << ""
+        << "--test-sheet takes --paper";
+    QTest::newRow("copies by hand")
+        << "book.pdf --print --duplex manual --copies 2" << 4 << 10 << ""
+        << "by hand, the stack of one copy";
 }
 
 void TestOptions::readAsGiven()
@@ -69,6 +83,9 @@ void TestOptions::readAsGiven()
     QCOMPARE(parsed.options.settings.limits.fewest, fewest);
     QCOMPARE(parsed.options.settings.limits.most, most);
     QCOMPARE(parsed.options.output, output);
+    // The test sheet on automatic paper is on A4.
+    if (parsed.options.action == Options::Action::TestSheet)
+        QCOMPARE(qRound(parsed.options.settings.paper.width), 842);
 }
 
 // However the program was started (here: as this test, by its path), its usage line

@@ -196,6 +196,9 @@ private slots:
     void faultsQueueNothing();
     void handFedBlockByBlock_data();
     void handFedBlockByBlock();
+    void testSheetReadsAsItSays();
+    void testSheetPrinted_data();
+    void testSheetPrinted();
 
 private:
     std::unique_ptr<PrintServer> m_server;
@@ -407,6 +410,94 @@ void TestPrint::handFedBlockByBlock()
         QCOMPARE(status, 130);
         QVERIFY(terminal.said().contains("stopped; nothing more was sent to the printer"));
     }
+}
+
+// The front's words in the sheet's middle band; the back's upright in its upper band, and
+// turned 180 degrees in its lower one, read right to left by an engine that reads them as
+// printed.
+void TestPrint::testSheetReadsAsItSays()
+{
+    const QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("test.pdf"));
+    const Run result = runImpose({ QStringLiteral("--test-sheet"), QStringLiteral("--paper"),
+                                   QStringLiteral("a4"), QStringLiteral("-o"), sheet });
+    QCOMPARE(result.code, 0);
+    QVERIFY(result.out.contains("the duplex test sheet, 2 sides on A4"));
+    const QList<Page> pages = readPages(sheet);
+    QCOMPARE(pages.size(), 2);
+    const double height = pages.first().size.height();
+    QVERIFY(qAbs(pages.first().size.width() - 842) < 1);
+    // The word in the upper band, or with `lower` in the lower one.
+    const auto find = [height](const Page &page, const QString &text, bool lower = false) {
+        for (const Word &word : page.words) {
+            if (word.text == text && (word.box.center().y() > height / 2) == lower)
+                return word.box;
+        }
+        return QRectF();
+    };
+    const QRectF front = find(pages.at(0), QStringLiteral("FRONT"));
+    QVERIFY(front.center().y() > height / 3 && front.center().y() < 2 * height / 3);
+    // "Printed on both sides: the printer flips on the short edge": upright, upper band.
+    const QRectF shortEdge = find(pages.at(1), QStringLiteral("short"));
+    QVERIFY(shortEdge.isValid() && shortEdge.center().y() < height / 3);
+    // "... flips on the long edge", turned: in the lower band, "flips" to the right of "long".
+    const QRectF longEdge = find(pages.at(1), QStringLiteral("long"), true);
+    QVERIFY(longEdge.isValid() && longEdge.center().y() > 2 * height / 3);
+    QVERIFY(find(pages.at(1), QStringLiteral("flips"), true).x() > longEdge.x());
+    QVERIFY(find(pages.at(1), QStringLiteral("flips")).x() < shortEdge.x());
+}
+
+void TestPrint::testSheetPrinted_data()
+{
+    QTest::addColumn<QString>("duplex");
+    QTest::addColumn<QStringList>("sides"); // of each job
+    QTest::addColumn<QStringList>("ranges");
+    QTest::newRow("both sides, short edge")
+        << "short" << QStringList { QStringLiteral("two-sided-short-edge") }
+        << QStringList { QString() };
+    QTest::newRow("both sides, long edge")
+        << "long" << QStringList { QStringLiteral("two-sided-long-edge") }
+        << QStringList { QString() };
+    QTest::newRow("by hand, page 1, then page 2")
+        << "manual" << QStringList { QStringLiteral("one-sided"), QStringLiteral("one-sided") }
+        << QStringList { QStringLiteral("1"), QStringLiteral("2") };
+}
+
+// Sent set as the sheets will be: the same bytes as the file, the sides of the run.
+void TestPrint::testSheetPrinted()
+{
+    QFETCH(QString, duplex);
+    QFETCH(QStringList, sides);
+    QFETCH(QStringList, ranges);
+    const QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("test.pdf"));
+    const int before = lastJobId(m_server->socket());
+    QFile::remove(m_server->captured(QStringLiteral("sheets")));
+    Terminal terminal({ QStringLiteral("--test-sheet"), QStringLiteral("--paper"),
+                        QStringLiteral("letter"), QStringLiteral("--duplex"), duplex,
+                        QStringLiteral("--print"), QStringLiteral("-o"), written });
+    if (duplex == QLatin1String("manual")) {
+        QVERIFY2(terminal.waitFor("press Enter"), terminal.said().constData());
+        terminal.type("\n");
+    }
+    QCOMPARE(terminal.end(), 0);
+    const QList<QHash<QString, QString>> jobs = jobsAfter(m_server->socket(), before);
+    QCOMPARE(jobs.size(), sides.size());
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
+        QCOMPARE(jobs.at(i).value(QStringLiteral("sides")), sides.at(i));
+        QVERIFY2(jobs.at(i)
+                     .value(QStringLiteral("media"))
+                     .contains(QLatin1String("letter"), Qt::CaseInsensitive),
+                 qPrintable(jobs.at(i).value(QStringLiteral("media"))));
+        QCOMPARE(jobs.at(i).value(QStringLiteral("job-name")), QStringLiteral("duplex test sheet"));
+        QString range = jobs.at(i).value(QStringLiteral("page-ranges"));
+        if (range.contains(QLatin1Char('-')) &&
+            range.section(QLatin1Char('-'), 0, 0) == range.section(QLatin1Char('-'), 1, 1))
+            range = range.section(QLatin1Char('-'), 0, 0);
+        QCOMPARE(range, ranges.at(i));
+    }
+    QTRY_VERIFY(QFile::exists(m_server->captured(QStringLiteral("sheets"))));
+    QTRY_COMPARE(hashOf(m_server->captured(QStringLiteral("sheets"))), hashOf(written));
 }
 
 QTEST_MAIN(TestPrint)

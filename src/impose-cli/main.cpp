@@ -11,6 +11,7 @@
 #include "paper.h"
 #include "printing.h"
 #include "summary.h"
+#include "testsheet.h"
 #include "textsink.h"
 
 #include <QCoreApplication>
@@ -393,6 +394,134 @@ int run(const Options &options)
     return exitFailure;
 }
 
+// What the duplex test sheet says, for a person at a terminal.
+impose::TestSheetText testSheetText()
+{
+    impose::TestSheetText text;
+    text.front = QStringLiteral("FRONT");
+    text.back = QStringLiteral("BACK");
+    text.steps = {
+        QStringLiteral("Duplex test sheet of lagomat-impose. Print it as the sheets will be "
+                       "printed, at actual size; lagomat-impose --test-sheet --print sends it "
+                       "set right."),
+        QStringLiteral("On a printer that prints both sides: print both pages on both sides, "
+                       "then turn the sheet over like the page of a book, about its left or right "
+                       "edge, and read the back: the words that stand upright say what to give."),
+        QStringLiteral("By hand: print page 1 only. If this side lay face up in the output tray, "
+                       "the printer delivers face up, else face down. Put the sheet back into "
+                       "the paper tray as it lay, not turned over, the same edge first, and print "
+                       "page 2. If page 2 came out on this side too, read its upright words here."),
+    };
+    text.upright = {
+        QStringLiteral("Printed on both sides: the printer flips on the short edge. Give "
+                       "--duplex short (the default)."),
+        QStringLiteral("By hand, on the other side: put printed stacks back as they lay, not "
+                       "turned over. Give --duplex manual without --reverse-backs."),
+        QStringLiteral("By hand, on the side of FRONT: put printed stacks back turned over and "
+                       "give --duplex manual --reverse-backs; print this sheet that way once more "
+                       "to see the back stand upright."),
+    };
+    text.turned = {
+        QStringLiteral("Printed on both sides: the printer flips on the long edge. Give "
+                       "--duplex long."),
+        QStringLiteral("By hand, on the other side: put printed stacks back as they lay, not "
+                       "turned over, but end for end, the other edge first. Give --duplex manual "
+                       "without --reverse-backs."),
+        QStringLiteral("By hand, on the side of FRONT: put printed stacks back turned over and "
+                       "give --duplex manual --reverse-backs; print this sheet that way once more "
+                       "to see the back stand upright."),
+    };
+    return text;
+}
+
+// The test sheet to its file, or to the printer: by hand, page 1, a question, page 2.
+int testSheet(const Options &options)
+{
+    const impose::Paper &paper = options.settings.paper;
+    const QString paperName = impose::describePaper(paper.width, paper.height);
+    std::unique_ptr<impose::FileOutput> file;
+    impose::MemoryOutput memory;
+    if (!options.output.isEmpty())
+        file = std::make_unique<impose::FileOutput>(options.output, QString());
+    impose::Output *output = &memory;
+    if (file)
+        output = file.get();
+    impose::writeTestSheet(paper.width, paper.height, testSheetText(), *output);
+    QStringList lines;
+    if (file)
+        lines << QStringLiteral("wrote %1: the duplex test sheet, 2 sides on %2")
+                     .arg(shownName(options.output, true), paperName);
+    if (options.print) {
+        print::Job job;
+        job.printer = options.printer;
+        job.title = QStringLiteral("duplex test sheet");
+        job.media = impose::mediaName(paper.width, paper.height);
+        job.copies = options.copies;
+        if (file) {
+            QFile written(options.output);
+            if (!written.open(QIODevice::ReadOnly))
+                throw impose::Failure(impose::Failure::Kind::Unreadable, options.output, errno);
+            job.document = written.readAll();
+        } else {
+            job.document = memory.documents().constFirst();
+        }
+        const QString printer =
+            job.printer.isEmpty() ? QStringLiteral("the default printer") : job.printer;
+        try {
+            if (options.settings.duplex == impose::Duplex::Manual) {
+                if (::isatty(STDIN_FILENO) == 0) {
+                    complain(QStringLiteral("printing by hand asks at a terminal when the sheet "
+                                            "is back in the printer, and standard input is none; "
+                                            "run it in a terminal, or write the sheet with -o "
+                                            "FILE and print its pages one at a time"));
+                    return exitFailure;
+                }
+                job.sides = print::Sides::OneSided;
+                job.pageRanges = QStringLiteral("1");
+                std::signal(SIGINT, stoppedAtPrompt);
+                const int front = print::submit(job);
+                if (!askAndWait(QStringLiteral("page 1 is printing (job %1). Once it is out, put "
+                                               "the sheet back into the paper tray as it lay, "
+                                               "not turned over, the same edge first, then press "
+                                               "Enter for page 2 (Ctrl+C stops here).")
+                                    .arg(front))) {
+                    complain(QStringLiteral("stopped; nothing more was sent to the printer"));
+                    return exitFailure;
+                }
+                std::signal(SIGINT, SIG_DFL);
+                job.pageRanges = QStringLiteral("2");
+                const int back = print::submit(job);
+                lines << QStringLiteral("sent the duplex test sheet on %1 to %2 by hand, as jobs "
+                                        "%3 and %4; read its upright words")
+                             .arg(paperName, printer)
+                             .arg(front)
+                             .arg(back);
+            } else {
+                job.sides = options.settings.duplex == impose::Duplex::Long
+                    ? print::Sides::LongEdge
+                    : print::Sides::ShortEdge;
+                const int id = print::submit(job);
+                lines << QStringLiteral("sent the duplex test sheet on %1 to %2 as job %3, both "
+                                        "sides; turn it over like a book page and read its back")
+                             .arg(paperName, printer)
+                             .arg(id);
+            }
+        } catch (const print::PrintFailure &failure) {
+            complain(describe(failure));
+            return exitFailure;
+        }
+    } else {
+        lines << QStringLiteral("print both pages as the sheets will be printed, at actual "
+                                "size, and read the sheet");
+    }
+    if (options.quiet)
+        return 0;
+    FILE *stream = options.output == QLatin1String("-") ? stderr : stdout;
+    for (const QString &line : lines)
+        say(stream, line);
+    return delivered(stream) ? 0 : exitFailure;
+}
+
 // The printers, a line each, the default one marked.
 int listPrinters()
 {
@@ -439,6 +568,8 @@ int main(int argc, char *argv[])
     switch (parsed.options.action) {
     case Options::Action::ListPrinters:
         return listPrinters();
+    case Options::Action::TestSheet:
+        break;
     case Options::Action::Help:
         std::fputs(parsed.help.toLocal8Bit().constData(), stdout);
         return 0;
@@ -449,6 +580,8 @@ int main(int argc, char *argv[])
         break;
     }
     try {
+        if (parsed.options.action == Options::Action::TestSheet)
+            return testSheet(parsed.options);
         return run(parsed.options);
     } catch (const impose::Failure &failure) {
         complain(describe(failure));

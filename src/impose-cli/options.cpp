@@ -220,6 +220,10 @@ QList<QCommandLineOption> mainOptions()
                          "that one, set as they need; a file only with -o.") },
         valued("copies", "With --print: N copies (1 to 999).", "N"),
         { QStringLiteral("list-printers"), QStringLiteral("List the printers and end.") },
+        { QStringLiteral("test-sheet"),
+          QStringLiteral("Instead of imposing, write the duplex test sheet to -o FILE or print "
+                         "it with --print: printed, it says which --duplex and --reverse-backs "
+                         "this printer needs. Takes --paper (auto is A4) and --duplex.") },
         { { QStringLiteral("q"), QStringLiteral("quiet") },
           QStringLiteral("Print nothing on success.") },
         { QStringLiteral("verbose"),
@@ -374,6 +378,53 @@ QString refusedWithReport(const QCommandLineParser &parser)
     return {};
 }
 
+// The test sheet: the paper, the duplex mode and where it goes; nothing of imposing.
+ParsedArguments &testSheet(const QCommandLineParser &parser, ParsedArguments &parsed)
+{
+    Options &options = parsed.options;
+    options.action = Options::Action::TestSheet;
+    static const std::array<const char *, 7> taken { { "test-sheet", "paper", "duplex", "output",
+                                                       "print", "copies", "quiet" } };
+    for (const QCommandLineOption &option : mainOptions() + finishingOptions()) {
+        const QString name = option.names().constLast();
+        const bool allowed = std::any_of(taken.begin(), taken.end(), [&name](const char *t) {
+            return name == QLatin1String(t);
+        });
+        if (!allowed && parser.isSet(name)) {
+            parsed.error = QStringLiteral("--test-sheet takes --paper, --duplex, -o, --print and "
+                                          "--copies; --%1 is for imposing")
+                               .arg(name);
+            return parsed;
+        }
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        parsed.error = QStringLiteral("--test-sheet writes a sheet of its own and takes no PDF");
+        return parsed;
+    }
+    // Automatic paper follows a document's pages; the test sheet has none, so A4.
+    const QString paper = valueOf(parser, "paper");
+    for (const QString &error :
+         { given(parser, "paper") && paper != QLatin1String("auto")
+               ? readPaper(parser, options.settings.paper)
+               : QString(),
+           readPrinting(parser, options.settings), readPrintJob(parser, options) }) {
+        if (!error.isEmpty()) {
+            parsed.error = error;
+            return parsed;
+        }
+    }
+    if (options.settings.paper.automatic)
+        options.settings.paper = *impose::parsePaper(QStringLiteral("a4"));
+    options.output = valueOf(parser, "output");
+    if (!options.print && options.output.isEmpty())
+        parsed.error = QStringLiteral("--test-sheet goes to -o FILE or to --print");
+    else if (options.output == QLatin1String("-") && options.print)
+        parsed.error = QStringLiteral("--print sends the sheet to the printer; with -o - it would "
+                                      "go to standard output as well, so give one of them");
+    options.quiet = given(parser, "quiet");
+    return parsed;
+}
+
 } // namespace
 
 ParsedArguments parseArguments(const QStringList &arguments)
@@ -428,6 +479,8 @@ ParsedArguments parseArguments(const QStringList &arguments)
             parsed.error = QStringLiteral("--list-printers lists the printers and takes no PDF");
         return parsed;
     }
+    if (given(parser, "test-sheet"))
+        return testSheet(parser, parsed);
     // In this order, the first that finds fault says so.
     impose::Settings &settings = options.settings;
     for (const QString &error :

@@ -11,7 +11,7 @@
 // The command line of lagomat-impose.
 struct Options
 {
-    enum class Action { Impose, Report, ListPrinters, Help, Version };
+    enum class Action { Impose, Report, ListPrinters, TestSheet, Help, Version };
     Action action = Action::Impose;
     impose::Settings settings;
     QString input; // "-" is standard input
