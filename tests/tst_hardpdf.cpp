@@ -179,9 +179,10 @@ void TestHardPdf::pagesWithoutASize()
     QFETCH(QString, warning);
 
     const QString input = copyOf(numbered(4), QStringLiteral("sizeless.pdf"));
+    QMap<int, QByteArray> entries;
     for (qsizetype i = 0; i < pages.size(); ++i)
-        QVERIFY(
-            fixtures::setPageEntry(input, pages.at(i) - 1, "/MediaBox", boxes.at(i).constData()));
+        entries.insert(pages.at(i) - 1, boxes.at(i));
+    QVERIFY(fixtures::setPageEntries(input, "/MediaBox", entries));
     Run result;
     const QString output = imposed(
         QStringList { input, QStringLiteral("--sheets"), QStringLiteral("1") } + options, &result);

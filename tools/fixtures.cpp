@@ -151,6 +151,14 @@ bool setPageEntry(const QString &path, int index, const char *key, const char *v
     });
 }
 
+bool setPageEntries(const QString &path, const char *key, const QMap<int, QByteArray> &values)
+{
+    return changePages(path, [=](int i, QPDFObjectHandle &page) {
+        if (values.contains(i))
+            page.replaceKey(key, QPDFObjectHandle::parse(values.value(i).toStdString()));
+    });
+}
+
 bool writeWithoutPages(const QString &path)
 {
     try {

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QSizeF>
 #include <QString>
 
@@ -29,6 +30,11 @@ bool writeText(const QString &path, int pages);
 // Sets an entry of one page's dictionary to a value in PDF syntax, such as "/CropBox"
 // to "[10 10 100 100]".
 bool setPageEntry(const QString &path, int index, const char *key, const char *value);
+
+// The same entry of several pages, by index, in one pass: qpdf 12 gives a page without a
+// media box one of Letter size whenever it reads the page tree, so a page left without one
+// must be left so last.
+bool setPageEntries(const QString &path, const char *key, const QMap<int, QByteArray> &values);
 
 // A valid PDF whose page tree is empty.
 bool writeWithoutPages(const QString &path);
