@@ -28,55 +28,7 @@
 namespace {
 
 using namespace imposerun;
-
-struct HttpClose
-{
-    void operator()(http_t *http) const { httpClose(http); }
-};
-
-// A job's attributes as the server reports them, each as text.
-QHash<QString, QString> jobAttributes(const QString &socket, int id)
-{
-    const std::unique_ptr<http_t, HttpClose> http(
-        httpConnect2(QFile::encodeName(socket).constData(), 0, nullptr, AF_LOCAL,
-                     HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr));
-    QHash<QString, QString> found;
-    if (!http)
-        return found;
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(id);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "all");
-    // As the job's owner, who sees its name.
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ipp_t *response = cupsDoRequest(http.get(), request, "/");
-    for (ipp_attribute_t *attribute = ippFirstAttribute(response); attribute != nullptr;
-         attribute = ippNextAttribute(response)) {
-        if (ippGetName(attribute) == nullptr)
-            continue;
-        std::array<char, 1024> text {};
-        ippAttributeString(attribute, text.data(), text.size());
-        found.insert(QString::fromUtf8(ippGetName(attribute)), QString::fromUtf8(text.data()));
-    }
-    ippDelete(response);
-    return found;
-}
-
-// The jobs the server holds, done or not.
-int jobCount(const QString &socket)
-{
-    const std::unique_ptr<http_t, HttpClose> http(
-        httpConnect2(QFile::encodeName(socket).constData(), 0, nullptr, AF_LOCAL,
-                     HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr));
-    if (!http)
-        return -1;
-    cups_job_t *jobs = nullptr;
-    const int count = cupsGetJobs2(http.get(), &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-    cupsFreeJobs(count, jobs);
-    return count;
-}
+using namespace ipp;
 
 // lagomat-impose on a terminal of its own, as a person runs it: what it says is read from
 // the terminal, and keys are typed at it.
@@ -158,27 +110,6 @@ private:
     QByteArray m_unread;
     QByteArray m_all;
 };
-
-// The jobs the server holds, oldest first, with their attributes.
-QList<QHash<QString, QString>> jobsAfter(const QString &socket, int before)
-{
-    QList<QHash<QString, QString>> jobs;
-    for (int id = before + 1;; ++id) {
-        const QHash<QString, QString> job = jobAttributes(socket, id);
-        if (!job.contains(QStringLiteral("job-state")))
-            break;
-        jobs.append(job);
-    }
-    return jobs;
-}
-
-int lastJobId(const QString &socket)
-{
-    int id = 0;
-    while (jobAttributes(socket, id + 1).contains(QStringLiteral("job-state")))
-        ++id;
-    return id;
-}
 
 } // namespace
 

@@ -5,6 +5,9 @@
 
 #include "messagebar.h"
 #include "output.h"
+#include "paper.h"
+#include "printdialog.h"
+#include "testsheet.h"
 #include "wording.h"
 
 #include <QAction>
@@ -176,6 +179,10 @@ void SheetsWindow::buildMenus()
     m_saveAsAction = file->addAction(tr("Save &As…"), this, &SheetsWindow::saveAsDialog);
     m_saveAsAction->setShortcut(QKeySequence::SaveAs);
     file->addSeparator();
+    m_printAction = file->addAction(tr("&Print…"), this, &SheetsWindow::printSheets);
+    m_printAction->setShortcut(QKeySequence::Print);
+    file->addAction(tr("Print &Test Sheet…"), this, &SheetsWindow::printTestSheet);
+    file->addSeparator();
     QAction *quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
 
@@ -221,6 +228,7 @@ void SheetsWindow::updateActions()
     const bool open = !m_input.isEmpty();
     m_saveAction->setEnabled(open && !m_sheets.isEmpty());
     m_saveAsAction->setEnabled(open && !m_sheets.isEmpty());
+    m_printAction->setEnabled(open && !m_sheets.isEmpty());
     for (QAction *action : std::as_const(m_viewActions))
         action->setEnabled(!m_labels.isEmpty());
     m_recent->setEnabled(!m_recent->isEmpty());
@@ -438,6 +446,8 @@ void SheetsWindow::showSheets(const Outcome &outcome)
     m_document = document;
     m_buffer = buffer;
 
+    m_shownSettings = outcome.settings;
+    m_shownResult = outcome.result;
     m_summaryParagraphs = Wording::summary(m_input, outcome.settings, outcome.result);
     m_summary->setText(m_summaryParagraphs.join(QStringLiteral("<br>")));
     fillSides(outcome);
@@ -530,6 +540,138 @@ void SheetsWindow::showSaved(const Outcome &outcome)
                                .arg(names.join(QStringLiteral(", "))));
     }
     emit saved(files);
+}
+
+QList<int> SheetsWindow::sendRuns(print::Job job, const QList<Run> &runs)
+{
+    const QString title = job.title;
+    QList<int> ids;
+    try {
+        for (const Run &run : runs) {
+            job.pageRanges = run.pages;
+            job.title = run.what.isEmpty() ? title : QStringLiteral("%1, %2").arg(title, run.what);
+            ids << print::submit(job);
+            if (run.question.isEmpty())
+                continue;
+            QMessageBox question(QMessageBox::Question, tr("Printing by hand"), run.question,
+                                 QMessageBox::NoButton, this);
+            QPushButton *next = question.addButton(tr("&Continue"), QMessageBox::AcceptRole);
+            next->setObjectName(QStringLiteral("continue"));
+            QPushButton *stop = question.addButton(tr("&Stop"), QMessageBox::RejectRole);
+            stop->setObjectName(QStringLiteral("stop"));
+            question.setDefaultButton(next);
+            question.exec();
+            if (question.clickedButton() != next) {
+                statusBar()->showMessage(tr("Stopped; nothing more was sent to the printer."));
+                emit printed(ids, false);
+                return ids;
+            }
+        }
+    } catch (const print::PrintFailure &failure) {
+        m_bar->showMessage(MessageBar::Level::Error, Wording::printFailure(failure));
+        emit printed(ids, false);
+        return ids;
+    }
+    const QString printer = job.printer.isEmpty() ? tr("the default printer") : job.printer;
+    statusBar()->showMessage(ids.size() == 1
+                                 ? tr("Sent to %1 as job %2.").arg(printer).arg(ids.constFirst())
+                                 : tr("Sent to %1 as jobs %2 to %3.")
+                                       .arg(printer)
+                                       .arg(ids.constFirst())
+                                       .arg(ids.constLast()));
+    emit printed(ids, true);
+    return ids;
+}
+
+void SheetsWindow::printSheets()
+{
+    if (m_sheets.isEmpty())
+        return;
+    const impose::Settings &settings = m_shownSettings;
+    const bool byHand = settings.duplex == impose::Duplex::Manual;
+    const double width = m_shownResult.paperWidth;
+    const double height = m_shownResult.paperHeight;
+    PrintDialog dialog(Wording::printedHow(settings, width, height), byHand, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    print::Job job;
+    job.printer = dialog.printer();
+    job.title = QFileInfo(m_input).fileName();
+    job.document = m_sheets;
+    job.media = impose::mediaName(width, height);
+    job.copies = dialog.copies();
+    job.sides =
+        settings.duplex == impose::Duplex::Long ? print::Sides::LongEdge : print::Sides::ShortEdge;
+    if (!byHand) {
+        sendRuns(job, { Run {} });
+        return;
+    }
+    // Block by block: its fronts, a question, its backs, and a question before the next.
+    job.sides = print::Sides::OneSided;
+    const QList<plan::Block> &blocks = m_shownResult.plan.blocks;
+    const auto pages = [](int first, int last) {
+        return first == last ? QString::number(first)
+                             : QStringLiteral("%1-%2").arg(first).arg(last);
+    };
+    QList<Run> runs;
+    int side = 1;
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        const int count = blocks.at(b).sheetCount();
+        const int number = int(b) + 1;
+        runs << Run { pages(side, side + count - 1),
+                      tr("block %1 of %2 fronts").arg(number).arg(blocks.size()),
+                      tr("Block %1 of %2: its fronts are printing. Once they are out, %3")
+                              .arg(number)
+                              .arg(blocks.size())
+                              .arg(Wording::feedBack(settings, int(b), count)) +
+                          QLatin1Char(' ') + tr("Continue sends the backs.") };
+        const bool last = b + 1 == blocks.size();
+        runs << Run { pages(side + count, side + 2 * count - 1),
+                      tr("block %1 of %2 backs").arg(number).arg(blocks.size()),
+                      last ? QString()
+                           : tr("Block %1 of %2: its backs are printing. Once the block is out, "
+                                "take it away; Continue sends the fronts of block %3.")
+                                 .arg(number)
+                                 .arg(blocks.size())
+                                 .arg(number + 1) };
+        side += 2 * count;
+    }
+    sendRuns(job, runs);
+}
+
+void SheetsWindow::printTestSheet()
+{
+    const Choice chosen = m_panel->choice();
+    const impose::Settings &settings = chosen.settings;
+    // Automatic paper follows a document's pages; the test sheet has none, so A4.
+    const impose::Paper paper =
+        settings.paper.automatic ? *impose::parsePaper(QStringLiteral("a4")) : settings.paper;
+    const bool byHand = settings.duplex == impose::Duplex::Manual;
+    PrintDialog dialog(Wording::printedHow(settings, paper.width, paper.height), byHand, this);
+    dialog.setWindowTitle(tr("Print the Test Sheet"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    impose::MemoryOutput memory;
+    impose::writeTestSheet(paper.width, paper.height, Wording::testSheet(), memory);
+    print::Job job;
+    job.printer = dialog.printer();
+    job.title = tr("duplex test sheet");
+    job.document = memory.documents().constFirst();
+    job.media = impose::mediaName(paper.width, paper.height);
+    job.copies = dialog.copies();
+    job.sides =
+        settings.duplex == impose::Duplex::Long ? print::Sides::LongEdge : print::Sides::ShortEdge;
+    if (!byHand) {
+        sendRuns(job, { Run {} });
+        return;
+    }
+    job.sides = print::Sides::OneSided;
+    sendRuns(job,
+             { Run { QStringLiteral("1"), QString(),
+                     tr("Page 1 is printing. Once it is out, put the sheet back into the "
+                        "paper tray as it lay, not turned over, the same edge first; "
+                        "Continue prints page 2.") },
+               Run { QStringLiteral("2"), QString(), QString() } });
 }
 
 void SheetsWindow::openDialog()

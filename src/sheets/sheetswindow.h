@@ -6,6 +6,7 @@
 // Lagomat Sheets: open a PDF, set the sheets and the binder's options, see every side as
 // it will print, save.
 
+#include "printing.h"
 #include "settingspanel.h"
 #include "worker.h"
 
@@ -57,6 +58,8 @@ signals:
     // The sides of the latest settings are on screen, or the latest work has ended.
     void previewShown();
     void saved(const QStringList &files);
+    // Jobs sent to the printer, and whether the run went to its end.
+    void printed(const QList<int> &jobs, bool whole);
     void workDone();
 
 protected:
@@ -89,6 +92,16 @@ private:
     void addRecent(const QString &path);
     void fillRecent();
     void zoomBy(double factor);
+    void printSheets();
+    void printTestSheet();
+    // One job per run; after each run with a question, the person continues or stops.
+    struct Run
+    {
+        QString pages; // page ranges, empty for all
+        QString what; // added to the job's name
+        QString question; // asked once the run is sent; empty: none
+    };
+    QList<int> sendRuns(print::Job job, const QList<Run> &runs);
     void updateActions();
 
     SettingsPanel *m_panel = nullptr;
@@ -101,6 +114,7 @@ private:
     QMenu *m_recent = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_saveAsAction = nullptr;
+    QAction *m_printAction = nullptr;
     QList<QAction *> m_viewActions;
 
     QThread *m_thread = nullptr;
@@ -119,6 +133,8 @@ private:
     QPdfDocument *m_document = nullptr;
     QBuffer *m_buffer = nullptr;
     QStringList m_labels;
+    impose::Settings m_shownSettings; // what the sheets shown were made with
+    impose::Result m_shownResult;
     QList<int> m_rows; // each side's row in the list
     QStringList m_summaryParagraphs;
     int m_keepPage = 0;

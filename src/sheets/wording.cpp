@@ -274,6 +274,86 @@ QStringList Wording::sideLabels(const impose::Settings &settings, const impose::
     return labels;
 }
 
+QString Wording::printFailure(const print::PrintFailure &failure)
+{
+    using Fault = print::PrintFailure::Kind;
+    switch (failure.kind) {
+    case Fault::NoPrinter:
+        return tr("No default printer is set up. Choose a printer, or set one up in the "
+                  "system's printer settings.");
+    case Fault::NoSuchPrinter:
+        return tr("There is no printer “%1” any more. Choose another.").arg(failure.printer);
+    case Fault::NotAccepting:
+        return tr("The printer “%1” accepts no jobs now. Let it accept jobs in the system's "
+                  "printer settings, or choose another.")
+            .arg(failure.printer);
+    case Fault::Stopped:
+        return tr("The printer “%1” is stopped. Start it in the system's printer settings, or "
+                  "choose another.")
+            .arg(failure.printer);
+    case Fault::Unreachable:
+        return tr("No print server answers. Start the printing service (CUPS) and print "
+                  "again.");
+    case Fault::Refused:
+        break;
+    }
+    return tr("The printer “%1” refused the job: %2").arg(failure.printer, failure.detail);
+}
+
+QString Wording::printedHow(const impose::Settings &settings, double width, double height)
+{
+    const QString paper = impose::describePaper(width, height);
+    switch (settings.duplex) {
+    case impose::Duplex::Short:
+        return tr("Both sides, flipped on the short edge, on %1, at actual size.").arg(paper);
+    case impose::Duplex::Long:
+        return tr("Both sides, flipped on the long edge, on %1, at actual size.").arg(paper);
+    case impose::Duplex::Manual:
+        break;
+    }
+    return tr("By hand, on %1, at actual size: each block's fronts, then, once you have put the "
+              "printed stack back, its backs. Lagomat Sheets asks before each run.")
+        .arg(paper);
+}
+
+impose::TestSheetText Wording::testSheet()
+{
+    impose::TestSheetText text;
+    text.front = tr("FRONT");
+    text.back = tr("BACK");
+    text.steps = {
+        tr("Duplex test sheet of Lagomat Sheets. Print it as the sheets will be printed, at "
+           "actual size: File, Print Test Sheet sends it set right."),
+        tr("On a printer that prints both sides: print both pages on both sides, then turn the "
+           "sheet over like the page of a book, about its left or right edge, and read the "
+           "back: the words that stand upright say what to choose."),
+        tr("By hand: print page 1 only. If this side lay face up in the output tray, the printer "
+           "delivers face up, else face down. Put the sheet back into the paper tray as it lay, "
+           "not turned over, the same edge first, and print page 2. If page 2 came out on this "
+           "side too, read its upright words here."),
+    };
+    text.upright = {
+        tr("Printed on both sides: the printer flips on the short edge. Choose Duplex: Both "
+           "sides, flip on the short edge."),
+        tr("By hand, on the other side: put printed stacks back as they lay, not turned over. "
+           "Choose Duplex: By hand, without Backs outermost first."),
+        tr("By hand, on the side of FRONT: put printed stacks back turned over and choose "
+           "Backs outermost first; print this sheet that way once more to see the back stand "
+           "upright."),
+    };
+    text.turned = {
+        tr("Printed on both sides: the printer flips on the long edge. Choose Duplex: Both "
+           "sides, flip on the long edge."),
+        tr("By hand, on the other side: put printed stacks back as they lay, not turned over, "
+           "but end for end, the other edge first. Choose Duplex: By hand, without Backs "
+           "outermost first."),
+        tr("By hand, on the side of FRONT: put printed stacks back turned over and choose "
+           "Backs outermost first; print this sheet that way once more to see the back stand "
+           "upright."),
+    };
+    return text;
+}
+
 QString Wording::feedBack(const impose::Settings &settings, int block, int sheets)
 {
     const QString how =

@@ -7,6 +7,8 @@
 // the sides of the preview.
 
 #include "imposer.h"
+#include "printing.h"
+#include "testsheet.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -30,6 +32,12 @@ public:
                                const impose::Result &result);
     // "Block 2 · sheet 3 · front", for each side of the imposed document in order.
     static QStringList sideLabels(const impose::Settings &settings, const impose::Result &result);
+    // A print fault, and what to do.
+    static QString printFailure(const print::PrintFailure &failure);
+    // How the sheets will print, for the print dialog.
+    static QString printedHow(const impose::Settings &settings, double width, double height);
+    // The duplex test sheet's words, naming the window's settings.
+    static impose::TestSheetText testSheet();
     // Between the runs of a hand-fed block: what to do before the backs.
     static QString feedBack(const impose::Settings &settings, int block, int sheets);
 };

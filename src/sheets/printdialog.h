@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Where the sheets are printed and how many: the print server's printers, the default one
+// chosen, and the copies; how they will be printed is said, not asked, as the settings
+// already hold it.
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace sheets {
+
+class PrintDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `how`: the settings the sheets print with, in words; `byHand`: one copy a run.
+    PrintDialog(const QString &how, bool byHand, QWidget *parent = nullptr);
+
+    QString printer() const; // empty: the default destination
+    int copies() const;
+
+private:
+    QComboBox *m_printers = nullptr;
+    QSpinBox *m_copies = nullptr;
+    QLabel *m_problem = nullptr;
+    QPushButton *m_print = nullptr;
+};
+
+} // namespace sheets

@@ -1,0 +1,279 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Lagomat Sheets' Print… and Print Test Sheet… against a CUPS scheduler of the test's own,
+// every job checked through IPP.
+
+#include "printserver.h"
+#include "sheetswindow.h"
+#include "testfiles.h"
+#include "translation.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using sheets::SheetsWindow;
+
+namespace {
+
+constexpr int patience = 60000;
+
+// Answers each modal dialog as it comes up, in turn, until the answers run out.
+class Answers : public QObject
+{
+public:
+    explicit Answers(QList<std::function<void(QWidget *)>> answers) : m_answers(std::move(answers))
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog == m_last || m_answers.isEmpty())
+                return;
+            m_last = dialog;
+            m_answers.takeFirst()(dialog);
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+    QList<std::function<void(QWidget *)>> m_answers;
+};
+
+// The print dialog: the printer named chosen, `copies`, then Print.
+std::function<void(QWidget *)> printOn(const QString &printer, int copies = 1)
+{
+    return [printer, copies](QWidget *dialog) {
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printer"));
+        QVERIFY(printers != nullptr);
+        const int index = printers->findData(printer);
+        QVERIFY(index >= 0);
+        printers->setCurrentIndex(index);
+        auto *count = dialog->findChild<QSpinBox *>(QStringLiteral("copies"));
+        if (count->isEnabled())
+            count->setValue(copies);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    };
+}
+
+// A question of a hand-fed run, answered by the button named.
+std::function<void(QWidget *)> press(const char *button, QStringList *asked = nullptr)
+{
+    return [button, asked](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box != nullptr);
+        if (asked != nullptr)
+            *asked << box->text();
+        auto *chosen = box->findChild<QAbstractButton *>(QLatin1String(button));
+        QVERIFY(chosen != nullptr);
+        QMetaObject::invokeMethod(chosen, "click", Qt::QueuedConnection);
+    };
+}
+
+QString single(QString range)
+{
+    const QStringList ends = range.split(QLatin1Char('-'));
+    return ends.size() == 2 && ends.first() == ends.last() ? ends.first() : range;
+}
+
+} // namespace
+
+// QTEST_MAIN makes the test object; it never has a parent.
+class TestSheetsPrint : public QObject // clazy:exclude=ctor-missing-parent-argument
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void printedAsShown_data();
+    void printedAsShown();
+    void handFedAsked_data();
+    void handFedAsked();
+    void testSheetPrinted();
+    void stoppedQueueSaid();
+
+private:
+    QAction *action(SheetsWindow &window, const QString &text) const;
+    std::unique_ptr<SheetsWindow> opened(const QString &duplex);
+
+    std::unique_ptr<PrintServer> m_server;
+};
+
+void TestSheetsPrint::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lagomat"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_sheetsprint"));
+    sheets::installTranslations(*qApp, QLocale(QLocale::English));
+    m_server = std::make_unique<PrintServer>();
+    QVERIFY2(m_server->running(), "the test's own print server did not start");
+    QVERIFY(m_server->addQueue(QStringLiteral("sheets"), true));
+    QVERIFY(m_server->addQueue(QStringLiteral("other"), false));
+}
+
+void TestSheetsPrint::init() { QSettings().clear(); }
+
+QAction *TestSheetsPrint::action(SheetsWindow &window, const QString &text) const
+{
+    for (QAction *found : window.findChildren<QAction *>()) {
+        if (found->text() == text)
+            return found;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<SheetsWindow> TestSheetsPrint::opened(const QString &duplex)
+{
+    auto window = std::make_unique<SheetsWindow>();
+    window->show();
+    auto *mode = window->findChild<QComboBox *>(QStringLiteral("duplex"));
+    mode->setCurrentIndex(duplex == QLatin1String("long")         ? 1
+                              : duplex == QLatin1String("manual") ? 2
+                                                                  : 0);
+    window->findChild<QSpinBox *>(QStringLiteral("most"))->setValue(2);
+    window->findChild<QComboBox *>(QStringLiteral("paper"))->setCurrentIndex(2); // A4
+    window->openFile(testfiles::numbered(12));
+    if (!QTest::qWaitFor([&window] { return !window->isBusy(); }, patience))
+        return {};
+    return window;
+}
+
+void TestSheetsPrint::printedAsShown_data()
+{
+    QTest::addColumn<QString>("duplex");
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("sides");
+    QTest::newRow("the default printer, the short edge") << "short"
+                                                         << "sheets" << 1 << "two-sided-short-edge";
+    QTest::newRow("another printer, the long edge, 2 copies")
+        << "long"
+        << "other" << 2 << "two-sided-long-edge";
+}
+
+// The job is set as the sheets need, and the queue receives the very sheets shown.
+void TestSheetsPrint::printedAsShown()
+{
+    QFETCH(QString, duplex);
+    QFETCH(QString, printer);
+    QFETCH(int, copies);
+    QFETCH(QString, sides);
+    const std::unique_ptr<SheetsWindow> window = opened(duplex);
+    QVERIFY(window);
+    QAction *print = action(*window, QStringLiteral("&Print…"));
+    QVERIFY(print != nullptr && print->isEnabled());
+    QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
+    QFile::remove(m_server->captured(printer));
+    QSignalSpy printed(window.get(), &SheetsWindow::printed);
+    const Answers answers({ printOn(printer, copies) });
+    print->trigger();
+    QVERIFY(printed.count() > 0 || printed.wait(patience));
+    QVERIFY(printed.constFirst().at(1).toBool());
+    const QList<int> ids = printed.constFirst().constFirst().value<QList<int>>();
+    QCOMPARE(ids.size(), 1);
+    QHash<QString, QString> job;
+    QTRY_COMPARE_WITH_TIMEOUT((job = ipp::jobAttributes(m_server->socket(), ids.constFirst()))
+                                  .value(QStringLiteral("job-state")),
+                              QStringLiteral("completed"), patience);
+    QVERIFY(job.value(QStringLiteral("job-printer-uri")).endsWith(QLatin1Char('/') + printer));
+    QCOMPARE(job.value(QStringLiteral("sides")), sides);
+    QCOMPARE(job.value(QStringLiteral("print-scaling")), QStringLiteral("none"));
+    QCOMPARE(job.value(QStringLiteral("copies")), QString::number(copies));
+    QCOMPARE(job.value(QStringLiteral("media")), QStringLiteral("A4"));
+    QCOMPARE(job.value(QStringLiteral("job-name")), QStringLiteral("numbered-12-148x210.pdf"));
+    QFile spooled(m_server->captured(printer));
+    QVERIFY(spooled.open(QIODevice::ReadOnly));
+    QVERIFY(spooled.readAll() == window->shownSheets());
+}
+
+void TestSheetsPrint::handFedAsked_data()
+{
+    QTest::addColumn<int>("continues"); // then Stop, unless all were answered
+    QTest::addColumn<QStringList>("ranges");
+    // 12 pages, at most 2 sheets a block: a block of 2 sheets and one of 1.
+    QTest::newRow("to the end") << 3
+                                << QStringList { QStringLiteral("1-2"), QStringLiteral("3-4"),
+                                                 QStringLiteral("5"), QStringLiteral("6") };
+    QTest::newRow("stopped before the first backs") << 0 << QStringList { QStringLiteral("1-2") };
+    QTest::newRow("stopped before the second block")
+        << 1 << QStringList { QStringLiteral("1-2"), QStringLiteral("3-4") };
+}
+
+// By hand, each run is a job of one side a sheet, asked for in turn; Stop sends no more.
+void TestSheetsPrint::handFedAsked()
+{
+    QFETCH(int, continues);
+    QFETCH(QStringList, ranges);
+    const std::unique_ptr<SheetsWindow> window = opened(QStringLiteral("manual"));
+    QVERIFY(window);
+    QStringList asked;
+    QList<std::function<void(QWidget *)>> answers { printOn(QStringLiteral("sheets")) };
+    for (int i = 0; i < continues; ++i)
+        answers << press("continue", &asked);
+    if (continues < 3)
+        answers << press("stop", &asked);
+    const Answers answering(answers);
+    QSignalSpy printed(window.get(), &SheetsWindow::printed);
+    action(*window, QStringLiteral("&Print…"))->trigger();
+    QVERIFY(printed.count() > 0 || printed.wait(patience));
+    QCOMPARE(printed.constFirst().at(1).toBool(), continues == 3);
+    const QList<int> ids = printed.constFirst().constFirst().value<QList<int>>();
+    QStringList sent;
+    for (const int id : ids) {
+        const QHash<QString, QString> job = ipp::jobAttributes(m_server->socket(), id);
+        sent << single(job.value(QStringLiteral("page-ranges")));
+        QCOMPARE(job.value(QStringLiteral("sides")), QStringLiteral("one-sided"));
+    }
+    QCOMPARE(sent, ranges);
+    QVERIFY2(asked.first().contains(QLatin1String("as it lay, without turning it over")),
+             qPrintable(asked.first()));
+}
+
+void TestSheetsPrint::testSheetPrinted()
+{
+    const std::unique_ptr<SheetsWindow> window = opened(QStringLiteral("long"));
+    QVERIFY(window);
+    QSignalSpy printed(window.get(), &SheetsWindow::printed);
+    const Answers answers({ printOn(QStringLiteral("sheets")) });
+    action(*window, QStringLiteral("Print &Test Sheet…"))->trigger();
+    QVERIFY(printed.count() > 0 || printed.wait(patience));
+    const QList<int> ids = printed.constFirst().constFirst().value<QList<int>>();
+    QCOMPARE(ids.size(), 1);
+    const QHash<QString, QString> job = ipp::jobAttributes(m_server->socket(), ids.constFirst());
+    QCOMPARE(job.value(QStringLiteral("sides")), QStringLiteral("two-sided-long-edge"));
+    QCOMPARE(job.value(QStringLiteral("job-name")), QStringLiteral("duplex test sheet"));
+}
+
+// A stopped queue: said in the window, and nothing queued.
+void TestSheetsPrint::stoppedQueueSaid()
+{
+    const std::unique_ptr<SheetsWindow> window = opened(QStringLiteral("short"));
+    QVERIFY(window);
+    QCOMPARE(PrintServer::client(QStringLiteral("cupsdisable"), { QStringLiteral("other") }), 0);
+    const int before = ipp::jobCount(m_server->socket());
+    QSignalSpy printed(window.get(), &SheetsWindow::printed);
+    const Answers answers({ printOn(QStringLiteral("other")) });
+    action(*window, QStringLiteral("&Print…"))->trigger();
+    QVERIFY(printed.count() > 0 || printed.wait(patience));
+    PrintServer::client(QStringLiteral("cupsenable"), { QStringLiteral("other") });
+    QVERIFY(!printed.constFirst().at(1).toBool());
+    QVERIFY2(window->message().contains(QLatin1String("is stopped")),
+             qPrintable(window->message()));
+    QCOMPARE(ipp::jobCount(m_server->socket()), before);
+}
+
+QTEST_MAIN(TestSheetsPrint)
+#include "tst_sheetsprint.moc"
