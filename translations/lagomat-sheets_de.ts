@@ -264,6 +264,82 @@
         <numerusform>Die %n bedruckten Bogen von Lage %1 %2 in den Drucker zurücklegen, dann die Rückseiten drucken.</numerusform>
       </translation>
     </message>
+    <message>
+      <source>No default printer is set up. Choose a printer, or set one up in the system's printer settings.</source>
+      <translation>Es ist kein Standarddrucker eingerichtet. Wählen Sie einen Drucker oder richten Sie einen in den Druckereinstellungen des Systems ein.</translation>
+    </message>
+    <message>
+      <source>There is no printer “%1” any more. Choose another.</source>
+      <translation>Den Drucker „%1“ gibt es nicht mehr. Wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+      <source>The printer “%1” accepts no jobs now. Let it accept jobs in the system's printer settings, or choose another.</source>
+      <translation>Der Drucker „%1“ nimmt gerade keine Aufträge an. Lassen Sie ihn in den Druckereinstellungen des Systems Aufträge annehmen oder wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+      <source>The printer “%1” is stopped. Start it in the system's printer settings, or choose another.</source>
+      <translation>Der Drucker „%1“ ist angehalten. Starten Sie ihn in den Druckereinstellungen des Systems oder wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+      <source>No print server answers. Start the printing service (CUPS) and print again.</source>
+      <translation>Kein Druckserver antwortet. Starten Sie den Druckdienst (CUPS) und drucken Sie erneut.</translation>
+    </message>
+    <message>
+      <source>The printer “%1” refused the job: %2</source>
+      <translation>Der Drucker „%1“ hat den Auftrag abgelehnt: %2</translation>
+    </message>
+    <message>
+      <source>Both sides, flipped on the short edge, on %1, at actual size.</source>
+      <translation>Beidseitig, an der kurzen Kante gewendet, auf %1, in Originalgröße.</translation>
+    </message>
+    <message>
+      <source>Both sides, flipped on the long edge, on %1, at actual size.</source>
+      <translation>Beidseitig, an der langen Kante gewendet, auf %1, in Originalgröße.</translation>
+    </message>
+    <message>
+      <source>By hand, on %1, at actual size: each block's fronts, then, once you have put the printed stack back, its backs. Lagomat Sheets asks before each run.</source>
+      <translation>Von Hand, auf %1, in Originalgröße: je Lage erst alle Vorderseiten, dann, wenn Sie den bedruckten Stapel zurückgelegt haben, die Rückseiten. Lagomat Sheets fragt vor jedem Durchgang.</translation>
+    </message>
+    <message>
+      <source>FRONT</source>
+      <translation>VORDERSEITE</translation>
+    </message>
+    <message>
+      <source>BACK</source>
+      <translation>RÜCKSEITE</translation>
+    </message>
+    <message>
+      <source>Duplex test sheet of Lagomat Sheets. Print it as the sheets will be printed, at actual size: File, Print Test Sheet sends it set right.</source>
+      <translation>Testbogen für den beidseitigen Druck von Lagomat Sheets. Drucken Sie ihn so, wie die Bogen gedruckt werden, in Originalgröße: Datei, Testbogen drucken schickt ihn richtig eingestellt.</translation>
+    </message>
+    <message>
+      <source>On a printer that prints both sides: print both pages on both sides, then turn the sheet over like the page of a book, about its left or right edge, and read the back: the words that stand upright say what to choose.</source>
+      <translation>Auf einem Drucker, der beidseitig druckt: beide Seiten beidseitig drucken, dann den Bogen wie eine Buchseite über seine linke oder rechte Kante wenden und die Rückseite lesen: Was aufrecht steht, sagt, was zu wählen ist.</translation>
+    </message>
+    <message>
+      <source>By hand: print page 1 only. If this side lay face up in the output tray, the printer delivers face up, else face down. Put the sheet back into the paper tray as it lay, not turned over, the same edge first, and print page 2. If page 2 came out on this side too, read its upright words here.</source>
+      <translation>Von Hand: nur Seite 1 drucken. Lag diese Seite im Ausgabefach oben, gibt der Drucker die Bogen mit der bedruckten Seite nach oben aus, sonst nach unten. Den Bogen so, wie er lag, ohne ihn zu wenden, mit derselben Kante voran ins Papierfach zurücklegen und Seite 2 drucken. Kam Seite 2 auch auf diese Seite, hier lesen, was aufrecht steht.</translation>
+    </message>
+    <message>
+      <source>Printed on both sides: the printer flips on the short edge. Choose Duplex: Both sides, flip on the short edge.</source>
+      <translation>Beidseitig gedruckt: Der Drucker wendet an der kurzen Kante. Wählen Sie Beidseitig: an der kurzen Kante wenden.</translation>
+    </message>
+    <message>
+      <source>By hand, on the other side: put printed stacks back as they lay, not turned over. Choose Duplex: By hand, without Backs outermost first.</source>
+      <translation>Von Hand, auf der anderen Seite: bedruckte Stapel so zurücklegen, wie sie lagen, ohne sie zu wenden. Wählen Sie Beidseitig: Von Hand, ohne Rückseiten vom äußersten Bogen an.</translation>
+    </message>
+    <message>
+      <source>By hand, on the side of FRONT: put printed stacks back turned over and choose Backs outermost first; print this sheet that way once more to see the back stand upright.</source>
+      <translation>Von Hand, auf der Seite mit VORDERSEITE: bedruckte Stapel gewendet zurücklegen und Rückseiten vom äußersten Bogen an wählen; diesen Bogen so noch einmal drucken, um die Rückseite aufrecht zu sehen.</translation>
+    </message>
+    <message>
+      <source>Printed on both sides: the printer flips on the long edge. Choose Duplex: Both sides, flip on the long edge.</source>
+      <translation>Beidseitig gedruckt: Der Drucker wendet an der langen Kante. Wählen Sie Beidseitig: an der langen Kante wenden.</translation>
+    </message>
+    <message>
+      <source>By hand, on the other side: put printed stacks back as they lay, not turned over, but end for end, the other edge first. Choose Duplex: By hand, without Backs outermost first.</source>
+      <translation>Von Hand, auf der anderen Seite: bedruckte Stapel so zurücklegen, wie sie lagen, ohne sie zu wenden, aber um 180 Grad gedreht, die andere Kante voran. Wählen Sie Beidseitig: Von Hand, ohne Rückseiten vom äußersten Bogen an.</translation>
+    </message>
   </context>
   <context>
     <name>sheets::MessageBar</name>
@@ -274,6 +350,49 @@
     <message>
       <source>Message</source>
       <translation>Meldung</translation>
+    </message>
+  </context>
+  <context>
+    <name>sheets::PrintDialog</name>
+    <message>
+      <source>Print</source>
+      <translation>Drucken</translation>
+    </message>
+    <message>
+      <source>The printers the print server offers.</source>
+      <translation>Die Drucker, die der Druckserver anbietet.</translation>
+    </message>
+    <message>
+      <source>P&amp;rinter:</source>
+      <translation>D&amp;rucker:</translation>
+    </message>
+    <message>
+      <source>By hand, each copy is a run of its own: the stack of one copy goes back for its backs.</source>
+      <translation>Von Hand ist jedes Exemplar ein eigener Durchgang: Der Stapel eines Exemplars kommt für seine Rückseiten zurück.</translation>
+    </message>
+    <message>
+      <source>Each copy comes out whole, its sheets in order.</source>
+      <translation>Jedes Exemplar kommt vollständig, seine Bogen in der richtigen Folge.</translation>
+    </message>
+    <message>
+      <source>&amp;Copies:</source>
+      <translation>&amp;Exemplare:</translation>
+    </message>
+    <message>
+      <source>How:</source>
+      <translation>Wie:</translation>
+    </message>
+    <message>
+      <source>&amp;Print</source>
+      <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+      <source>%1 (default)</source>
+      <translation>%1 (Standard)</translation>
+    </message>
+    <message>
+      <source>No printer is set up. Add one in the system's printer settings.</source>
+      <translation>Es ist kein Drucker eingerichtet. Fügen Sie einen in den Druckereinstellungen des Systems hinzu.</translation>
     </message>
   </context>
   <context>
@@ -760,6 +879,74 @@
     <message>
       <source>PDF documents (*.pdf)</source>
       <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+      <source>&amp;Print…</source>
+      <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+      <source>Print &amp;Test Sheet…</source>
+      <translation>&amp;Testbogen drucken …</translation>
+    </message>
+    <message>
+      <source>Printing by hand</source>
+      <translation>Druck von Hand</translation>
+    </message>
+    <message>
+      <source>&amp;Continue</source>
+      <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+      <source>&amp;Stop</source>
+      <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+      <source>Stopped; nothing more was sent to the printer.</source>
+      <translation>Abgebrochen; nichts weiter wurde an den Drucker geschickt.</translation>
+    </message>
+    <message>
+      <source>the default printer</source>
+      <translation>den Standarddrucker</translation>
+    </message>
+    <message>
+      <source>Sent to %1 as job %2.</source>
+      <translation>An %1 geschickt als Auftrag %2.</translation>
+    </message>
+    <message>
+      <source>Sent to %1 as jobs %2 to %3.</source>
+      <translation>An %1 geschickt als Aufträge %2 bis %3.</translation>
+    </message>
+    <message>
+      <source>block %1 of %2 fronts</source>
+      <translation>Lage %1 von %2, Vorderseiten</translation>
+    </message>
+    <message>
+      <source>Continue sends the backs.</source>
+      <translation>Weiter schickt die Rückseiten.</translation>
+    </message>
+    <message>
+      <source>block %1 of %2 backs</source>
+      <translation>Lage %1 von %2, Rückseiten</translation>
+    </message>
+    <message>
+      <source>Block %1 of %2: its backs are printing. Once the block is out, take it away; Continue sends the fronts of block %3.</source>
+      <translation>Lage %1 von %2: Ihre Rückseiten werden gedruckt. Wenn die Lage heraus ist, nehmen Sie sie weg; Weiter schickt die Vorderseiten von Lage %3.</translation>
+    </message>
+    <message>
+      <source>Print the Test Sheet</source>
+      <translation>Den Testbogen drucken</translation>
+    </message>
+    <message>
+      <source>duplex test sheet</source>
+      <translation>Testbogen</translation>
+    </message>
+    <message>
+      <source>Page 1 is printing. Once it is out, put the sheet back into the paper tray as it lay, not turned over, the same edge first; Continue prints page 2.</source>
+      <translation>Seite 1 wird gedruckt. Wenn sie heraus ist, den Bogen so, wie er lag, ohne ihn zu wenden, mit derselben Kante voran ins Papierfach zurücklegen; Weiter druckt Seite 2.</translation>
+    </message>
+    <message>
+      <source>Block %1 of %2: its fronts are printing. Once they are out: %3</source>
+      <translation>Lage %1 von %2: Ihre Vorderseiten werden gedruckt. Wenn sie heraus sind: %3</translation>
     </message>
   </context>
 </TS>

@@ -264,6 +264,82 @@
         <numerusform>Put the %n printed sheets of block %1 back into the printer %2, then print their backs.</numerusform>
       </translation>
     </message>
+    <message>
+      <source>No default printer is set up. Choose a printer, or set one up in the system's printer settings.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>There is no printer “%1” any more. Choose another.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>The printer “%1” accepts no jobs now. Let it accept jobs in the system's printer settings, or choose another.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>The printer “%1” is stopped. Start it in the system's printer settings, or choose another.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>No print server answers. Start the printing service (CUPS) and print again.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>The printer “%1” refused the job: %2</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Both sides, flipped on the short edge, on %1, at actual size.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Both sides, flipped on the long edge, on %1, at actual size.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>By hand, on %1, at actual size: each block's fronts, then, once you have put the printed stack back, its backs. Lagomat Sheets asks before each run.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>FRONT</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>BACK</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Duplex test sheet of Lagomat Sheets. Print it as the sheets will be printed, at actual size: File, Print Test Sheet sends it set right.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>On a printer that prints both sides: print both pages on both sides, then turn the sheet over like the page of a book, about its left or right edge, and read the back: the words that stand upright say what to choose.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>By hand: print page 1 only. If this side lay face up in the output tray, the printer delivers face up, else face down. Put the sheet back into the paper tray as it lay, not turned over, the same edge first, and print page 2. If page 2 came out on this side too, read its upright words here.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Printed on both sides: the printer flips on the short edge. Choose Duplex: Both sides, flip on the short edge.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>By hand, on the other side: put printed stacks back as they lay, not turned over. Choose Duplex: By hand, without Backs outermost first.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>By hand, on the side of FRONT: put printed stacks back turned over and choose Backs outermost first; print this sheet that way once more to see the back stand upright.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Printed on both sides: the printer flips on the long edge. Choose Duplex: Both sides, flip on the long edge.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>By hand, on the other side: put printed stacks back as they lay, not turned over, but end for end, the other edge first. Choose Duplex: By hand, without Backs outermost first.</source>
+      <translation type="unfinished" />
+    </message>
   </context>
   <context>
     <name>sheets::MessageBar</name>
@@ -273,6 +349,49 @@
     </message>
     <message>
       <source>Message</source>
+      <translation type="unfinished" />
+    </message>
+  </context>
+  <context>
+    <name>sheets::PrintDialog</name>
+    <message>
+      <source>Print</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>The printers the print server offers.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>P&amp;rinter:</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>By hand, each copy is a run of its own: the stack of one copy goes back for its backs.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Each copy comes out whole, its sheets in order.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>&amp;Copies:</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>How:</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>&amp;Print</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>%1 (default)</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>No printer is set up. Add one in the system's printer settings.</source>
       <translation type="unfinished" />
     </message>
   </context>
@@ -759,6 +878,74 @@
     </message>
     <message>
       <source>PDF documents (*.pdf)</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>&amp;Print…</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Print &amp;Test Sheet…</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Printing by hand</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>&amp;Continue</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>&amp;Stop</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Stopped; nothing more was sent to the printer.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>the default printer</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Sent to %1 as job %2.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Sent to %1 as jobs %2 to %3.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>block %1 of %2 fronts</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Continue sends the backs.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>block %1 of %2 backs</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Block %1 of %2: its backs are printing. Once the block is out, take it away; Continue sends the fronts of block %3.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Print the Test Sheet</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>duplex test sheet</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Page 1 is printing. Once it is out, put the sheet back into the paper tray as it lay, not turned over, the same edge first; Continue prints page 2.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>Block %1 of %2: its fronts are printing. Once they are out: %3</source>
       <translation type="unfinished" />
     </message>
   </context>

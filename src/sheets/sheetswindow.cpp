@@ -620,7 +620,7 @@ void SheetsWindow::printSheets()
         const int number = int(b) + 1;
         runs << Run { pages(side, side + count - 1),
                       tr("block %1 of %2 fronts").arg(number).arg(blocks.size()),
-                      tr("Block %1 of %2: its fronts are printing. Once they are out, %3")
+                      tr("Block %1 of %2: its fronts are printing. Once they are out: %3")
                               .arg(number)
                               .arg(blocks.size())
                               .arg(Wording::feedBack(settings, int(b), count)) +
