@@ -55,8 +55,11 @@ double imposeSeconds(const QString &impose, const QString &input, const QString 
 // pause of the event loop meanwhile.
 class Watch : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit Watch(sheets::SheetsWindow &window) : m_window(window)
+    explicit Watch(sheets::SheetsWindow &window, QObject *parent = nullptr)
+        : QObject(parent), m_window(window)
     {
         m_heartbeat.setInterval(10);
         connect(&m_heartbeat, &QTimer::timeout, this, [this] {
@@ -186,3 +189,5 @@ int main(int argc, char *argv[])
                 worst, longestPause);
     return 0;
 }
+
+#include "bench_sheets.moc"

@@ -38,6 +38,7 @@ public:
     explicit Terminal(const QStringList &arguments)
     {
         std::vector<QByteArray> words { QByteArray(LAGOMAT_IMPOSE) };
+        words.reserve(size_t(arguments.size()) + 1);
         for (const QString &argument : arguments)
             words.push_back(QFile::encodeName(argument));
         std::vector<char *> argv;

@@ -32,8 +32,11 @@ constexpr int patience = 60000;
 // Answers each modal dialog as it comes up, in turn, until the answers run out.
 class Answers : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit Answers(QList<std::function<void(QWidget *)>> answers) : m_answers(std::move(answers))
+    explicit Answers(QList<std::function<void(QWidget *)>> answers, QObject *parent = nullptr)
+        : QObject(parent), m_answers(std::move(answers))
     {
         m_timer.setInterval(20);
         connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -82,7 +85,7 @@ std::function<void(QWidget *)> press(const char *button, QStringList *asked = nu
     };
 }
 
-QString single(QString range)
+QString single(const QString &range)
 {
     const QStringList ends = range.split(QLatin1Char('-'));
     return ends.size() == 2 && ends.first() == ends.last() ? ends.first() : range;
@@ -182,7 +185,7 @@ void TestSheetsPrint::printedAsShown()
     print->trigger();
     QVERIFY(printed.count() > 0 || printed.wait(patience));
     QVERIFY(printed.constFirst().at(1).toBool());
-    const QList<int> ids = printed.constFirst().constFirst().value<QList<int>>();
+    const auto ids = printed.constFirst().constFirst().value<QList<int>>();
     QCOMPARE(ids.size(), 1);
     QHash<QString, QString> job;
     QTRY_COMPARE_WITH_TIMEOUT((job = ipp::jobAttributes(m_server->socket(), ids.constFirst()))
@@ -230,7 +233,7 @@ void TestSheetsPrint::handFedAsked()
     action(*window, QStringLiteral("&Print…"))->trigger();
     QVERIFY(printed.count() > 0 || printed.wait(patience));
     QCOMPARE(printed.constFirst().at(1).toBool(), continues == 3);
-    const QList<int> ids = printed.constFirst().constFirst().value<QList<int>>();
+    const auto ids = printed.constFirst().constFirst().value<QList<int>>();
     QStringList sent;
     for (const int id : ids) {
         const QHash<QString, QString> job = ipp::jobAttributes(m_server->socket(), id);
@@ -238,8 +241,8 @@ void TestSheetsPrint::handFedAsked()
         QCOMPARE(job.value(QStringLiteral("sides")), QStringLiteral("one-sided"));
     }
     QCOMPARE(sent, ranges);
-    QVERIFY2(asked.first().contains(QLatin1String("as it lay, without turning it over")),
-             qPrintable(asked.first()));
+    QVERIFY2(asked.value(0).contains(QLatin1String("as it lay, without turning it over")),
+             qPrintable(asked.value(0)));
 }
 
 void TestSheetsPrint::testSheetPrinted()
@@ -250,7 +253,7 @@ void TestSheetsPrint::testSheetPrinted()
     const Answers answers({ printOn(QStringLiteral("sheets")) });
     action(*window, QStringLiteral("Print &Test Sheet…"))->trigger();
     QVERIFY(printed.count() > 0 || printed.wait(patience));
-    const QList<int> ids = printed.constFirst().constFirst().value<QList<int>>();
+    const auto ids = printed.constFirst().constFirst().value<QList<int>>();
     QCOMPARE(ids.size(), 1);
     const QHash<QString, QString> job = ipp::jobAttributes(m_server->socket(), ids.constFirst());
     QCOMPARE(job.value(QStringLiteral("sides")), QStringLiteral("two-sided-long-edge"));

@@ -28,6 +28,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -235,8 +236,9 @@ print::Job jobFor(const Options &options, const impose::Result &result, const QB
 // Ctrl+C at a prompt of a hand-fed run: what was sent stays queued, nothing more goes.
 extern "C" void stoppedAtPrompt(int /*signal*/)
 {
-    static const char said[] = "\nlagomat-impose: stopped; nothing more was sent to the printer\n";
-    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
+    static constexpr std::string_view said =
+        "\nlagomat-impose: stopped; nothing more was sent to the printer\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said.data(), said.size());
     ::_exit(130);
 }
 
@@ -434,7 +436,58 @@ impose::TestSheetText testSheetText()
     return text;
 }
 
-// The test sheet to its file, or to the printer: by hand, page 1, a question, page 2.
+// Sends the test sheet as `duplex` says: by hand page 1, a question, page 2. What to say of
+// it, or nothing after saying why not.
+std::optional<QString> sendTestSheet(const Options &options, print::Job job,
+                                     const QString &paperName)
+{
+    const QString printer =
+        job.printer.isEmpty() ? QStringLiteral("the default printer") : job.printer;
+    try {
+        if (options.settings.duplex != impose::Duplex::Manual) {
+            job.sides = options.settings.duplex == impose::Duplex::Long ? print::Sides::LongEdge
+                                                                        : print::Sides::ShortEdge;
+            const int id = print::submit(job);
+            return QStringLiteral("sent the duplex test sheet on %1 to %2 as job %3, both sides; "
+                                  "turn it over like a book page and read its back")
+                .arg(paperName, printer)
+                .arg(id);
+        }
+        if (::isatty(STDIN_FILENO) == 0) {
+            complain(QStringLiteral("printing by hand asks at a terminal when the sheet is back "
+                                    "in the printer, and standard input is none; run it in a "
+                                    "terminal, or write the sheet with -o FILE and print its "
+                                    "pages one at a time"));
+            return std::nullopt;
+        }
+        job.sides = print::Sides::OneSided;
+        job.pageRanges = QStringLiteral("1");
+        std::signal(SIGINT, stoppedAtPrompt);
+        const int front = print::submit(job);
+        const bool goOn = askAndWait(
+            QStringLiteral("page 1 is printing (job %1). Once it is out, put the sheet back into "
+                           "the paper tray as it lay, not turned over, the same edge first, then "
+                           "press Enter for page 2 (Ctrl+C stops here).")
+                .arg(front));
+        std::signal(SIGINT, SIG_DFL);
+        if (!goOn) {
+            complain(QStringLiteral("stopped; nothing more was sent to the printer"));
+            return std::nullopt;
+        }
+        job.pageRanges = QStringLiteral("2");
+        const int back = print::submit(job);
+        return QStringLiteral("sent the duplex test sheet on %1 to %2 by hand, as jobs %3 and "
+                              "%4; read its upright words")
+            .arg(paperName, printer)
+            .arg(front)
+            .arg(back);
+    } catch (const print::PrintFailure &failure) {
+        complain(describe(failure));
+    }
+    return std::nullopt;
+}
+
+// The test sheet to its file, or to the printer.
 int testSheet(const Options &options)
 {
     const impose::Paper &paper = options.settings.paper;
@@ -465,51 +518,10 @@ int testSheet(const Options &options)
         } else {
             job.document = memory.documents().constFirst();
         }
-        const QString printer =
-            job.printer.isEmpty() ? QStringLiteral("the default printer") : job.printer;
-        try {
-            if (options.settings.duplex == impose::Duplex::Manual) {
-                if (::isatty(STDIN_FILENO) == 0) {
-                    complain(QStringLiteral("printing by hand asks at a terminal when the sheet "
-                                            "is back in the printer, and standard input is none; "
-                                            "run it in a terminal, or write the sheet with -o "
-                                            "FILE and print its pages one at a time"));
-                    return exitFailure;
-                }
-                job.sides = print::Sides::OneSided;
-                job.pageRanges = QStringLiteral("1");
-                std::signal(SIGINT, stoppedAtPrompt);
-                const int front = print::submit(job);
-                if (!askAndWait(QStringLiteral("page 1 is printing (job %1). Once it is out, put "
-                                               "the sheet back into the paper tray as it lay, "
-                                               "not turned over, the same edge first, then press "
-                                               "Enter for page 2 (Ctrl+C stops here).")
-                                    .arg(front))) {
-                    complain(QStringLiteral("stopped; nothing more was sent to the printer"));
-                    return exitFailure;
-                }
-                std::signal(SIGINT, SIG_DFL);
-                job.pageRanges = QStringLiteral("2");
-                const int back = print::submit(job);
-                lines << QStringLiteral("sent the duplex test sheet on %1 to %2 by hand, as jobs "
-                                        "%3 and %4; read its upright words")
-                             .arg(paperName, printer)
-                             .arg(front)
-                             .arg(back);
-            } else {
-                job.sides = options.settings.duplex == impose::Duplex::Long
-                    ? print::Sides::LongEdge
-                    : print::Sides::ShortEdge;
-                const int id = print::submit(job);
-                lines << QStringLiteral("sent the duplex test sheet on %1 to %2 as job %3, both "
-                                        "sides; turn it over like a book page and read its back")
-                             .arg(paperName, printer)
-                             .arg(id);
-            }
-        } catch (const print::PrintFailure &failure) {
-            complain(describe(failure));
+        const std::optional<QString> sent = sendTestSheet(options, job, paperName);
+        if (!sent)
             return exitFailure;
-        }
+        lines << *sent;
     } else {
         lines << QStringLiteral("print both pages as the sheets will be printed, at actual "
                                 "size, and read the sheet");

@@ -92,12 +92,13 @@ namespace {
     }
 
     QPDFObjectHandle page(QPDF &pdf, double width, double height, const QByteArray &content,
-                          QPDFObjectHandle resources)
+                          const QPDFObjectHandle &resources)
     {
         QPDFObjectHandle dict = QPDFObjectHandle::newDictionary();
         dict.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
-        dict.replaceKey("/MediaBox", QPDFObjectHandle::newArray(
-                                         QPDFObjectHandle::Rectangle(0, 0, width, height)));
+        dict.replaceKey(
+            "/MediaBox",
+            QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(0, 0, width, height)));
         dict.replaceKey("/Resources", resources);
         dict.replaceKey("/Contents", pdf.newStream(content.toStdString()));
         return pdf.makeIndirectObject(dict);
@@ -125,8 +126,7 @@ void writeTestSheet(double width, double height, const TestSheetText &text, Outp
     QByteArray back = headArrow(width, height) +
         textIn({ margin, height - margin, inner, band }, text.back, text.upright);
     back += "q -1 0 0 -1 " + QByteArray::number(width) + ' ' + QByteArray::number(height) +
-        " cm\n" + textIn({ margin, height - margin, inner, band }, text.back, text.turned) +
-        "Q\n";
+        " cm\n" + textIn({ margin, height - margin, inner, band }, text.back, text.turned) + "Q\n";
 
     QPDFPageDocumentHelper pages(pdf);
     pages.addPage(QPDFPageObjectHelper(page(pdf, width, height, front, resources)), false);

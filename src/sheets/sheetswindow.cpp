@@ -542,8 +542,9 @@ void SheetsWindow::showSaved(const Outcome &outcome)
     emit saved(files);
 }
 
-QList<int> SheetsWindow::sendRuns(print::Job job, const QList<Run> &runs)
+QList<int> SheetsWindow::sendRuns(const print::Job &sheets, const QList<Run> &runs)
 {
+    print::Job job = sheets;
     const QString title = job.title;
     QList<int> ids;
     try {

@@ -101,7 +101,7 @@ private:
         QString what; // added to the job's name
         QString question; // asked once the run is sent; empty: none
     };
-    QList<int> sendRuns(print::Job job, const QList<Run> &runs);
+    QList<int> sendRuns(const print::Job &sheets, const QList<Run> &runs);
     void updateActions();
 
     SettingsPanel *m_panel = nullptr;
