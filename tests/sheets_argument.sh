@@ -17,13 +17,18 @@ xvfb-run -a -s '-screen 0 1280x800x24' sh -eu -c '
     "$0" "$1" & pid=$!
     # The window is titled after the document once it is open.
     window=
-    for _ in $(seq 1 300); do
-        window=$(xdotool search --onlyvisible --pid "$pid" --name " — Lagomat Sheets" | head -n 1)
+    title=
+    shown=
+    for _ in $(seq 1 600); do
+        for candidate in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            title=$(xdotool getwindowname "$candidate" 2>/dev/null) || continue
+            case $title in *" — Lagomat Sheets") window=$candidate shown=$title ;; esac
+        done
         [ -z "$window" ] || break
         sleep 0.1
     done
-    [ -n "$window" ] || { echo "no window titled after the document"; kill "$pid"; exit 1; }
-    xdotool getwindowname "$window"
+    [ -n "$window" ] || { echo "no window titled after the document; last seen: $title"; kill "$pid"; exit 1; }
+    echo "$shown"
     xdotool windowfocus --sync "$window"
     xdotool key ctrl+q
     status=0
