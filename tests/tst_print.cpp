@@ -42,6 +42,7 @@ public:
         for (const QString &argument : arguments)
             words.push_back(QFile::encodeName(argument));
         std::vector<char *> argv;
+        argv.reserve(words.size() + 1);
         for (QByteArray &word : words)
             argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -74,7 +75,7 @@ public:
         m_unread.remove(0, m_unread.indexOf(text) + text.size());
         return true;
     }
-    void type(const QByteArray &keys)
+    void type(const QByteArray &keys) const
     {
         QCOMPARE(write(m_master, keys.constData(), size_t(keys.size())), keys.size());
     }
