@@ -37,17 +37,24 @@ echo "$packaged"
 echo "== contents"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for file in usr/bin/lagomat usr/bin/lagomat-impose usr/share/applications/org.lagomat.Lagomat.desktop \
+for file in usr/bin/lagomat usr/bin/lagomat-impose usr/bin/lagomat-sheets \
+    usr/share/applications/org.lagomat.Lagomat.desktop \
+    usr/share/applications/org.lagomat.Sheets.desktop \
     usr/share/icons/hicolor/scalable/apps/org.lagomat.Lagomat.svg \
+    usr/share/icons/hicolor/scalable/apps/org.lagomat.Sheets.svg \
     usr/share/metainfo/org.lagomat.Lagomat.metainfo.xml \
+    usr/share/metainfo/org.lagomat.Sheets.metainfo.xml \
     usr/share/man/man1/lagomat.1.gz usr/share/man/de/man1/lagomat.1.gz \
     usr/share/man/man1/lagomat-impose.1.gz usr/share/man/de/man1/lagomat-impose.1.gz \
+    usr/share/man/man1/lagomat-sheets.1.gz usr/share/man/de/man1/lagomat-sheets.1.gz \
     usr/share/doc/lagomat/copyright usr/share/doc/lagomat/changelog.gz \
     usr/share/doc/lagomat/printing-guide.md usr/share/doc/lagomat/druckanleitung.md; do
     [ -f "$root/$file" ] || { echo "missing in the package: /$file" >&2; exit 1; }
 done
-desktop-file-validate "$root/usr/share/applications/org.lagomat.Lagomat.desktop"
-"$top/tests/release.sh" metainfo "$root/usr/share/metainfo/org.lagomat.Lagomat.metainfo.xml"
+for id in org.lagomat.Lagomat org.lagomat.Sheets; do
+    desktop-file-validate "$root/usr/share/applications/$id.desktop"
+    "$top/tests/release.sh" metainfo "$root/usr/share/metainfo/$id.metainfo.xml"
+done
 "$top/tests/release.sh" manpage "$root"/usr/share/man/man1/*.1.gz "$root"/usr/share/man/de/man1/*.1.gz
 grep -q "^Version: $version\$" <(zcat "$root/usr/share/doc/lagomat/changelog.gz" |
     sed -n '1s/^lagomat (\(.*\)).*/Version: \1/p')
@@ -55,6 +62,7 @@ grep -q "^Version: $version\$" <(zcat "$root/usr/share/doc/lagomat/changelog.gz"
 echo "== hardening of the packaged binaries"
 "$top/tests/release.sh" hardening "$root/usr/bin/lagomat"
 "$top/tests/release.sh" hardening "$root/usr/bin/lagomat-impose"
+"$top/tests/release.sh" hardening "$root/usr/bin/lagomat-sheets"
 
 echo "== the imposer links the qpdf library, and the package depends on it"
 dpkg-deb -f "$deb" Depends | grep -q 'libqpdf' ||
