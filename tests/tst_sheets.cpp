@@ -132,6 +132,8 @@ private slots:
     void refusedSettingSaidBeside();
     void settingsRememberedAndRestored();
     void quickChangesEndWithTheLast();
+    void changedWhileOpening_data();
+    void changedWhileOpening();
     void handFedOrderShown();
     void everyControlNamed();
     void germanLocale();
@@ -507,6 +509,52 @@ void TestSheets::quickChangesEndWithTheLast()
                  .code,
              0);
     QVERIFY(window->shownSheets() == contents(expected));
+}
+
+void TestSheets::changedWhileOpening_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("a document") << false;
+    QTest::newRow("a protected document, its password asked") << true;
+}
+
+// A change made before the document is open lays out the document being opened, and a
+// password it needs is asked for all the same.
+void TestSheets::changedWhileOpening()
+{
+    QFETCH(bool, locked);
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, testfiles::numbered(4)));
+    const QString path = m_folder.filePath(QStringLiteral("opening.pdf"));
+    QFile::remove(path);
+    if (locked)
+        QVERIFY(fixtures::encrypt(m_book, path, "secret"));
+    else
+        QVERIFY(QFile::copy(m_book, path));
+    if (locked) {
+        whenDialog([](QWidget *dialog) {
+            auto *input = qobject_cast<QInputDialog *>(dialog);
+            QVERIFY(input != nullptr);
+            input->setTextValue(QStringLiteral("secret"));
+            input->accept();
+        });
+    }
+    window->openFile(path);
+    control<QDoubleSpinBox>(*window, "gutter")->setValue(3);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !window->isBusy() && QApplication::activeModalWidget() == nullptr; },
+        patience));
+    QVERIFY(settled(*window));
+    QCOMPARE(window->document(), path);
+    const QTemporaryDir out;
+    const QString expected = out.filePath(QStringLiteral("expected.pdf"));
+    QCOMPARE(runImpose({ m_book, QStringLiteral("--gutter"), QStringLiteral("3"),
+                         QStringLiteral("-o"), expected })
+                 .code,
+             0);
+    if (!locked)
+        QVERIFY(window->shownSheets() == contents(expected));
+    QCOMPARE(window->sideLabels().size(), 16);
 }
 
 // By hand, the sides are listed in the order they are fed, with what to do between.

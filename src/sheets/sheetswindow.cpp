@@ -275,7 +275,7 @@ void SheetsWindow::requestOpen(const QString &path, const std::optional<QByteArr
 {
     m_opening = path;
     m_openingHadPassword = password.has_value();
-    const int request = m_latest = ++m_requests;
+    const int request = m_latest = m_openRequest = ++m_requests;
     const Worker::Flag cancelled = freshFlag();
     const impose::Settings settings = m_panel->choice().settings;
     workStarted();
@@ -330,28 +330,27 @@ void SheetsWindow::finished(const Outcome &outcome)
             m_bar->showMessage(MessageBar::Level::Error, Wording::failure(*outcome.failure));
         return;
     }
-    if (outcome.request != m_latest || outcome.kind == Outcome::Kind::Cancelled)
-        return;
-    switch (outcome.kind) {
-    case Outcome::Kind::Opened:
-    case Outcome::Kind::Previewed:
-        if (outcome.input != m_input)
-            opened(outcome);
-        if (outcome.failure) {
-            showNoSheets(Wording::failure(*outcome.failure));
-        } else {
-            showSheets(outcome);
-        }
-        break;
-    case Outcome::Kind::Failed:
-        if (!m_opening.isEmpty())
+    // An opening is answered even where newer changes came since: a failure to open, a
+    // password to ask for, or which document is now open.
+    if (outcome.request == m_openRequest) {
+        m_openRequest = 0;
+        if (outcome.kind == Outcome::Kind::Failed) {
             openFailed(outcome);
+            updateActions();
+            return;
+        }
+    }
+    const bool laidOut =
+        outcome.kind == Outcome::Kind::Opened || outcome.kind == Outcome::Kind::Previewed;
+    if (laidOut && !outcome.input.isEmpty() && outcome.input != m_input)
+        opened(outcome);
+    const bool cancelled = outcome.kind == Outcome::Kind::Cancelled ||
+        (outcome.failure && outcome.failure->kind == impose::Failure::Kind::Cancelled);
+    if (outcome.request == m_latest && !cancelled) {
+        if (laidOut && !outcome.failure)
+            showSheets(outcome);
         else if (outcome.failure)
             showNoSheets(Wording::failure(*outcome.failure));
-        break;
-    case Outcome::Kind::Saved:
-    case Outcome::Kind::Cancelled:
-        break;
     }
     updateActions();
 }

@@ -122,6 +122,7 @@ private:
     int m_requests = 0;
     int m_latest = 0; // the open or preview whose outcome is shown
     int m_saveRequest = 0;
+    int m_openRequest = 0; // the opening not yet answered
     int m_waiting = 0;
     Worker::Flag m_cancel;
     QString m_opening; // asked to open, not yet open

@@ -60,10 +60,7 @@ Outcome Worker::layOut(int request, Outcome::Kind kind, const impose::Settings &
 void Worker::open(int request, const QString &path, const std::optional<QByteArray> &password,
                   const impose::Settings &settings, const Flag &cancelled)
 {
-    if (cancelled->load()) {
-        emit finished(failed(request, { impose::Failure::Kind::Cancelled, path }));
-        return;
-    }
+    // A change made meanwhile cancels the layout, never the opening: the document opens.
     try {
         std::unique_ptr<impose::Source> source = impose::Source::open(path, password);
         m_source = std::move(source);
@@ -82,6 +79,7 @@ void Worker::open(int request, const QString &path, const std::optional<QByteArr
     try {
         emit finished(layOut(request, Outcome::Kind::Opened, settings, cancelled));
     } catch (const impose::Failure &failure) {
+        // Opened all the same, cancelled or not: the window learns which document is open.
         Outcome outcome = failed(request, failure);
         outcome.kind = Outcome::Kind::Opened;
         outcome.input = m_input;
@@ -98,8 +96,11 @@ void Worker::open(int request, const QString &path, const std::optional<QByteArr
 
 void Worker::preview(int request, const impose::Settings &settings, const Flag &cancelled)
 {
-    if (!m_source)
+    // Every request is answered, so that the window knows when the work is done.
+    if (!m_source) {
+        emit finished(failed(request, { impose::Failure::Kind::Cancelled, QString() }));
         return;
+    }
     try {
         if (cancelled->load())
             throw impose::Failure(impose::Failure::Kind::Cancelled, m_input);
@@ -115,8 +116,10 @@ void Worker::preview(int request, const impose::Settings &settings, const Flag &
 
 void Worker::save(int request, const QString &path, const impose::Settings &settings)
 {
-    if (!m_source)
+    if (!m_source) {
+        emit finished(failed(request, { impose::Failure::Kind::Cancelled, path }));
         return;
+    }
     try {
         impose::FileOutput output(path, m_input);
         Outcome outcome;
