@@ -347,7 +347,7 @@ void TestSheets::askedForThePassword()
             return;
         }
         input->setTextValue(answers.takeFirst());
-        if (!answers.isEmpty() || questions.size() == 1)
+        if (!answers.isEmpty())
             whenDialog(answer);
         input->accept();
     };
