@@ -218,6 +218,12 @@ QByteArray readWritten(const impose::Result &result)
     return file.readAll();
 }
 
+// Both sides, flipped as the duplex mode says.
+print::Sides bothSides(impose::Duplex duplex)
+{
+    return duplex == impose::Duplex::Long ? print::Sides::LongEdge : print::Sides::ShortEdge;
+}
+
 // The job for these sheets, as the options set it.
 print::Job jobFor(const Options &options, const impose::Result &result, const QByteArray &document)
 {
@@ -226,8 +232,7 @@ print::Job jobFor(const Options &options, const impose::Result &result, const QB
     job.title = options.input == QLatin1String("-") ? QStringLiteral("lagomat-impose")
                                                     : QFileInfo(options.input).fileName();
     job.document = document;
-    job.sides = options.settings.duplex == impose::Duplex::Long ? print::Sides::LongEdge
-                                                                : print::Sides::ShortEdge;
+    job.sides = bothSides(options.settings.duplex);
     job.media = impose::mediaName(result.paperWidth, result.paperHeight);
     job.copies = options.copies;
     return job;
@@ -251,12 +256,6 @@ bool askAndWait(const QString &question)
     return std::fgets(line.data(), int(line.size()), stdin) != nullptr;
 }
 
-// "1-3", or "4" for one side.
-QString sideRange(int first, int last)
-{
-    return first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last);
-}
-
 // Printing by hand, a block at a time: its fronts, then, once the person has put the printed
 // stack back, its backs. What to say at the end, or nothing after saying why not.
 std::optional<QStringList> printByHand(const Options &options, const impose::Result &result,
@@ -273,18 +272,18 @@ std::optional<QStringList> printByHand(const Options &options, const impose::Res
     const QString title = job.title;
     const QList<plan::Block> &blocks = result.plan.blocks;
     QList<int> ids;
-    int side = 1;
     const auto send = [&](const QString &what, int first, int last) {
         job.title = QStringLiteral("%1, %2").arg(title, what);
-        job.pageRanges = sideRange(first, last);
+        job.pageRanges = impose::sideRange(first, last);
         ids.append(print::submit(job));
     };
     std::signal(SIGINT, stoppedAtPrompt);
     try {
-        for (qsizetype b = 0; b < blocks.size(); ++b) {
-            const int count = blocks.at(b).sheetCount();
-            const QString block = QStringLiteral("block %1 of %2").arg(b + 1).arg(blocks.size());
-            send(block + QStringLiteral(" fronts"), side, side + count - 1);
+        for (const impose::HandFedBlock &run :
+             impose::handFedBlocks(blocks, 0, int(blocks.size()))) {
+            const QString block =
+                QStringLiteral("block %1 of %2").arg(run.block + 1).arg(blocks.size());
+            send(block + QStringLiteral(" fronts"), run.firstFront, run.lastFront);
             if (!askAndWait(QStringLiteral("%1: its fronts are printing (job %2). Once they are "
                                            "out, put the stack back in the printer as the test "
                                            "sheet showed, then press Enter for its backs "
@@ -292,15 +291,14 @@ std::optional<QStringList> printByHand(const Options &options, const impose::Res
                                 .arg(block)
                                 .arg(ids.constLast())))
                 throw impose::Failure(impose::Failure::Kind::Cancelled, options.input);
-            send(block + QStringLiteral(" backs"), side + count, side + 2 * count - 1);
-            side += 2 * count;
-            if (b + 1 < blocks.size() &&
+            send(block + QStringLiteral(" backs"), run.firstBack, run.lastBack);
+            if (run.block + 1 < blocks.size() &&
                 !askAndWait(QStringLiteral("%1: its backs are printing (job %2). Once the block "
                                            "is out, take it away, then press Enter for the "
                                            "fronts of block %3 (Ctrl+C stops here).")
                                 .arg(block)
                                 .arg(ids.constLast())
-                                .arg(b + 2)))
+                                .arg(run.block + 2)))
                 throw impose::Failure(impose::Failure::Kind::Cancelled, options.input);
         }
     } catch (const print::PrintFailure &failure) {
@@ -445,8 +443,7 @@ std::optional<QString> sendTestSheet(const Options &options, print::Job job,
         job.printer.isEmpty() ? QStringLiteral("the default printer") : job.printer;
     try {
         if (options.settings.duplex != impose::Duplex::Manual) {
-            job.sides = options.settings.duplex == impose::Duplex::Long ? print::Sides::LongEdge
-                                                                        : print::Sides::ShortEdge;
+            job.sides = bothSides(options.settings.duplex);
             const int id = print::submit(job);
             return QStringLiteral("sent the duplex test sheet on %1 to %2 as job %3, both sides; "
                                   "turn it over like a book page and read its back")

@@ -20,12 +20,6 @@ QString sheetsWord(int count)
         (count == 1 ? QLatin1String(" sheet") : QLatin1String(" sheets"));
 }
 
-QString range(int first, int last)
-{
-    return first == last ? QString::number(first)
-                         : QString::number(first) + QLatin1Char('-') + QString::number(last);
-}
-
 QString pagesWord(int count)
 {
     return QString::number(count) + (count == 1 ? QLatin1String(" page") : QLatin1String(" pages"));
@@ -175,77 +169,80 @@ QStringList summary(const Options &options, const impose::Result &result)
     const auto lp = [&media](const QString &path, int first, int last) -> QString {
         return QStringLiteral("lp -o page-ranges=%1 -o sides=one-sided -o print-scaling=none "
                               "-o media=%2 %3")
-            .arg(range(first, last), media, shellWord(QDir::toNativeSeparators(path)));
+            .arg(impose::sideRange(first, last), media, shellWord(QDir::toNativeSeparators(path)));
     };
+    using impose::sideRange;
     for (const impose::WrittenFile &file : result.files) {
-        int side = 1;
-        for (int b = file.firstBlock; b < file.firstBlock + file.blockCount; ++b) {
-            const int count = blocks.at(b).sheetCount();
-            const int firstBack = side + count;
-            const int lastBack = side + 2 * count - 1;
+        for (const impose::HandFedBlock &run :
+             impose::handFedBlocks(blocks, file.firstBlock, file.blockCount)) {
+            const int count = run.lastFront - run.firstFront + 1;
             if (piped) {
                 // Standard output cannot be printed twice: the pages of what it carried.
                 say(QStringLiteral("  block %1: %2 %3, then %4 %5 of the output")
-                        .arg(QString::number(b + 1),
+                        .arg(QString::number(run.block + 1),
                              count == 1 ? QStringLiteral("front") : QStringLiteral("fronts"),
-                             range(side, firstBack - 1),
+                             sideRange(run.firstFront, run.lastFront),
                              count == 1 ? QStringLiteral("back") : QStringLiteral("backs"),
-                             range(firstBack, lastBack)));
+                             sideRange(run.firstBack, run.lastBack)));
             } else {
                 say(QStringLiteral("  block %1 fronts: %2")
-                        .arg(b + 1)
-                        .arg(lp(file.path, side, firstBack - 1)));
+                        .arg(run.block + 1)
+                        .arg(lp(file.path, run.firstFront, run.lastFront)));
                 say(QStringLiteral("  block %1 backs:  %2")
-                        .arg(b + 1)
-                        .arg(lp(file.path, firstBack, lastBack)));
+                        .arg(run.block + 1)
+                        .arg(lp(file.path, run.firstBack, run.lastBack)));
             }
-            side += 2 * count;
         }
     }
     return lines;
 }
 
-QStringList printedSummary(const Options &options, const impose::Result &result,
-                           const print::Job &job, int id)
+namespace {
+
+// The lines after a job was sent: the blocks, what was sent, a file written too, the folding.
+QStringList printedLines(const Options &options, const impose::Result &result,
+                         const print::Job &job, QString sent)
 {
-    QStringList lines { blocksLine(options, result) };
-    const QString printer =
-        job.printer.isEmpty() ? QStringLiteral("the default printer") : job.printer;
-    QString sent = QStringLiteral("sent %1 sides on %2 to %3 as job %4, both sides, flipped on "
-                                  "the %5 edge, at actual size")
-                       .arg(QString::number(2 * result.plan.sheetCount()),
-                            impose::describePaper(result.paperWidth, result.paperHeight), printer,
-                            QString::number(id),
-                            job.sides == print::Sides::LongEdge ? QStringLiteral("long")
-                                                                : QStringLiteral("short"));
     if (job.copies > 1)
         sent += QStringLiteral(", %1 copies").arg(job.copies);
-    lines << sent;
+    QStringList lines { blocksLine(options, result), sent };
     if (options.writeFile)
         lines << QStringLiteral("wrote %1 as well").arg(shownName(result.files.first().path, true));
     lines << folding(options.settings.fold, result);
     return lines;
 }
 
+QString printerOf(const print::Job &job)
+{
+    return job.printer.isEmpty() ? QStringLiteral("the default printer") : job.printer;
+}
+
+} // namespace
+
+QStringList printedSummary(const Options &options, const impose::Result &result,
+                           const print::Job &job, int id)
+{
+    return printedLines(
+        options, result, job,
+        QStringLiteral("sent %1 sides on %2 to %3 as job %4, both sides, flipped on the %5 edge, "
+                       "at actual size")
+            .arg(QString::number(2 * result.plan.sheetCount()),
+                 impose::describePaper(result.paperWidth, result.paperHeight), printerOf(job),
+                 QString::number(id),
+                 job.sides == print::Sides::LongEdge ? QStringLiteral("long")
+                                                     : QStringLiteral("short")));
+}
+
 QStringList handFedSummary(const Options &options, const impose::Result &result,
                            const print::Job &job, int first, int last)
 {
-    QStringList lines { blocksLine(options, result) };
-    const QString printer =
-        job.printer.isEmpty() ? QStringLiteral("the default printer") : job.printer;
-    QString sent = QStringLiteral("sent %1 sides on %2 to %3 by hand, as jobs %4 to %5, each "
-                                  "block's fronts, then its backs, one side at a time, at actual "
-                                  "size")
-                       .arg(QString::number(2 * result.plan.sheetCount()),
-                            impose::describePaper(result.paperWidth, result.paperHeight), printer,
-                            QString::number(first), QString::number(last));
-    if (job.copies > 1)
-        sent += QStringLiteral(", %1 copies").arg(job.copies);
-    lines << sent;
-    if (options.writeFile)
-        lines << QStringLiteral("wrote %1 as well").arg(shownName(result.files.first().path, true));
-    lines << folding(options.settings.fold, result);
-    return lines;
+    return printedLines(
+        options, result, job,
+        QStringLiteral("sent %1 sides on %2 to %3 by hand, as jobs %4 to %5, each block's fronts, "
+                       "then its backs, one side at a time, at actual size")
+            .arg(QString::number(2 * result.plan.sheetCount()),
+                 impose::describePaper(result.paperWidth, result.paperHeight), printerOf(job),
+                 QString::number(first), QString::number(last)));
 }
 
 // Letters, digits and the marks a shell leaves alone need no quotes.

@@ -128,4 +128,21 @@ QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool r
     return sides;
 }
 
+QList<HandFedBlock> handFedBlocks(const QList<plan::Block> &blocks, int firstBlock, int blockCount)
+{
+    QList<HandFedBlock> runs;
+    int side = 1;
+    for (int b = firstBlock; b < firstBlock + blockCount; ++b) {
+        const int count = blocks.at(b).sheetCount();
+        runs.append({ b, side, side + count - 1, side + count, side + 2 * count - 1 });
+        side += 2 * count;
+    }
+    return runs;
+}
+
+QString sideRange(int first, int last)
+{
+    return first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last);
+}
+
 } // namespace impose

@@ -9,6 +9,7 @@
 #include "sheets.h"
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -85,5 +86,17 @@ struct Side
 // Sides in print order; for Manual each block's fronts outermost first, then its backs
 // innermost first, or outermost first with `reverseBacks`.
 QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool reverseBacks);
+
+// By hand, where each block's two runs lie in a document imposed for it: its fronts, then
+// its backs, as sides counted from 1 from the document's first block.
+struct HandFedBlock
+{
+    int block = 0; // index into the blocks
+    int firstFront = 0, lastFront = 0, firstBack = 0, lastBack = 0;
+};
+QList<HandFedBlock> handFedBlocks(const QList<plan::Block> &blocks, int firstBlock, int blockCount);
+
+// "1-3", or "4" for one side, as a print system takes a range of pages.
+QString sideRange(int first, int last);
 
 } // namespace impose

@@ -583,6 +583,20 @@ QList<int> SheetsWindow::sendRuns(const print::Job &sheets, const QList<Run> &ru
     return ids;
 }
 
+print::Job SheetsWindow::jobFor(const PrintDialog &dialog, const QString &title,
+                                const QByteArray &document, double width, double height,
+                                impose::Duplex duplex)
+{
+    print::Job job;
+    job.printer = dialog.printer();
+    job.title = title;
+    job.document = document;
+    job.media = impose::mediaName(width, height);
+    job.copies = dialog.copies();
+    job.sides = duplex == impose::Duplex::Long ? print::Sides::LongEdge : print::Sides::ShortEdge;
+    return job;
+}
+
 void SheetsWindow::printSheets()
 {
     if (m_sheets.isEmpty())
@@ -594,14 +608,8 @@ void SheetsWindow::printSheets()
     PrintDialog dialog(Wording::printedHow(settings, width, height), byHand, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    print::Job job;
-    job.printer = dialog.printer();
-    job.title = QFileInfo(m_input).fileName();
-    job.document = m_sheets;
-    job.media = impose::mediaName(width, height);
-    job.copies = dialog.copies();
-    job.sides =
-        settings.duplex == impose::Duplex::Long ? print::Sides::LongEdge : print::Sides::ShortEdge;
+    print::Job job =
+        jobFor(dialog, QFileInfo(m_input).fileName(), m_sheets, width, height, settings.duplex);
     if (!byHand) {
         sendRuns(job, { Run {} });
         return;
@@ -609,24 +617,19 @@ void SheetsWindow::printSheets()
     // Block by block: its fronts, a question, its backs, and a question before the next.
     job.sides = print::Sides::OneSided;
     const QList<plan::Block> &blocks = m_shownResult.plan.blocks;
-    const auto pages = [](int first, int last) {
-        return first == last ? QString::number(first)
-                             : QStringLiteral("%1-%2").arg(first).arg(last);
-    };
     QList<Run> runs;
-    int side = 1;
-    for (qsizetype b = 0; b < blocks.size(); ++b) {
-        const int count = blocks.at(b).sheetCount();
-        const int number = int(b) + 1;
-        runs << Run { pages(side, side + count - 1),
+    for (const impose::HandFedBlock &block : impose::handFedBlocks(blocks, 0, int(blocks.size()))) {
+        const int number = block.block + 1;
+        const int count = block.lastFront - block.firstFront + 1;
+        runs << Run { impose::sideRange(block.firstFront, block.lastFront),
                       tr("block %1 of %2 fronts").arg(number).arg(blocks.size()),
                       tr("Block %1 of %2: its fronts are printing. Once they are out: %3")
                               .arg(number)
                               .arg(blocks.size())
-                              .arg(Wording::feedBack(settings, int(b), count)) +
+                              .arg(Wording::feedBack(settings, block.block, count)) +
                           QLatin1Char(' ') + tr("Continue sends the backs.") };
-        const bool last = b + 1 == blocks.size();
-        runs << Run { pages(side + count, side + 2 * count - 1),
+        const bool last = number == blocks.size();
+        runs << Run { impose::sideRange(block.firstBack, block.lastBack),
                       tr("block %1 of %2 backs").arg(number).arg(blocks.size()),
                       last ? QString()
                            : tr("Block %1 of %2: its backs are printing. Once the block is out, "
@@ -634,7 +637,6 @@ void SheetsWindow::printSheets()
                                  .arg(number)
                                  .arg(blocks.size())
                                  .arg(number + 1) };
-        side += 2 * count;
     }
     sendRuns(job, runs);
 }
@@ -653,14 +655,8 @@ void SheetsWindow::printTestSheet()
         return;
     impose::MemoryOutput memory;
     impose::writeTestSheet(paper.width, paper.height, Wording::testSheet(), memory);
-    print::Job job;
-    job.printer = dialog.printer();
-    job.title = tr("duplex test sheet");
-    job.document = memory.documents().constFirst();
-    job.media = impose::mediaName(paper.width, paper.height);
-    job.copies = dialog.copies();
-    job.sides =
-        settings.duplex == impose::Duplex::Long ? print::Sides::LongEdge : print::Sides::ShortEdge;
+    print::Job job = jobFor(dialog, tr("duplex test sheet"), memory.documents().constFirst(),
+                            paper.width, paper.height, settings.duplex);
     if (!byHand) {
         sendRuns(job, { Run {} });
         return;

@@ -29,6 +29,7 @@ class QThread;
 namespace sheets {
 
 class MessageBar;
+class PrintDialog;
 
 class SheetsWindow : public QMainWindow
 {
@@ -102,6 +103,10 @@ private:
         QString question; // asked once the run is sent; empty: none
     };
     QList<int> sendRuns(const print::Job &sheets, const QList<Run> &runs);
+    // The job as the print dialog and the settings set it, both sides.
+    static print::Job jobFor(const PrintDialog &dialog, const QString &title,
+                             const QByteArray &document, double width, double height,
+                             impose::Duplex duplex);
     void updateActions();
 
     SettingsPanel *m_panel = nullptr;
