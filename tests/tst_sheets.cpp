@@ -6,6 +6,7 @@
 #include "handwritten.h"
 #include "imposerun.h"
 #include "messagebar.h"
+#include "savedsettings.h"
 #include "settingspanel.h"
 #include "sheetswindow.h"
 #include "testfiles.h"
@@ -167,7 +168,7 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                               << QStringList() << 1;
     QTest::newRow("quarto on A4 with marks")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
-               choose(w, "fold", int(plan::Fold::Quarto));
+               choose(w, "fold", QStringLiteral("quarto"));
                choose(w, "paper", QStringLiteral("a4"));
                control<QCheckBox>(w, "marks")->setChecked(true);
            })
@@ -176,7 +177,7 @@ void TestSheets::savedAsTheCommandLineWrites_data()
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                control<QSpinBox>(w, "fewest")->setValue(2);
                control<QSpinBox>(w, "most")->setValue(3);
-               choose(w, "duplex", int(impose::Duplex::Manual));
+               choose(w, "duplex", QStringLiteral("manual"));
                control<QCheckBox>(w, "reverseBacks")->setChecked(true);
                control<QComboBox>(w, "creepMode")->setCurrentIndex(1);
                control<QDoubleSpinBox>(w, "creep")->setValue(1.5);
@@ -200,16 +201,16 @@ void TestSheets::savedAsTheCommandLineWrites_data()
         << imposerun::words("--sheets 3 --split --paper-thickness 0.1") << 3;
     QTest::newRow("octavo on a custom size at own size against the fold")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
-               choose(w, "fold", int(plan::Fold::Octavo));
+               choose(w, "fold", QStringLiteral("octavo"));
                choose(w, "paper", QStringLiteral("custom"));
                choose(w, "paperUnit", QStringLiteral("in"));
                control<QDoubleSpinBox>(w, "paperWidth")->setValue(17);
                control<QDoubleSpinBox>(w, "paperHeight")->setValue(11);
-               choose(w, "scale", false);
-               choose(w, "align", true);
+               choose(w, "scale", QStringLiteral("none"));
+               choose(w, "align", QStringLiteral("fold"));
                control<QDoubleSpinBox>(w, "gutter")->setValue(4);
                control<QDoubleSpinBox>(w, "printerMargin")->setValue(3);
-               choose(w, "duplex", int(impose::Duplex::Long));
+               choose(w, "duplex", QStringLiteral("long"));
            })
         << imposerun::words("--fold octavo --paper 17x11in --scale none --align fold "
                             "--gutter 4 --printer-margin 3 --duplex long")
@@ -464,33 +465,34 @@ void TestSheets::settingsRememberedAndRestored()
 {
     {
         const std::unique_ptr<SheetsWindow> window = openWindow();
-        choose(*window, "fold", int(plan::Fold::Quarto));
+        choose(*window, "fold", QStringLiteral("quarto"));
         choose(*window, "paper", QStringLiteral("letter"));
         control<QCheckBox>(*window, "marks")->setChecked(true);
         control<QDoubleSpinBox>(*window, "gutter")->setValue(6.5);
         control<QSpinBox>(*window, "most")->setValue(6);
     }
     const std::unique_ptr<SheetsWindow> again = openWindow();
-    const sheets::Choice kept = again->settingsPanel()->choice();
-    QCOMPARE(kept.settings.fold, plan::Fold::Quarto);
-    QCOMPARE(kept.paper, QStringLiteral("letter"));
-    QVERIFY(kept.settings.finishing.marks);
-    QCOMPARE(kept.settings.finishing.gutter, 6.5);
-    QCOMPARE(kept.settings.limits.most, 6);
+    const impose::Settings kept = again->settingsPanel()->settings();
+    QCOMPARE(kept.fold, plan::Fold::Quarto);
+    QCOMPARE(kept.paper.name, QStringLiteral("letter"));
+    QVERIFY(kept.finishing.marks);
+    QCOMPARE(kept.finishing.gutter, 6.5);
+    QCOMPARE(kept.limits.most, 6);
 
     const auto restore = again->findChildren<QAbstractButton *>();
     for (QAbstractButton *button : restore) {
         if (button->text() == QLatin1String("&Restore defaults"))
             button->click();
     }
-    const sheets::Choice defaults = again->settingsPanel()->choice();
-    QCOMPARE(defaults.settings.fold, plan::Fold::Folio);
-    QCOMPARE(defaults.paper, QStringLiteral("auto"));
-    QCOMPARE(defaults.settings.limits.fewest, plan::defaultFewestSheets);
-    QCOMPARE(defaults.settings.limits.most, plan::defaultMostSheets);
-    QVERIFY(!defaults.settings.finishing.marks);
-    QCOMPARE(defaults.settings.finishing.printerMargin, impose::Finishing().printerMargin);
-    QCOMPARE(sheets::restore(QSettings()).settings.fold, plan::Fold::Folio);
+    const impose::Settings defaults = again->settingsPanel()->settings();
+    QCOMPARE(defaults.fold, plan::Fold::Folio);
+    QVERIFY(defaults.paper.automatic);
+    QCOMPARE(defaults.limits.fewest, plan::defaultFewestSheets);
+    QCOMPARE(defaults.limits.most, plan::defaultMostSheets);
+    QVERIFY(!defaults.finishing.marks);
+    QCOMPARE(defaults.finishing.printerMargin, impose::Finishing().printerMargin);
+    QSettings file;
+    QCOMPARE(sheets::restore(file).settings.fold, plan::Fold::Folio);
 }
 
 // Change upon change, each cancelling the one before: the last is what is shown.
@@ -562,7 +564,7 @@ void TestSheets::handFedOrderShown()
 {
     const std::unique_ptr<SheetsWindow> window = openWindow();
     QVERIFY(openIn(*window, testfiles::numbered(8)));
-    choose(*window, "duplex", int(impose::Duplex::Manual));
+    choose(*window, "duplex", QStringLiteral("manual"));
     QVERIFY(settled(*window));
     QCOMPARE(window->sideLabels(),
              QStringList({ QStringLiteral("Block 1 · sheet 1 · front"),

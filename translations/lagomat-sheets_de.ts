@@ -1,952 +1,980 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-  <context>
+<context>
     <name>Wording</name>
     <message>
-      <source>A gutter of %1 mm and a creep of %2 mm leave no room for the pages on a sheet %3 × %4 mm. Make the gutter or the creep smaller, or choose larger paper.</source>
-      <translation>Ein Bundsteg von %1 mm und ein Verdrängungsausgleich von %2 mm lassen auf einem Bogen von %3 × %4 mm keinen Platz für die Seiten. Wählen Sie einen kleineren Bundsteg oder Ausgleich oder größeres Papier.</translation>
+        <source>A gutter of %1 mm and a creep of %2 mm leave no room for the pages on a sheet %3 × %4 mm. Make the gutter or the creep smaller, or choose larger paper.</source>
+        <translation>Ein Bundsteg von %1 mm und ein Verdrängungsausgleich von %2 mm lassen auf einem Bogen von %3 × %4 mm keinen Platz für die Seiten. Wählen Sie einen kleineren Bundsteg oder Ausgleich oder größeres Papier.</translation>
     </message>
     <message>
-      <source>A gutter of %1 mm leaves no room for the pages on a sheet %2 × %3 mm. Make the gutter smaller or choose larger paper.</source>
-      <translation>Ein Bundsteg von %1 mm lässt auf einem Bogen von %2 × %3 mm keinen Platz für die Seiten. Wählen Sie einen kleineren Bundsteg oder größeres Papier.</translation>
+        <source>A gutter of %1 mm leaves no room for the pages on a sheet %2 × %3 mm. Make the gutter smaller or choose larger paper.</source>
+        <translation>Ein Bundsteg von %1 mm lässt auf einem Bogen von %2 × %3 mm keinen Platz für die Seiten. Wählen Sie einen kleineren Bundsteg oder größeres Papier.</translation>
     </message>
     <message>
-      <source>A printer margin of %1 mm leaves no room for the marks on a sheet %2 × %3 mm. Make the printer margin smaller.</source>
-      <translation>Ein Druckerrand von %1 mm lässt auf einem Bogen von %2 × %3 mm keinen Platz für die Marken. Wählen Sie einen kleineren Druckerrand.</translation>
+        <source>A printer margin of %1 mm leaves no room for the marks on a sheet %2 × %3 mm. Make the printer margin smaller.</source>
+        <translation>Ein Druckerrand von %1 mm lässt auf einem Bogen von %2 × %3 mm keinen Platz für die Marken. Wählen Sie einen kleineren Druckerrand.</translation>
     </message>
     <message>
-      <source>Sewing margins of %1 mm leave no room on a sheet %2 mm high. Make the sewing margin smaller.</source>
-      <translation>Heftabstände von %1 mm lassen auf einem %2 mm hohen Bogen keinen Platz. Wählen Sie einen kleineren Heftabstand.</translation>
+        <source>Sewing margins of %1 mm leave no room on a sheet %2 mm high. Make the sewing margin smaller.</source>
+        <translation>Heftabstände von %1 mm lassen auf einem %2 mm hohen Bogen keinen Platz. Wählen Sie einen kleineren Heftabstand.</translation>
     </message>
     <message>
-      <source>“%1” is not a PDF file. Open the document as a PDF; most programs can export or print to one.</source>
-      <translation>„%1“ ist keine PDF-Datei. Öffnen Sie das Dokument als PDF; die meisten Programme können eines exportieren oder drucken.</translation>
+        <source>“%1” is not a PDF file. Open the document as a PDF; most programs can export or print to one.</source>
+        <translation>„%1“ ist keine PDF-Datei. Öffnen Sie das Dokument als PDF; die meisten Programme können eines exportieren oder drucken.</translation>
     </message>
     <message>
-      <source>“%1” is damaged beyond repair. Export or download the PDF again.</source>
-      <translation>„%1“ ist so beschädigt, dass es sich nicht reparieren lässt. Exportieren oder laden Sie das PDF neu.</translation>
+        <source>“%1” is damaged beyond repair. Export or download the PDF again.</source>
+        <translation>„%1“ ist so beschädigt, dass es sich nicht reparieren lässt. Exportieren oder laden Sie das PDF neu.</translation>
     </message>
     <message>
-      <source>“%1” was not opened: it is protected by a password.</source>
-      <translation>„%1“ wurde nicht geöffnet: Es ist durch ein Passwort geschützt.</translation>
+        <source>“%1” was not opened: it is protected by a password.</source>
+        <translation>„%1“ wurde nicht geöffnet: Es ist durch ein Passwort geschützt.</translation>
     </message>
     <message>
-      <source>That password does not open “%1”.</source>
-      <translation>Dieses Passwort öffnet „%1“ nicht.</translation>
+        <source>That password does not open “%1”.</source>
+        <translation>Dieses Passwort öffnet „%1“ nicht.</translation>
     </message>
     <message>
-      <source>“%1” forbids printing; only its owner's password lifts that. Open it with that password.</source>
-      <translation>„%1“ verbietet das Drucken; das hebt nur das Passwort des Eigentümers auf. Öffnen Sie es mit diesem Passwort.</translation>
+        <source>“%1” forbids printing; only its owner&apos;s password lifts that. Open it with that password.</source>
+        <translation>„%1“ verbietet das Drucken; das hebt nur das Passwort des Eigentümers auf. Öffnen Sie es mit diesem Passwort.</translation>
     </message>
     <message>
-      <source>“%1” is no longer there. It may have been moved or deleted; open it from where it is now.</source>
-      <translation>„%1“ ist nicht mehr da. Es wurde wohl verschoben oder gelöscht; öffnen Sie es dort, wo es jetzt liegt.</translation>
+        <source>“%1” is no longer there. It may have been moved or deleted; open it from where it is now.</source>
+        <translation>„%1“ ist nicht mehr da. Es wurde wohl verschoben oder gelöscht; öffnen Sie es dort, wo es jetzt liegt.</translation>
     </message>
     <message>
-      <source>“%1” cannot be read. Check that it can be read.</source>
-      <translation>„%1“ lässt sich nicht lesen. Prüfen Sie, ob die Datei lesbar ist.</translation>
+        <source>“%1” cannot be read. Check that it can be read.</source>
+        <translation>„%1“ lässt sich nicht lesen. Prüfen Sie, ob die Datei lesbar ist.</translation>
     </message>
     <message>
-      <source>“%1” cannot be read: %2.</source>
-      <translation>„%1“ lässt sich nicht lesen: %2.</translation>
+        <source>“%1” cannot be read: %2.</source>
+        <translation>„%1“ lässt sich nicht lesen: %2.</translation>
     </message>
     <message>
-      <source>“%1” is a folder. Open the PDF file itself.</source>
-      <translation>„%1“ ist ein Ordner. Öffnen Sie die PDF-Datei selbst.</translation>
+        <source>“%1” is a folder. Open the PDF file itself.</source>
+        <translation>„%1“ ist ein Ordner. Öffnen Sie die PDF-Datei selbst.</translation>
     </message>
     <message>
-      <source>“%1” has no pages, so there is nothing to print.</source>
-      <translation>„%1“ hat keine Seiten; es gibt nichts zu drucken.</translation>
+        <source>“%1” has no pages, so there is nothing to print.</source>
+        <translation>„%1“ hat keine Seiten; es gibt nichts zu drucken.</translation>
     </message>
     <message>
-      <source>The first page of “%1” has no size to take the paper from. Choose a paper.</source>
-      <translation>Die erste Seite von „%1“ hat keine Größe, nach der sich das Papier richten könnte. Wählen Sie ein Papier.</translation>
+        <source>The first page of “%1” has no size to take the paper from. Choose a paper.</source>
+        <translation>Die erste Seite von „%1“ hat keine Größe, nach der sich das Papier richten könnte. Wählen Sie ein Papier.</translation>
     </message>
     <message>
-      <source>“%1” was not saved: the folder %2 does not exist. Choose another folder.</source>
-      <translation>„%1“ wurde nicht gespeichert: Den Ordner %2 gibt es nicht. Wählen Sie einen anderen Ordner.</translation>
+        <source>“%1” was not saved: the folder %2 does not exist. Choose another folder.</source>
+        <translation>„%1“ wurde nicht gespeichert: Den Ordner %2 gibt es nicht. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-      <source>“%1” was not saved: %2. Choose another name or folder.</source>
-      <translation>„%1“ wurde nicht gespeichert: %2. Wählen Sie einen anderen Namen oder Ordner.</translation>
+        <source>“%1” was not saved: %2. Choose another name or folder.</source>
+        <translation>„%1“ wurde nicht gespeichert: %2. Wählen Sie einen anderen Namen oder Ordner.</translation>
     </message>
     <message>
-      <source>“%1” was not saved: %2. Free some space in %3 and save again.</source>
-      <translation>„%1“ wurde nicht gespeichert: %2. Schaffen Sie Platz in %3 und speichern Sie erneut.</translation>
+        <source>“%1” was not saved: %2. Free some space in %3 and save again.</source>
+        <translation>„%1“ wurde nicht gespeichert: %2. Schaffen Sie Platz in %3 und speichern Sie erneut.</translation>
     </message>
     <message>
-      <source>“%1” is a folder. Choose a file name to save to.</source>
-      <translation>„%1“ ist ein Ordner. Wählen Sie einen Dateinamen zum Speichern.</translation>
+        <source>“%1” is a folder. Choose a file name to save to.</source>
+        <translation>„%1“ ist ein Ordner. Wählen Sie einen Dateinamen zum Speichern.</translation>
     </message>
     <message>
-      <source>“%1” is the document itself, which is never written over. Choose another name.</source>
-      <translation>„%1“ ist das Dokument selbst, das nie überschrieben wird. Wählen Sie einen anderen Namen.</translation>
+        <source>“%1” is the document itself, which is never written over. Choose another name.</source>
+        <translation>„%1“ ist das Dokument selbst, das nie überschrieben wird. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-      <source>“%1” is too large for the memory available.</source>
-      <translation>„%1“ ist zu groß für den verfügbaren Speicher.</translation>
+        <source>“%1” is too large for the memory available.</source>
+        <translation>„%1“ ist zu groß für den verfügbaren Speicher.</translation>
     </message>
     <message>
-      <source>Imposing “%1” was stopped.</source>
-      <translation>Das Ausschießen von „%1“ wurde abgebrochen.</translation>
+        <source>Imposing “%1” was stopped.</source>
+        <translation>Das Ausschießen von „%1“ wurde abgebrochen.</translation>
     </message>
     <message>
-      <source>“%1” could not be imposed because of a fault in Lagomat Sheets. Please report it.</source>
-      <translation>„%1“ ließ sich wegen eines Fehlers in Lagomat Sheets nicht ausschießen. Bitte melden Sie ihn.</translation>
-    </message>
-    <message numerus="yes">
-      <source>“%1” is damaged and was repaired (%n problem(s)). Check every sheet before printing.</source>
-      <translation>
-        <numerusform>„%1“ ist beschädigt und wurde repariert (%n Problem). Prüfen Sie vor dem Druck jeden Bogen.</numerusform>
-        <numerusform>„%1“ ist beschädigt und wurde repariert (%n Probleme). Prüfen Sie vor dem Druck jeden Bogen.</numerusform>
-      </translation>
+        <source>“%1” could not be imposed because of a fault in Lagomat Sheets. Please report it.</source>
+        <translation>„%1“ ließ sich wegen eines Fehlers in Lagomat Sheets nicht ausschießen. Bitte melden Sie ihn.</translation>
     </message>
     <message numerus="yes">
-      <source>%n page(s) of “%1” have no size of their own and are shown at Letter size, as viewers show them.</source>
-      <translation>
-        <numerusform>%n Seite von „%1“ hat keine eigene Größe und wird in Letter-Größe gezeigt, wie Betrachter sie zeigen.</numerusform>
-        <numerusform>%n Seiten von „%1“ haben keine eigene Größe und werden in Letter-Größe gezeigt, wie Betrachter sie zeigen.</numerusform>
-      </translation>
+        <source>“%1” is damaged and was repaired (%n problem(s)). Check every sheet before printing.</source>
+        <translation>
+            <numerusform>„%1“ ist beschädigt und wurde repariert (%n Problem). Prüfen Sie vor dem Druck jeden Bogen.</numerusform>
+            <numerusform>„%1“ ist beschädigt und wurde repariert (%n Probleme). Prüfen Sie vor dem Druck jeden Bogen.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n page(s) of “%1” are turned by other than quarter turns and are placed at the nearest quarter turn.</source>
-      <translation>
-        <numerusform>%n Seite von „%1“ ist nicht um Vierteldrehungen gedreht und wird auf die nächste Vierteldrehung gesetzt.</numerusform>
-        <numerusform>%n Seiten von „%1“ sind nicht um Vierteldrehungen gedreht und werden auf die nächste Vierteldrehung gesetzt.</numerusform>
-      </translation>
+        <source>%n page(s) of “%1” have no size of their own and are shown at Letter size, as viewers show them.</source>
+        <translation>
+            <numerusform>%n Seite von „%1“ hat keine eigene Größe und wird in Letter-Größe gezeigt, wie Betrachter sie zeigen.</numerusform>
+            <numerusform>%n Seiten von „%1“ haben keine eigene Größe und werden in Letter-Größe gezeigt, wie Betrachter sie zeigen.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>&lt;b&gt;%1&lt;/b&gt;: %n page(s)</source>
-      <translation>
-        <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n Seite</numerusform>
-        <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n Seiten</numerusform>
-      </translation>
+        <source>%n page(s) of “%1” are turned by other than quarter turns and are placed at the nearest quarter turn.</source>
+        <translation>
+            <numerusform>%n Seite von „%1“ ist nicht um Vierteldrehungen gedreht und wird auf die nächste Vierteldrehung gesetzt.</numerusform>
+            <numerusform>%n Seiten von „%1“ sind nicht um Vierteldrehungen gedreht und werden auf die nächste Vierteldrehung gesetzt.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>, %n flyleaf(s) at each end</source>
-      <translation>
-        <numerusform>, %n Vorsatzblatt an jedem Ende</numerusform>
-        <numerusform>, %n Vorsatzblätter an jedem Ende</numerusform>
-      </translation>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %n page(s)</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n Seite</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n Seiten</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n block(s)</source>
-      <translation>
-        <numerusform>%n Lage</numerusform>
-        <numerusform>%n Lagen</numerusform>
-      </translation>
+        <source>, %n flyleaf(s) at each end</source>
+        <translation>
+            <numerusform>, %n Vorsatzblatt an jedem Ende</numerusform>
+            <numerusform>, %n Vorsatzblätter an jedem Ende</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>of %n sheet(s)</source>
-      <translation>
-        <numerusform>zu %n Bogen</numerusform>
-        <numerusform>zu %n Bogen</numerusform>
-      </translation>
+        <source>%n block(s)</source>
+        <translation>
+            <numerusform>%n Lage</numerusform>
+            <numerusform>%n Lagen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source> and a last one of %n</source>
-      <translation>
-        <numerusform> und eine letzte zu %n</numerusform>
-        <numerusform> und eine letzte zu %n</numerusform>
-      </translation>
+        <source>of %n sheet(s)</source>
+        <translation>
+            <numerusform>zu %n Bogen</numerusform>
+            <numerusform>zu %n Bogen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n sheet(s)</source>
-      <translation>
-        <numerusform>%n Bogen</numerusform>
-        <numerusform>%n Bogen</numerusform>
-      </translation>
+        <source> and a last one of %n</source>
+        <translation>
+            <numerusform> und eine letzte zu %n</numerusform>
+            <numerusform> und eine letzte zu %n</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n side(s) to print</source>
-      <translation>
-        <numerusform>%n Seite zu drucken</numerusform>
-        <numerusform>%n Seiten zu drucken</numerusform>
-      </translation>
-    </message>
-    <message>
-      <source>Paper: %1, %2</source>
-      <translation>Papier: %1, %2</translation>
-    </message>
-    <message>
-      <source>portrait</source>
-      <translation>Hochformat</translation>
-    </message>
-    <message>
-      <source>landscape</source>
-      <translation>Querformat</translation>
-    </message>
-    <message>
-      <source>The sheets are larger than A4 and Letter; to print at home, choose A4 or Letter, which shrinks the pages onto it.</source>
-      <translation>Die Bogen sind größer als A4 und Letter; um zu Hause zu drucken, wählen Sie A4 oder Letter, dann werden die Seiten darauf verkleinert.</translation>
-    </message>
-    <message>
-      <source>The sheets are no common paper size; to print on A4 or Letter, choose it, which fits the pages onto it.</source>
-      <translation>Die Bogen haben kein übliches Papierformat; um auf A4 oder Letter zu drucken, wählen Sie es, dann werden die Seiten darauf eingepasst.</translation>
-    </message>
-    <message>
-      <source>Print on both sides, flipping on the short edge, at actual size (no fit to page).</source>
-      <translation>Beidseitig drucken, an der kurzen Kante wenden, in Originalgröße (nicht an die Seite anpassen).</translation>
-    </message>
-    <message>
-      <source>Print on both sides, flipping on the long edge, at actual size (no fit to page).</source>
-      <translation>Beidseitig drucken, an der langen Kante wenden, in Originalgröße (nicht an die Seite anpassen).</translation>
-    </message>
-    <message>
-      <source>Print one side at a time, at actual size (no fit to page), a block at a time: its fronts, then, with the printed stack put back as the test sheet showed, its backs.</source>
-      <translation>Von Hand drucken, in Originalgröße (nicht an die Seite anpassen), Lage für Lage: erst alle Vorderseiten, dann, mit dem bedruckten Stapel so zurückgelegt, wie es der Testbogen zeigte, die Rückseiten.</translation>
-    </message>
-    <message>
-      <source>The backs come outermost first, for a stack put back turned over.</source>
-      <translation>Die Rückseiten kommen vom äußersten Bogen an, für einen Stapel, der gewendet zurückgelegt wird.</translation>
-    </message>
-    <message>
-      <source>The backs come innermost first, for a stack put back as it lay, not turned over.</source>
-      <translation>Die Rückseiten kommen vom innersten Bogen an, für einen Stapel, der so zurückgelegt wird, wie er lag, ohne ihn zu wenden.</translation>
-    </message>
-    <message>
-      <source>Fold each sheet in the middle, its front outside, and nest a block's sheets, the first outside.</source>
-      <translation>Jeden Bogen in der Mitte falzen, die Vorderseite außen, und die Bogen einer Lage ineinanderstecken, den ersten außen.</translation>
-    </message>
-    <message>
-      <source>Fold each block as one stack, fronts up, its first sheet on top: the top half back behind the bottom half (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head fold open.</source>
-      <translation>Jede Lage als einen Stapel falzen, Vorderseiten oben, den ersten Bogen obenauf: die obere Hälfte nach hinten hinter die untere (der Kopffalz), dann die rechte Hälfte nach hinten hinter die linke (der Rückenfalz). Umdrehen, Seite 1 oben, und den Kopffalz aufschneiden.</translation>
-    </message>
-    <message>
-      <source>Fold each block as one stack, fronts up, its first sheet on top: the right half back behind the left (the fore-edge fold), the top half back behind the bottom (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head and fore-edge folds open.</source>
-      <translation>Jede Lage als einen Stapel falzen, Vorderseiten oben, den ersten Bogen obenauf: die rechte Hälfte nach hinten hinter die linke (der Falz am Vorderschnitt), die obere Hälfte nach hinten hinter die untere (der Kopffalz), dann die rechte Hälfte nach hinten hinter die linke (der Rückenfalz). Umdrehen, Seite 1 oben, und Kopf- und Vorderschnittfalz aufschneiden.</translation>
-    </message>
-    <message>
-      <source>Use long-grain paper: the grain runs along the sheet's long edge, parallel to the spine.</source>
-      <translation>Papier in Schmalbahn verwenden: Die Laufrichtung folgt der langen Kante des Bogens, parallel zum Rücken.</translation>
-    </message>
-    <message>
-      <source>Use short-grain paper: the grain runs along the sheet's short edge, parallel to the spine.</source>
-      <translation>Papier in Breitbahn verwenden: Die Laufrichtung folgt der kurzen Kante des Bogens, parallel zum Rücken.</translation>
-    </message>
-    <message>
-      <source>At their own size, some pages have no room to move by the creep; they were made smaller instead, so their size changes from sheet to sheet.</source>
-      <translation>In Originalgröße haben einige Seiten keinen Platz für den Verdrängungsausgleich; sie wurden stattdessen verkleinert, ihre Größe wechselt also von Bogen zu Bogen.</translation>
-    </message>
-    <message>
-      <source>Some pages print at %1% of their size; larger paper or a smaller gutter leaves them more room.</source>
-      <translation>Einige Seiten werden mit %1 % ihrer Größe gedruckt; größeres Papier oder ein kleinerer Bundsteg lässt ihnen mehr Platz.</translation>
-    </message>
-    <message>
-      <source>The collation marks of %1 blocks do not fit down the spine, so their staircase starts again at the head after every %2 blocks.</source>
-      <translation>Die Flattermarken von %1 Lagen passen nicht untereinander auf den Rücken; ihre Treppe beginnt nach je %2 Lagen wieder am Kopf.</translation>
-    </message>
-    <message>
-      <source>Block %1 · sheet %2 · %3</source>
-      <translation>Lage %1 · Bogen %2 · %3</translation>
-    </message>
-    <message>
-      <source>back</source>
-      <translation>Rückseite</translation>
-    </message>
-    <message>
-      <source>front</source>
-      <translation>Vorderseite</translation>
-    </message>
-    <message>
-      <source>turned over</source>
-      <translation>gewendet</translation>
-    </message>
-    <message>
-      <source>as it lay, without turning it over</source>
-      <translation>so, wie er lag, ohne ihn zu wenden</translation>
+        <source>%n sheet(s)</source>
+        <translation>
+            <numerusform>%n Bogen</numerusform>
+            <numerusform>%n Bogen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>Put the %n printed sheet(s) of block %1 back into the printer %2, then print its backs.</source>
-      <translation>
-        <numerusform>Den %n bedruckten Bogen von Lage %1 %2 in den Drucker zurücklegen, dann die Rückseiten drucken.</numerusform>
-        <numerusform>Die %n bedruckten Bogen von Lage %1 %2 in den Drucker zurücklegen, dann die Rückseiten drucken.</numerusform>
-      </translation>
+        <source>%n side(s) to print</source>
+        <translation>
+            <numerusform>%n Seite zu drucken</numerusform>
+            <numerusform>%n Seiten zu drucken</numerusform>
+        </translation>
     </message>
     <message>
-      <source>No default printer is set up. Choose a printer, or set one up in the system's printer settings.</source>
-      <translation>Es ist kein Standarddrucker eingerichtet. Wählen Sie einen Drucker oder richten Sie einen in den Druckereinstellungen des Systems ein.</translation>
+        <source>Paper: %1, %2</source>
+        <translation>Papier: %1, %2</translation>
     </message>
     <message>
-      <source>There is no printer “%1” any more. Choose another.</source>
-      <translation>Den Drucker „%1“ gibt es nicht mehr. Wählen Sie einen anderen.</translation>
+        <source>portrait</source>
+        <translation>Hochformat</translation>
     </message>
     <message>
-      <source>The printer “%1” accepts no jobs now. Let it accept jobs in the system's printer settings, or choose another.</source>
-      <translation>Der Drucker „%1“ nimmt gerade keine Aufträge an. Lassen Sie ihn in den Druckereinstellungen des Systems Aufträge annehmen oder wählen Sie einen anderen.</translation>
+        <source>landscape</source>
+        <translation>Querformat</translation>
     </message>
     <message>
-      <source>The printer “%1” is stopped. Start it in the system's printer settings, or choose another.</source>
-      <translation>Der Drucker „%1“ ist angehalten. Starten Sie ihn in den Druckereinstellungen des Systems oder wählen Sie einen anderen.</translation>
+        <source>The sheets are larger than A4 and Letter; to print at home, choose A4 or Letter, which shrinks the pages onto it.</source>
+        <translation>Die Bogen sind größer als A4 und Letter; um zu Hause zu drucken, wählen Sie A4 oder Letter, dann werden die Seiten darauf verkleinert.</translation>
     </message>
     <message>
-      <source>No print server answers. Start the printing service (CUPS) and print again.</source>
-      <translation>Kein Druckserver antwortet. Starten Sie den Druckdienst (CUPS) und drucken Sie erneut.</translation>
+        <source>The sheets are no common paper size; to print on A4 or Letter, choose it, which fits the pages onto it.</source>
+        <translation>Die Bogen haben kein übliches Papierformat; um auf A4 oder Letter zu drucken, wählen Sie es, dann werden die Seiten darauf eingepasst.</translation>
     </message>
     <message>
-      <source>The printer “%1” refused the job: %2</source>
-      <translation>Der Drucker „%1“ hat den Auftrag abgelehnt: %2</translation>
+        <source>Print on both sides, flipping on the short edge, at actual size (no fit to page).</source>
+        <translation>Beidseitig drucken, an der kurzen Kante wenden, in Originalgröße (nicht an die Seite anpassen).</translation>
     </message>
     <message>
-      <source>Both sides, flipped on the short edge, on %1, at actual size.</source>
-      <translation>Beidseitig, an der kurzen Kante gewendet, auf %1, in Originalgröße.</translation>
+        <source>Print on both sides, flipping on the long edge, at actual size (no fit to page).</source>
+        <translation>Beidseitig drucken, an der langen Kante wenden, in Originalgröße (nicht an die Seite anpassen).</translation>
     </message>
     <message>
-      <source>Both sides, flipped on the long edge, on %1, at actual size.</source>
-      <translation>Beidseitig, an der langen Kante gewendet, auf %1, in Originalgröße.</translation>
+        <source>Print one side at a time, at actual size (no fit to page), a block at a time: its fronts, then, with the printed stack put back as the test sheet showed, its backs.</source>
+        <translation>Von Hand drucken, in Originalgröße (nicht an die Seite anpassen), Lage für Lage: erst alle Vorderseiten, dann, mit dem bedruckten Stapel so zurückgelegt, wie es der Testbogen zeigte, die Rückseiten.</translation>
     </message>
     <message>
-      <source>By hand, on %1, at actual size: each block's fronts, then, once you have put the printed stack back, its backs. Lagomat Sheets asks before each run.</source>
-      <translation>Von Hand, auf %1, in Originalgröße: je Lage erst alle Vorderseiten, dann, wenn Sie den bedruckten Stapel zurückgelegt haben, die Rückseiten. Lagomat Sheets fragt vor jedem Durchgang.</translation>
+        <source>The backs come outermost first, for a stack put back turned over.</source>
+        <translation>Die Rückseiten kommen vom äußersten Bogen an, für einen Stapel, der gewendet zurückgelegt wird.</translation>
     </message>
     <message>
-      <source>FRONT</source>
-      <translation>VORDERSEITE</translation>
+        <source>The backs come innermost first, for a stack put back as it lay, not turned over.</source>
+        <translation>Die Rückseiten kommen vom innersten Bogen an, für einen Stapel, der so zurückgelegt wird, wie er lag, ohne ihn zu wenden.</translation>
     </message>
     <message>
-      <source>BACK</source>
-      <translation>RÜCKSEITE</translation>
+        <source>Fold each sheet in the middle, its front outside, and nest a block&apos;s sheets, the first outside.</source>
+        <translation>Jeden Bogen in der Mitte falzen, die Vorderseite außen, und die Bogen einer Lage ineinanderstecken, den ersten außen.</translation>
     </message>
     <message>
-      <source>Duplex test sheet of Lagomat Sheets. Print it as the sheets will be printed, at actual size: File, Print Test Sheet sends it set right.</source>
-      <translation>Testbogen für den beidseitigen Druck von Lagomat Sheets. Drucken Sie ihn so, wie die Bogen gedruckt werden, in Originalgröße: Datei, Testbogen drucken schickt ihn richtig eingestellt.</translation>
+        <source>Fold each block as one stack, fronts up, its first sheet on top: the top half back behind the bottom half (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head fold open.</source>
+        <translation>Jede Lage als einen Stapel falzen, Vorderseiten oben, den ersten Bogen obenauf: die obere Hälfte nach hinten hinter die untere (der Kopffalz), dann die rechte Hälfte nach hinten hinter die linke (der Rückenfalz). Umdrehen, Seite 1 oben, und den Kopffalz aufschneiden.</translation>
     </message>
     <message>
-      <source>On a printer that prints both sides: print both pages on both sides, then turn the sheet over like the page of a book, about its left or right edge, and read the back: the words that stand upright say what to choose.</source>
-      <translation>Auf einem Drucker, der beidseitig druckt: beide Seiten beidseitig drucken, dann den Bogen wie eine Buchseite über seine linke oder rechte Kante wenden und die Rückseite lesen: Was aufrecht steht, sagt, was zu wählen ist.</translation>
+        <source>Fold each block as one stack, fronts up, its first sheet on top: the right half back behind the left (the fore-edge fold), the top half back behind the bottom (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head and fore-edge folds open.</source>
+        <translation>Jede Lage als einen Stapel falzen, Vorderseiten oben, den ersten Bogen obenauf: die rechte Hälfte nach hinten hinter die linke (der Falz am Vorderschnitt), die obere Hälfte nach hinten hinter die untere (der Kopffalz), dann die rechte Hälfte nach hinten hinter die linke (der Rückenfalz). Umdrehen, Seite 1 oben, und Kopf- und Vorderschnittfalz aufschneiden.</translation>
     </message>
     <message>
-      <source>By hand: print page 1 only. If this side lay face up in the output tray, the printer delivers face up, else face down. Put the sheet back into the paper tray as it lay, not turned over, the same edge first, and print page 2. If page 2 came out on this side too, read its upright words here.</source>
-      <translation>Von Hand: nur Seite 1 drucken. Lag diese Seite im Ausgabefach oben, gibt der Drucker die Bogen mit der bedruckten Seite nach oben aus, sonst nach unten. Den Bogen so, wie er lag, ohne ihn zu wenden, mit derselben Kante voran ins Papierfach zurücklegen und Seite 2 drucken. Kam Seite 2 auch auf diese Seite, hier lesen, was aufrecht steht.</translation>
+        <source>Use long-grain paper: the grain runs along the sheet&apos;s long edge, parallel to the spine.</source>
+        <translation>Papier in Schmalbahn verwenden: Die Laufrichtung folgt der langen Kante des Bogens, parallel zum Rücken.</translation>
     </message>
     <message>
-      <source>Printed on both sides: the printer flips on the short edge. Choose Duplex: Both sides, flip on the short edge.</source>
-      <translation>Beidseitig gedruckt: Der Drucker wendet an der kurzen Kante. Wählen Sie Beidseitig: an der kurzen Kante wenden.</translation>
+        <source>Use short-grain paper: the grain runs along the sheet&apos;s short edge, parallel to the spine.</source>
+        <translation>Papier in Breitbahn verwenden: Die Laufrichtung folgt der kurzen Kante des Bogens, parallel zum Rücken.</translation>
     </message>
     <message>
-      <source>By hand, on the other side: put printed stacks back as they lay, not turned over. Choose Duplex: By hand, without Backs outermost first.</source>
-      <translation>Von Hand, auf der anderen Seite: bedruckte Stapel so zurücklegen, wie sie lagen, ohne sie zu wenden. Wählen Sie Beidseitig: Von Hand, ohne Rückseiten vom äußersten Bogen an.</translation>
+        <source>At their own size, some pages have no room to move by the creep; they were made smaller instead, so their size changes from sheet to sheet.</source>
+        <translation>In Originalgröße haben einige Seiten keinen Platz für den Verdrängungsausgleich; sie wurden stattdessen verkleinert, ihre Größe wechselt also von Bogen zu Bogen.</translation>
     </message>
     <message>
-      <source>By hand, on the side of FRONT: put printed stacks back turned over and choose Backs outermost first; print this sheet that way once more to see the back stand upright.</source>
-      <translation>Von Hand, auf der Seite mit VORDERSEITE: bedruckte Stapel gewendet zurücklegen und Rückseiten vom äußersten Bogen an wählen; diesen Bogen so noch einmal drucken, um die Rückseite aufrecht zu sehen.</translation>
+        <source>Some pages print at %1% of their size; larger paper or a smaller gutter leaves them more room.</source>
+        <translation>Einige Seiten werden mit %1 % ihrer Größe gedruckt; größeres Papier oder ein kleinerer Bundsteg lässt ihnen mehr Platz.</translation>
     </message>
     <message>
-      <source>Printed on both sides: the printer flips on the long edge. Choose Duplex: Both sides, flip on the long edge.</source>
-      <translation>Beidseitig gedruckt: Der Drucker wendet an der langen Kante. Wählen Sie Beidseitig: an der langen Kante wenden.</translation>
+        <source>The collation marks of %1 blocks do not fit down the spine, so their staircase starts again at the head after every %2 blocks.</source>
+        <translation>Die Flattermarken von %1 Lagen passen nicht untereinander auf den Rücken; ihre Treppe beginnt nach je %2 Lagen wieder am Kopf.</translation>
     </message>
     <message>
-      <source>By hand, on the other side: put printed stacks back as they lay, not turned over, but end for end, the other edge first. Choose Duplex: By hand, without Backs outermost first.</source>
-      <translation>Von Hand, auf der anderen Seite: bedruckte Stapel so zurücklegen, wie sie lagen, ohne sie zu wenden, aber um 180 Grad gedreht, die andere Kante voran. Wählen Sie Beidseitig: Von Hand, ohne Rückseiten vom äußersten Bogen an.</translation>
+        <source>Block %1 · sheet %2 · %3</source>
+        <translation>Lage %1 · Bogen %2 · %3</translation>
     </message>
-  </context>
-  <context>
+    <message>
+        <source>back</source>
+        <translation>Rückseite</translation>
+    </message>
+    <message>
+        <source>front</source>
+        <translation>Vorderseite</translation>
+    </message>
+    <message>
+        <source>turned over</source>
+        <translation>gewendet</translation>
+    </message>
+    <message>
+        <source>as it lay, without turning it over</source>
+        <translation>so, wie er lag, ohne ihn zu wenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Put the %n printed sheet(s) of block %1 back into the printer %2, then print its backs.</source>
+        <translation>
+            <numerusform>Den %n bedruckten Bogen von Lage %1 %2 in den Drucker zurücklegen, dann die Rückseiten drucken.</numerusform>
+            <numerusform>Die %n bedruckten Bogen von Lage %1 %2 in den Drucker zurücklegen, dann die Rückseiten drucken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No default printer is set up. Choose a printer, or set one up in the system&apos;s printer settings.</source>
+        <translation>Es ist kein Standarddrucker eingerichtet. Wählen Sie einen Drucker oder richten Sie einen in den Druckereinstellungen des Systems ein.</translation>
+    </message>
+    <message>
+        <source>There is no printer “%1” any more. Choose another.</source>
+        <translation>Den Drucker „%1“ gibt es nicht mehr. Wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>The printer “%1” accepts no jobs now. Let it accept jobs in the system&apos;s printer settings, or choose another.</source>
+        <translation>Der Drucker „%1“ nimmt gerade keine Aufträge an. Lassen Sie ihn in den Druckereinstellungen des Systems Aufträge annehmen oder wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>The printer “%1” is stopped. Start it in the system&apos;s printer settings, or choose another.</source>
+        <translation>Der Drucker „%1“ ist angehalten. Starten Sie ihn in den Druckereinstellungen des Systems oder wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>No print server answers. Start the printing service (CUPS) and print again.</source>
+        <translation>Kein Druckserver antwortet. Starten Sie den Druckdienst (CUPS) und drucken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The printer “%1” refused the job: %2</source>
+        <translation>Der Drucker „%1“ hat den Auftrag abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Both sides, flipped on the short edge, on %1, at actual size.</source>
+        <translation>Beidseitig, an der kurzen Kante gewendet, auf %1, in Originalgröße.</translation>
+    </message>
+    <message>
+        <source>Both sides, flipped on the long edge, on %1, at actual size.</source>
+        <translation>Beidseitig, an der langen Kante gewendet, auf %1, in Originalgröße.</translation>
+    </message>
+    <message>
+        <source>By hand, on %1, at actual size: each block&apos;s fronts, then, once you have put the printed stack back, its backs. Lagomat Sheets asks before each run.</source>
+        <translation>Von Hand, auf %1, in Originalgröße: je Lage erst alle Vorderseiten, dann, wenn Sie den bedruckten Stapel zurückgelegt haben, die Rückseiten. Lagomat Sheets fragt vor jedem Durchgang.</translation>
+    </message>
+    <message>
+        <source>FRONT</source>
+        <translation>VORDERSEITE</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>RÜCKSEITE</translation>
+    </message>
+    <message>
+        <source>Duplex test sheet of Lagomat Sheets. Print it as the sheets will be printed, at actual size: File, Print Test Sheet sends it set right.</source>
+        <translation>Testbogen für den beidseitigen Druck von Lagomat Sheets. Drucken Sie ihn so, wie die Bogen gedruckt werden, in Originalgröße: Datei, Testbogen drucken schickt ihn richtig eingestellt.</translation>
+    </message>
+    <message>
+        <source>On a printer that prints both sides: print both pages on both sides, then turn the sheet over like the page of a book, about its left or right edge, and read the back: the words that stand upright say what to choose.</source>
+        <translation>Auf einem Drucker, der beidseitig druckt: beide Seiten beidseitig drucken, dann den Bogen wie eine Buchseite über seine linke oder rechte Kante wenden und die Rückseite lesen: Was aufrecht steht, sagt, was zu wählen ist.</translation>
+    </message>
+    <message>
+        <source>By hand: print page 1 only. If this side lay face up in the output tray, the printer delivers face up, else face down. Put the sheet back into the paper tray as it lay, not turned over, the same edge first, and print page 2. If page 2 came out on this side too, read its upright words here.</source>
+        <translation>Von Hand: nur Seite 1 drucken. Lag diese Seite im Ausgabefach oben, gibt der Drucker die Bogen mit der bedruckten Seite nach oben aus, sonst nach unten. Den Bogen so, wie er lag, ohne ihn zu wenden, mit derselben Kante voran ins Papierfach zurücklegen und Seite 2 drucken. Kam Seite 2 auch auf diese Seite, hier lesen, was aufrecht steht.</translation>
+    </message>
+    <message>
+        <source>Printed on both sides: the printer flips on the short edge. Choose Duplex: Both sides, flip on the short edge.</source>
+        <translation>Beidseitig gedruckt: Der Drucker wendet an der kurzen Kante. Wählen Sie Beidseitig: an der kurzen Kante wenden.</translation>
+    </message>
+    <message>
+        <source>By hand, on the other side: put printed stacks back as they lay, not turned over. Choose Duplex: By hand, without Backs outermost first.</source>
+        <translation>Von Hand, auf der anderen Seite: bedruckte Stapel so zurücklegen, wie sie lagen, ohne sie zu wenden. Wählen Sie Beidseitig: Von Hand, ohne Rückseiten vom äußersten Bogen an.</translation>
+    </message>
+    <message>
+        <source>By hand, on the side of FRONT: put printed stacks back turned over and choose Backs outermost first; print this sheet that way once more to see the back stand upright.</source>
+        <translation>Von Hand, auf der Seite mit VORDERSEITE: bedruckte Stapel gewendet zurücklegen und Rückseiten vom äußersten Bogen an wählen; diesen Bogen so noch einmal drucken, um die Rückseite aufrecht zu sehen.</translation>
+    </message>
+    <message>
+        <source>Printed on both sides: the printer flips on the long edge. Choose Duplex: Both sides, flip on the long edge.</source>
+        <translation>Beidseitig gedruckt: Der Drucker wendet an der langen Kante. Wählen Sie Beidseitig: an der langen Kante wenden.</translation>
+    </message>
+    <message>
+        <source>By hand, on the other side: put printed stacks back as they lay, not turned over, but end for end, the other edge first. Choose Duplex: By hand, without Backs outermost first.</source>
+        <translation>Von Hand, auf der anderen Seite: bedruckte Stapel so zurücklegen, wie sie lagen, ohne sie zu wenden, aber um 180 Grad gedreht, die andere Kante voran. Wählen Sie Beidseitig: Von Hand, ohne Rückseiten vom äußersten Bogen an.</translation>
+    </message>
+    <message>
+        <source>The saved setting “%1” could not be used; it is back to its default.</source>
+        <translation>Die gespeicherte Einstellung „%1“ ließ sich nicht verwenden; sie steht wieder auf ihrem Standardwert.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, about %2</source>
+        <translation>%1, etwa %2</translation>
+    </message>
+    <message>
+        <source>These settings do not go together.</source>
+        <translation>Diese Einstellungen passen nicht zusammen.</translation>
+    </message>
+    <message>
+        <source>Block %1 of %2: its fronts are printing. Once they are out: %3</source>
+        <translation>Lage %1 von %2: Ihre Vorderseiten werden gedruckt. Wenn sie heraus sind: %3</translation>
+    </message>
+    <message>
+        <source>Continue sends the backs.</source>
+        <translation>Weiter schickt die Rückseiten.</translation>
+    </message>
+    <message>
+        <source>Block %1 of %2: its backs are printing. Once the block is out, take it away; Continue sends the fronts of block %3.</source>
+        <translation>Lage %1 von %2: Ihre Rückseiten werden gedruckt. Wenn die Lage heraus ist, nehmen Sie sie weg; Weiter schickt die Vorderseiten von Lage %3.</translation>
+    </message>
+    <message>
+        <source>Page 1 is printing. Once it is out, put the sheet back into the paper tray as it lay, not turned over, the same edge first; Continue prints page 2.</source>
+        <translation>Seite 1 wird gedruckt. Wenn sie heraus ist, den Bogen so, wie er lag, ohne ihn zu wenden, mit derselben Kante voran ins Papierfach zurücklegen; Weiter druckt Seite 2.</translation>
+    </message>
+    <message>
+        <source>block %1 of %2 fronts</source>
+        <translation>Lage %1 von %2, Vorderseiten</translation>
+    </message>
+    <message>
+        <source>block %1 of %2 backs</source>
+        <translation>Lage %1 von %2, Rückseiten</translation>
+    </message>
+    <message>
+        <source>duplex test sheet</source>
+        <translation>Testbogen</translation>
+    </message>
+</context>
+<context>
     <name>sheets::MessageBar</name>
     <message>
-      <source>Close the message</source>
-      <translation>Meldung schließen</translation>
+        <source>Close the message</source>
+        <translation>Meldung schließen</translation>
     </message>
     <message>
-      <source>Message</source>
-      <translation>Meldung</translation>
+        <source>Message</source>
+        <translation>Meldung</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>sheets::PrintDialog</name>
     <message>
-      <source>Print</source>
-      <translation>Drucken</translation>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
     <message>
-      <source>The printers the print server offers.</source>
-      <translation>Die Drucker, die der Druckserver anbietet.</translation>
+        <source>The printers the print server offers.</source>
+        <translation>Die Drucker, die der Druckserver anbietet.</translation>
     </message>
     <message>
-      <source>P&amp;rinter:</source>
-      <translation>D&amp;rucker:</translation>
+        <source>P&amp;rinter:</source>
+        <translation>D&amp;rucker:</translation>
     </message>
     <message>
-      <source>By hand, each copy is a run of its own: the stack of one copy goes back for its backs.</source>
-      <translation>Von Hand ist jedes Exemplar ein eigener Durchgang: Der Stapel eines Exemplars kommt für seine Rückseiten zurück.</translation>
+        <source>By hand, each copy is a run of its own: the stack of one copy goes back for its backs.</source>
+        <translation>Von Hand ist jedes Exemplar ein eigener Durchgang: Der Stapel eines Exemplars kommt für seine Rückseiten zurück.</translation>
     </message>
     <message>
-      <source>Each copy comes out whole, its sheets in order.</source>
-      <translation>Jedes Exemplar kommt vollständig, seine Bogen in der richtigen Folge.</translation>
+        <source>Each copy comes out whole, its sheets in order.</source>
+        <translation>Jedes Exemplar kommt vollständig, seine Bogen in der richtigen Folge.</translation>
     </message>
     <message>
-      <source>&amp;Copies:</source>
-      <translation>&amp;Exemplare:</translation>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Exemplare:</translation>
     </message>
     <message>
-      <source>How:</source>
-      <translation>Wie:</translation>
+        <source>How:</source>
+        <translation>Wie:</translation>
     </message>
     <message>
-      <source>&amp;Print</source>
-      <translation>&amp;Drucken</translation>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
-      <source>%1 (default)</source>
-      <translation>%1 (Standard)</translation>
+        <source>%1 (default)</source>
+        <translation>%1 (Standard)</translation>
     </message>
     <message>
-      <source>No printer is set up. Add one in the system's printer settings.</source>
-      <translation>Es ist kein Drucker eingerichtet. Fügen Sie einen in den Druckereinstellungen des Systems hinzu.</translation>
+        <source>No printer is set up. Add one in the system&apos;s printer settings.</source>
+        <translation>Es ist kein Drucker eingerichtet. Fügen Sie einen in den Druckereinstellungen des Systems hinzu.</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>sheets::SettingsPanel</name>
     <message>
-      <source>&amp;Blocks</source>
-      <translation>&amp;Lagen</translation>
+        <source>&amp;Blocks</source>
+        <translation>&amp;Lagen</translation>
     </message>
     <message>
-      <source>Paper and &amp;printer</source>
-      <translation>Papier und &amp;Drucker</translation>
+        <source>Paper and &amp;printer</source>
+        <translation>Papier und &amp;Drucker</translation>
     </message>
     <message>
-      <source>Pa&amp;ges</source>
-      <translation>&amp;Seiten</translation>
+        <source>Pa&amp;ges</source>
+        <translation>&amp;Seiten</translation>
     </message>
     <message>
-      <source>Binder's &amp;marks</source>
-      <translation>&amp;Marken für den Buchbinder</translation>
+        <source>Binder&apos;s &amp;marks</source>
+        <translation>&amp;Marken für den Buchbinder</translation>
     </message>
     <message>
-      <source>Folio: folded once, 4 pages a sheet</source>
-      <translation>Folio: einmal gefalzt, 4 Seiten je Bogen</translation>
+        <source>Folio: folded once, 4 pages a sheet</source>
+        <translation>Folio: einmal gefalzt, 4 Seiten je Bogen</translation>
     </message>
     <message>
-      <source>Quarto: folded twice, 8 pages a sheet</source>
-      <translation>Quart: zweimal gefalzt, 8 Seiten je Bogen</translation>
+        <source>Quarto: folded twice, 8 pages a sheet</source>
+        <translation>Quart: zweimal gefalzt, 8 Seiten je Bogen</translation>
     </message>
     <message>
-      <source>Octavo: folded three times, 16 pages a sheet</source>
-      <translation>Oktav: dreimal gefalzt, 16 Seiten je Bogen</translation>
+        <source>Octavo: folded three times, 16 pages a sheet</source>
+        <translation>Oktav: dreimal gefalzt, 16 Seiten je Bogen</translation>
     </message>
     <message>
-      <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack and their head and fore-edge folds cut open.</source>
-      <translation>Wie oft jeder Bogen gefalzt wird. Lagen in Quart und Oktav werden als ein Stapel gefalzt und ihre Falze an Kopf und Vorderschnitt aufgeschnitten.</translation>
+        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack and their head and fore-edge folds cut open.</source>
+        <translation>Wie oft jeder Bogen gefalzt wird. Lagen in Quart und Oktav werden als ein Stapel gefalzt und ihre Falze an Kopf und Vorderschnitt aufgeschnitten.</translation>
     </message>
     <message>
-      <source>&amp;Fold:</source>
-      <translation>&amp;Falzung:</translation>
+        <source>&amp;Fold:</source>
+        <translation>&amp;Falzung:</translation>
     </message>
     <message>
-      <source> sheets</source>
-      <translation> Bogen</translation>
+        <source> sheets</source>
+        <translation> Bogen</translation>
     </message>
     <message>
-      <source>The fewest sheets a block (signature) may have. Within the range, the size is chosen that leaves the fewest blank pages.</source>
-      <translation>Die wenigsten Bogen, die eine Lage haben darf. Innerhalb des Bereichs wird die Größe gewählt, die die wenigsten leeren Seiten lässt.</translation>
+        <source>The fewest sheets a block (signature) may have. Within the range, the size is chosen that leaves the fewest blank pages.</source>
+        <translation>Die wenigsten Bogen, die eine Lage haben darf. Innerhalb des Bereichs wird die Größe gewählt, die die wenigsten leeren Seiten lässt.</translation>
     </message>
     <message>
-      <source>The most sheets a block may have. Four to eight fold and sew cleanly; thick paper wants fewer.</source>
-      <translation>Die meisten Bogen, die eine Lage haben darf. Vier bis acht lassen sich sauber falzen und heften; dickes Papier verlangt weniger.</translation>
+        <source>The most sheets a block may have. Four to eight fold and sew cleanly; thick paper wants fewer.</source>
+        <translation>Die meisten Bogen, die eine Lage haben darf. Vier bis acht lassen sich sauber falzen und heften; dickes Papier verlangt weniger.</translation>
     </message>
     <message>
-      <source>F&amp;ewest a block:</source>
-      <translation>&amp;Wenigstens je Lage:</translation>
+        <source>F&amp;ewest a block:</source>
+        <translation>&amp;Wenigstens je Lage:</translation>
     </message>
     <message>
-      <source>M&amp;ost a block:</source>
-      <translation>Hö&amp;chstens je Lage:</translation>
+        <source>M&amp;ost a block:</source>
+        <translation>Hö&amp;chstens je Lage:</translation>
     </message>
     <message>
-      <source>One fi&amp;xed size</source>
-      <translation>Eine &amp;feste Größe</translation>
+        <source>One fi&amp;xed size</source>
+        <translation>Eine &amp;feste Größe</translation>
     </message>
     <message>
-      <source>Every block as large as the fewest; only the last one may be smaller.</source>
-      <translation>Jede Lage so groß wie die wenigsten; nur die letzte darf kleiner sein.</translation>
+        <source>Every block as large as the fewest; only the last one may be smaller.</source>
+        <translation>Jede Lage so groß wie die wenigsten; nur die letzte darf kleiner sein.</translation>
     </message>
     <message>
-      <source>none</source>
-      <translation>keine</translation>
+        <source>none</source>
+        <translation>keine</translation>
     </message>
     <message>
-      <source> at each end</source>
-      <translation> an jedem Ende</translation>
+        <source> at each end</source>
+        <translation> an jedem Ende</translation>
     </message>
     <message>
-      <source>Blank leaves (flyleaves) before the first page and after the last, two blank pages each.</source>
-      <translation>Leere Blätter (Vorsatzblätter) vor der ersten und nach der letzten Seite, je zwei leere Seiten.</translation>
+        <source>Blank leaves (flyleaves) before the first page and after the last, two blank pages each.</source>
+        <translation>Leere Blätter (Vorsatzblätter) vor der ersten und nach der letzten Seite, je zwei leere Seiten.</translation>
     </message>
     <message>
-      <source>F&amp;lyleaves:</source>
-      <translation>&amp;Vorsatzblätter:</translation>
+        <source>F&amp;lyleaves:</source>
+        <translation>&amp;Vorsatzblätter:</translation>
     </message>
     <message>
-      <source>Automatic: two pages side by side</source>
-      <translation>Automatisch: zwei Seiten nebeneinander</translation>
+        <source>Automatic: two pages side by side</source>
+        <translation>Automatisch: zwei Seiten nebeneinander</translation>
     </message>
     <message>
-      <source>A3</source>
-      <translation>A3</translation>
+        <source>A3</source>
+        <translation>A3</translation>
     </message>
     <message>
-      <source>A4</source>
-      <translation>A4</translation>
+        <source>A4</source>
+        <translation>A4</translation>
     </message>
     <message>
-      <source>A5</source>
-      <translation>A5</translation>
+        <source>A5</source>
+        <translation>A5</translation>
     </message>
     <message>
-      <source>Letter</source>
-      <translation>Letter</translation>
+        <source>Letter</source>
+        <translation>Letter</translation>
     </message>
     <message>
-      <source>Legal</source>
-      <translation>Legal</translation>
+        <source>Legal</source>
+        <translation>Legal</translation>
     </message>
     <message>
-      <source>Tabloid</source>
-      <translation>Tabloid</translation>
+        <source>Tabloid</source>
+        <translation>Tabloid</translation>
     </message>
     <message>
-      <source>Custom size</source>
-      <translation>Eigene Größe</translation>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
     </message>
     <message>
-      <source>The paper the sheets are printed on, always landscape. The pages are fitted onto it.</source>
-      <translation>Das Papier, auf das die Bogen gedruckt werden, immer quer. Die Seiten werden darauf eingepasst.</translation>
+        <source>The paper the sheets are printed on, always landscape. The pages are fitted onto it.</source>
+        <translation>Das Papier, auf das die Bogen gedruckt werden, immer quer. Die Seiten werden darauf eingepasst.</translation>
     </message>
     <message>
-      <source>P&amp;aper:</source>
-      <translation>P&amp;apier:</translation>
+        <source>P&amp;aper:</source>
+        <translation>P&amp;apier:</translation>
     </message>
     <message>
-      <source>Paper width</source>
-      <translation>Papierbreite</translation>
+        <source>Paper width</source>
+        <translation>Papierbreite</translation>
     </message>
     <message>
-      <source>Paper height</source>
-      <translation>Papierhöhe</translation>
+        <source>Paper height</source>
+        <translation>Papierhöhe</translation>
     </message>
     <message>
-      <source>Unit of the paper size</source>
-      <translation>Einheit der Papiergröße</translation>
+        <source>Unit of the paper size</source>
+        <translation>Einheit der Papiergröße</translation>
     </message>
     <message>
-      <source>The sheet's width as it lies on the table, landscape.</source>
-      <translation>Die Breite des Bogens, wie er quer auf dem Tisch liegt.</translation>
+        <source>The sheet&apos;s width as it lies on the table, landscape.</source>
+        <translation>Die Breite des Bogens, wie er quer auf dem Tisch liegt.</translation>
     </message>
     <message>
-      <source>The sheet's height.</source>
-      <translation>Die Höhe des Bogens.</translation>
+        <source>The sheet&apos;s height.</source>
+        <translation>Die Höhe des Bogens.</translation>
     </message>
     <message>
-      <source>Si&amp;ze:</source>
-      <translation>&amp;Größe:</translation>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Größe:</translation>
     </message>
     <message>
-      <source>Both sides, flip on the short edge</source>
-      <translation>Beidseitig, an der kurzen Kante wenden</translation>
+        <source>Both sides, flip on the short edge</source>
+        <translation>Beidseitig, an der kurzen Kante wenden</translation>
     </message>
     <message>
-      <source>Both sides, flip on the long edge</source>
-      <translation>Beidseitig, an der langen Kante wenden</translation>
+        <source>Both sides, flip on the long edge</source>
+        <translation>Beidseitig, an der langen Kante wenden</translation>
     </message>
     <message>
-      <source>By hand: the fronts, then the backs</source>
-      <translation>Von Hand: erst alle Vorderseiten, dann die Rückseiten</translation>
+        <source>By hand: the fronts, then the backs</source>
+        <translation>Von Hand: erst alle Vorderseiten, dann die Rückseiten</translation>
     </message>
     <message>
-      <source>How the printer prints the backs. Without two-sided printing, print by hand: each block's fronts, then the stack put back for its backs.</source>
-      <translation>Wie der Drucker die Rückseiten druckt. Ohne beidseitigen Druck von Hand: je Lage erst alle Vorderseiten, dann den Stapel zurücklegen für die Rückseiten.</translation>
+        <source>How the printer prints the backs. Without two-sided printing, print by hand: each block&apos;s fronts, then the stack put back for its backs.</source>
+        <translation>Wie der Drucker die Rückseiten druckt. Ohne beidseitigen Druck von Hand: je Lage erst alle Vorderseiten, dann den Stapel zurücklegen für die Rückseiten.</translation>
     </message>
     <message>
-      <source>&amp;Duplex:</source>
-      <translation>&amp;Beidseitig:</translation>
+        <source>&amp;Duplex:</source>
+        <translation>&amp;Beidseitig:</translation>
     </message>
     <message>
-      <source>&amp;Backs outermost first</source>
-      <translation>Rückseiten vom ä&amp;ußersten Bogen an</translation>
+        <source>&amp;Backs outermost first</source>
+        <translation>Rückseiten vom ä&amp;ußersten Bogen an</translation>
     </message>
     <message>
-      <source>For a printed stack that goes back into the printer turned over; a stack put back as it lay needs the backs innermost first. The test sheet shows which.</source>
-      <translation>Für einen bedruckten Stapel, der gewendet in den Drucker zurückkommt; ein Stapel, der so zurückgelegt wird, wie er lag, braucht die Rückseiten vom innersten Bogen an. Der Testbogen zeigt, welches gilt.</translation>
+        <source>For a printed stack that goes back into the printer turned over; a stack put back as it lay needs the backs innermost first. The test sheet shows which.</source>
+        <translation>Für einen bedruckten Stapel, der gewendet in den Drucker zurückkommt; ein Stapel, der so zurückgelegt wird, wie er lag, braucht die Rückseiten vom innersten Bogen an. Der Testbogen zeigt, welches gilt.</translation>
     </message>
     <message>
-      <source>The white the printer leaves at each edge of the paper. Every mark stays inside it.</source>
-      <translation>Der weiße Rand, den der Drucker an jeder Papierkante lässt. Alle Marken bleiben innerhalb.</translation>
+        <source>The white the printer leaves at each edge of the paper. Every mark stays inside it.</source>
+        <translation>Der weiße Rand, den der Drucker an jeder Papierkante lässt. Alle Marken bleiben innerhalb.</translation>
     </message>
     <message>
-      <source>Printer &amp;margin:</source>
-      <translation>D&amp;ruckerrand:</translation>
+        <source>Printer &amp;margin:</source>
+        <translation>D&amp;ruckerrand:</translation>
     </message>
     <message>
-      <source>One &amp;file per block</source>
-      <translation>Eine Datei &amp;je Lage</translation>
+        <source>One &amp;file per block</source>
+        <translation>Eine Datei &amp;je Lage</translation>
     </message>
     <message>
-      <source>Saves each block as a numbered file of its own, to print one at a time.</source>
-      <translation>Speichert jede Lage als eigene, nummerierte Datei, um sie einzeln zu drucken.</translation>
+        <source>Saves each block as a numbered file of its own, to print one at a time.</source>
+        <translation>Speichert jede Lage als eigene, nummerierte Datei, um sie einzeln zu drucken.</translation>
     </message>
     <message>
-      <source>Fitted to its place</source>
-      <translation>In ihren Platz eingepasst</translation>
+        <source>Fitted to its place</source>
+        <translation>In ihren Platz eingepasst</translation>
     </message>
     <message>
-      <source>At its own size</source>
-      <translation>In Originalgröße</translation>
+        <source>At its own size</source>
+        <translation>In Originalgröße</translation>
     </message>
     <message>
-      <source>Fitted, each page is enlarged or reduced to fill its place on the sheet; at its own size, it is only reduced where it is too large.</source>
-      <translation>Eingepasst wird jede Seite vergrößert oder verkleinert, bis sie ihren Platz auf dem Bogen füllt; in Originalgröße wird sie nur verkleinert, wo sie zu groß ist.</translation>
+        <source>Fitted, each page is enlarged or reduced to fill its place on the sheet; at its own size, it is only reduced where it is too large.</source>
+        <translation>Eingepasst wird jede Seite vergrößert oder verkleinert, bis sie ihren Platz auf dem Bogen füllt; in Originalgröße wird sie nur verkleinert, wo sie zu groß ist.</translation>
     </message>
     <message>
-      <source>&amp;Scale:</source>
-      <translation>&amp;Skalierung:</translation>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Skalierung:</translation>
     </message>
     <message>
-      <source>Centred in its place</source>
-      <translation>Mittig in ihrem Platz</translation>
+        <source>Centred in its place</source>
+        <translation>Mittig in ihrem Platz</translation>
     </message>
     <message>
-      <source>Against the fold</source>
-      <translation>Am Falz</translation>
+        <source>Against the fold</source>
+        <translation>Am Falz</translation>
     </message>
     <message>
-      <source>Where a page smaller than its place sits. Against the fold, the margin goes to the fore-edge, where the block is trimmed.</source>
-      <translation>Wo eine Seite sitzt, die kleiner als ihr Platz ist. Am Falz geht der Rand zum Vorderschnitt, wo der Buchblock beschnitten wird.</translation>
+        <source>Where a page smaller than its place sits. Against the fold, the margin goes to the fore-edge, where the block is trimmed.</source>
+        <translation>Wo eine Seite sitzt, die kleiner als ihr Platz ist. Am Falz geht der Rand zum Vorderschnitt, wo der Buchblock beschnitten wird.</translation>
     </message>
     <message>
-      <source>&amp;Alignment:</source>
-      <translation>&amp;Ausrichtung:</translation>
+        <source>&amp;Alignment:</source>
+        <translation>&amp;Ausrichtung:</translation>
     </message>
     <message>
-      <source>Space kept free on each side of the fold, for the sewing and the spine.</source>
-      <translation>Freier Raum auf jeder Seite des Falzes, für Heftung und Rücken.</translation>
+        <source>Space kept free on each side of the fold, for the sewing and the spine.</source>
+        <translation>Freier Raum auf jeder Seite des Falzes, für Heftung und Rücken.</translation>
     </message>
     <message>
-      <source>&amp;Gutter:</source>
-      <translation>Bundst&amp;eg:</translation>
+        <source>&amp;Gutter:</source>
+        <translation>Bundst&amp;eg:</translation>
     </message>
     <message>
-      <source>None</source>
-      <translation>Keiner</translation>
+        <source>None</source>
+        <translation>Keiner</translation>
     </message>
     <message>
-      <source>Innermost sheet moves by</source>
-      <translation>Innerster Bogen rückt um</translation>
+        <source>Innermost sheet moves by</source>
+        <translation>Innerster Bogen rückt um</translation>
     </message>
     <message>
-      <source>From the paper's thickness</source>
-      <translation>Aus der Papierdicke</translation>
+        <source>From the paper&apos;s thickness</source>
+        <translation>Aus der Papierdicke</translation>
     </message>
     <message>
-      <source>Creep: the inner sheets of a folded block stand out at the fore-edge, so their pages move towards the fold.</source>
-      <translation>Verdrängung: Die inneren Bogen einer gefalzten Lage stehen am Vorderschnitt vor, deshalb rücken ihre Seiten zum Falz hin.</translation>
+        <source>Creep: the inner sheets of a folded block stand out at the fore-edge, so their pages move towards the fold.</source>
+        <translation>Verdrängung: Die inneren Bogen einer gefalzten Lage stehen am Vorderschnitt vor, deshalb rücken ihre Seiten zum Falz hin.</translation>
     </message>
     <message>
-      <source>Creep amount</source>
-      <translation>Betrag des Verdrängungsausgleichs</translation>
+        <source>Creep amount</source>
+        <translation>Betrag des Verdrängungsausgleichs</translation>
     </message>
     <message>
-      <source>&amp;Creep:</source>
-      <translation>&amp;Verdrängungsausgleich:</translation>
+        <source>&amp;Creep:</source>
+        <translation>&amp;Verdrängungsausgleich:</translation>
     </message>
     <message>
-      <source>Fold and c&amp;rop marks</source>
-      <translation>Falz- und Sc&amp;hneidmarken</translation>
+        <source>Fold and c&amp;rop marks</source>
+        <translation>Falz- und Sc&amp;hneidmarken</translation>
     </message>
     <message>
-      <source>Short lines at the ends of each fold, and at the corners of pages smaller than their place.</source>
-      <translation>Kurze Striche an den Enden jedes Falzes und an den Ecken von Seiten, die kleiner als ihr Platz sind.</translation>
+        <source>Short lines at the ends of each fold, and at the corners of pages smaller than their place.</source>
+        <translation>Kurze Striche an den Enden jedes Falzes und an den Ecken von Seiten, die kleiner als ihr Platz sind.</translation>
     </message>
     <message>
-      <source>Collation marks on the spi&amp;ne</source>
-      <translation>Flattermarken auf dem &amp;Rücken</translation>
+        <source>Collation marks on the spi&amp;ne</source>
+        <translation>Flattermarken auf dem &amp;Rücken</translation>
     </message>
     <message>
-      <source>A numbered bar on each block's spine, one step lower each block: gathered in order, they form a staircase.</source>
-      <translation>Ein nummerierter Balken auf dem Rücken jeder Lage, mit jeder Lage eine Stufe tiefer: in der richtigen Folge zusammengetragen, bilden sie eine Treppe.</translation>
+        <source>A numbered bar on each block&apos;s spine, one step lower each block: gathered in order, they form a staircase.</source>
+        <translation>Ein nummerierter Balken auf dem Rücken jeder Lage, mit jeder Lage eine Stufe tiefer: in der richtigen Folge zusammengetragen, bilden sie eine Treppe.</translation>
     </message>
     <message>
-      <source>Sewing stations marked across the fold of each block's centre spread, to pierce the holes.</source>
-      <translation>Heftstellen, quer über den Falz der mittleren Doppelseite jeder Lage markiert, um die Stichlöcher zu stechen.</translation>
+        <source>Sewing stations marked across the fold of each block&apos;s centre spread, to pierce the holes.</source>
+        <translation>Heftstellen, quer über den Falz der mittleren Doppelseite jeder Lage markiert, um die Stichlöcher zu stechen.</translation>
     </message>
     <message>
-      <source>Se&amp;wing stations:</source>
-      <translation>&amp;Heftstellen:</translation>
+        <source>Se&amp;wing stations:</source>
+        <translation>&amp;Heftstellen:</translation>
     </message>
     <message>
-      <source>The outer stations' distance from head and tail.</source>
-      <translation>Der Abstand der äußeren Heftstellen von Kopf und Fuß.</translation>
+        <source>The outer stations&apos; distance from head and tail.</source>
+        <translation>Der Abstand der äußeren Heftstellen von Kopf und Fuß.</translation>
     </message>
     <message>
-      <source>Sewing ma&amp;rgin:</source>
-      <translation>Heft&amp;abstand:</translation>
+        <source>Sewing ma&amp;rgin:</source>
+        <translation>Heft&amp;abstand:</translation>
     </message>
     <message>
-      <source>no tapes</source>
-      <translation>keine Bänder</translation>
+        <source>no tapes</source>
+        <translation>keine Bänder</translation>
     </message>
     <message>
-      <source>Sewing on tapes this wide: each station between the kettle stitches at head and tail is marked as a pair.</source>
-      <translation>Heften auf Bänder dieser Breite: Jede Heftstelle zwischen den Fitzbünden an Kopf und Fuß wird als Paar markiert.</translation>
+        <source>Sewing on tapes this wide: each station between the kettle stitches at head and tail is marked as a pair.</source>
+        <translation>Heften auf Bänder dieser Breite: Jede Heftstelle zwischen den Fitzbünden an Kopf und Fuß wird als Paar markiert.</translation>
     </message>
     <message>
-      <source>&amp;Tapes:</source>
-      <translation>Bä&amp;nder:</translation>
+        <source>&amp;Tapes:</source>
+        <translation>Bä&amp;nder:</translation>
     </message>
     <message>
-      <source>Tapes lie between the kettle stitches at head and tail, so they need three stations or more.</source>
-      <translation>Die Bänder liegen zwischen den Fitzbünden an Kopf und Fuß, deshalb brauchen sie drei Heftstellen oder mehr.</translation>
+        <source>Tapes lie between the kettle stitches at head and tail, so they need three stations or more.</source>
+        <translation>Die Bänder liegen zwischen den Fitzbünden an Kopf und Fuß, deshalb brauchen sie drei Heftstellen oder mehr.</translation>
     </message>
     <message>
-      <source>Each side of the sheet must be from %1 to %2 mm.</source>
-      <translation>Jede Seite des Bogens muss zwischen %1 und %2 mm lang sein.</translation>
+        <source>Each side of the sheet must be from %1 to %2 mm.</source>
+        <translation>Jede Seite des Bogens muss zwischen %1 und %2 mm lang sein.</translation>
     </message>
-  </context>
-  <context>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+</context>
+<context>
     <name>sheets::SheetsWindow</name>
     <message>
-      <source>Lagomat Sheets</source>
-      <translation>Lagomat Sheets</translation>
+        <source>Lagomat Sheets</source>
+        <translation>Lagomat Sheets</translation>
     </message>
     <message>
-      <source>&amp;Restore defaults</source>
-      <translation>&amp;Voreinstellungen wiederherstellen</translation>
+        <source>&amp;Restore defaults</source>
+        <translation>&amp;Voreinstellungen wiederherstellen</translation>
     </message>
     <message>
-      <source>Puts back the settings that lagomat-impose starts with.</source>
-      <translation>Stellt die Einstellungen wieder her, mit denen lagomat-impose beginnt.</translation>
+        <source>Puts back the settings that lagomat-impose starts with.</source>
+        <translation>Stellt die Einstellungen wieder her, mit denen lagomat-impose beginnt.</translation>
     </message>
     <message>
-      <source>Summary</source>
-      <translation>Übersicht</translation>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
     </message>
     <message>
-      <source>Open a PDF (Ctrl+O) or drop one here to see its sheets.</source>
-      <translation>Öffnen Sie ein PDF (Strg+O) oder ziehen Sie eines hierher, um seine Bogen zu sehen.</translation>
+        <source>Open a PDF (Ctrl+O) or drop one here to see its sheets.</source>
+        <translation>Öffnen Sie ein PDF (Strg+O) oder ziehen Sie eines hierher, um seine Bogen zu sehen.</translation>
     </message>
     <message>
-      <source>Side shown</source>
-      <translation>Angezeigte Seite</translation>
+        <source>Side shown</source>
+        <translation>Angezeigte Seite</translation>
     </message>
     <message>
-      <source>Sides</source>
-      <translation>Bogenseiten</translation>
+        <source>Sides</source>
+        <translation>Bogenseiten</translation>
     </message>
     <message>
-      <source>Every side of every sheet, in the order the printer prints them.</source>
-      <translation>Jede Seite jedes Bogens, in der Reihenfolge, in der der Drucker sie druckt.</translation>
+        <source>Every side of every sheet, in the order the printer prints them.</source>
+        <translation>Jede Seite jedes Bogens, in der Reihenfolge, in der der Drucker sie druckt.</translation>
     </message>
     <message>
-      <source>Preview</source>
-      <translation>Vorschau</translation>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
     </message>
     <message>
-      <source>Progress</source>
-      <translation>Fortschritt</translation>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
     </message>
     <message>
-      <source>&amp;File</source>
-      <translation>&amp;Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
-      <source>&amp;Open…</source>
-      <translation>Ö&amp;ffnen …</translation>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen …</translation>
     </message>
     <message>
-      <source>Open &amp;Recent</source>
-      <translation>&amp;Zuletzt geöffnet</translation>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-      <source>&amp;Save</source>
-      <translation>&amp;Speichern</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
-      <source>Save &amp;As…</source>
-      <translation>Speichern &amp;unter …</translation>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter …</translation>
     </message>
     <message>
-      <source>&amp;Quit</source>
-      <translation>&amp;Beenden</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-      <source>&amp;View</source>
-      <translation>&amp;Ansicht</translation>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
-      <source>Zoom &amp;In</source>
-      <translation>Ver&amp;größern</translation>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
-      <source>Zoom &amp;Out</source>
-      <translation>Ver&amp;kleinern</translation>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
-      <source>Fit &amp;Width</source>
-      <translation>An &amp;Breite anpassen</translation>
+        <source>Fit &amp;Width</source>
+        <translation>An &amp;Breite anpassen</translation>
     </message>
     <message>
-      <source>Ctrl+2</source>
-      <translation>Ctrl+2</translation>
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
     </message>
     <message>
-      <source>Fit &amp;Side</source>
-      <translation>Ganze &amp;Bogenseite</translation>
+        <source>Fit &amp;Side</source>
+        <translation>Ganze &amp;Bogenseite</translation>
     </message>
     <message>
-      <source>Ctrl+0</source>
-      <translation>Ctrl+0</translation>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
-      <source>&amp;Next Side</source>
-      <translation>&amp;Nächste Bogenseite</translation>
+        <source>&amp;Next Side</source>
+        <translation>&amp;Nächste Bogenseite</translation>
     </message>
     <message>
-      <source>&amp;Previous Side</source>
-      <translation>&amp;Vorige Bogenseite</translation>
+        <source>&amp;Previous Side</source>
+        <translation>&amp;Vorige Bogenseite</translation>
     </message>
     <message>
-      <source>S&amp;ettings</source>
-      <translation>&amp;Einstellungen</translation>
+        <source>S&amp;ettings</source>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
-      <source>&amp;Restore Defaults</source>
-      <translation>&amp;Voreinstellungen wiederherstellen</translation>
+        <source>&amp;Restore Defaults</source>
+        <translation>&amp;Voreinstellungen wiederherstellen</translation>
     </message>
     <message>
-      <source>&amp;Help</source>
-      <translation>&amp;Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
-      <source>&amp;About Lagomat Sheets</source>
-      <translation>Ü&amp;ber Lagomat Sheets</translation>
+        <source>&amp;About Lagomat Sheets</source>
+        <translation>Ü&amp;ber Lagomat Sheets</translation>
     </message>
     <message>
-      <source>About Lagomat Sheets</source>
-      <translation>Über Lagomat Sheets</translation>
+        <source>About Lagomat Sheets</source>
+        <translation>Über Lagomat Sheets</translation>
     </message>
     <message>
-      <source>&lt;p&gt;&lt;b&gt;Lagomat Sheets&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Imposes a PDF as folded blocks (signatures) for hand binding: every side of every sheet, ready to print.&lt;/p&gt;</source>
-      <translation>&lt;p&gt;&lt;b&gt;Lagomat Sheets&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Schießt ein PDF als gefalzte Lagen für die Handbindung aus: jede Seite jedes Bogens, bereit zum Druck.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Lagomat Sheets&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Imposes a PDF as folded blocks (signatures) for hand binding: every side of every sheet, ready to print.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Lagomat Sheets&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Schießt ein PDF als gefalzte Lagen für die Handbindung aus: jede Seite jedes Bogens, bereit zum Druck.&lt;/p&gt;</translation>
     </message>
     <message>
-      <source>%1 — Lagomat Sheets</source>
-      <translation>%1 — Lagomat Sheets</translation>
+        <source>%1 — Lagomat Sheets</source>
+        <translation>%1 — Lagomat Sheets</translation>
     </message>
     <message>
-      <source>That password does not open “%1”. Try again:</source>
-      <translation>Dieses Passwort öffnet „%1“ nicht. Noch einmal:</translation>
+        <source>That password does not open “%1”. Try again:</source>
+        <translation>Dieses Passwort öffnet „%1“ nicht. Noch einmal:</translation>
     </message>
     <message>
-      <source>“%1” is protected. Its password:</source>
-      <translation>„%1“ ist geschützt. Sein Passwort:</translation>
+        <source>“%1” is protected. Its password:</source>
+        <translation>„%1“ ist geschützt. Sein Passwort:</translation>
     </message>
     <message>
-      <source>Password</source>
-      <translation>Passwort</translation>
+        <source>Password</source>
+        <translation>Passwort</translation>
     </message>
     <message>
-      <source>Print the fronts of block %1:</source>
-      <translation>Die Vorderseiten von Lage %1 drucken:</translation>
+        <source>Print the fronts of block %1:</source>
+        <translation>Die Vorderseiten von Lage %1 drucken:</translation>
     </message>
     <message>
-      <source>Side %1 of %2: %3</source>
-      <translation>Bogenseite %1 von %2: %3</translation>
+        <source>Side %1 of %2: %3</source>
+        <translation>Bogenseite %1 von %2: %3</translation>
     </message>
     <message>
-      <source>Saved %1</source>
-      <translation>%1 gespeichert</translation>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
-      <source>Saved %1 files, one a block, %2 to %3</source>
-      <translation>%1 Dateien gespeichert, eine je Lage, %2 bis %3</translation>
+        <source>Saved %1 files, one a block, %2 to %3</source>
+        <translation>%1 Dateien gespeichert, eine je Lage, %2 bis %3</translation>
     </message>
     <message>
-      <source>%1 are not of this save, but numbered like its files; remove them before printing them all.</source>
-      <translation>%1 stammen nicht aus diesem Speichern, sind aber wie seine Dateien nummeriert; entfernen Sie sie, bevor Sie alle drucken.</translation>
+        <source>%1 are not of this save, but numbered like its files; remove them before printing them all.</source>
+        <translation>%1 stammen nicht aus diesem Speichern, sind aber wie seine Dateien nummeriert; entfernen Sie sie, bevor Sie alle drucken.</translation>
     </message>
     <message>
-      <source>Open a PDF</source>
-      <translation>Ein PDF öffnen</translation>
+        <source>Open a PDF</source>
+        <translation>Ein PDF öffnen</translation>
     </message>
     <message>
-      <source>PDF documents (*.pdf);;All files (*)</source>
-      <translation>PDF-Dokumente (*.pdf);;Alle Dateien (*)</translation>
+        <source>PDF documents (*.pdf);;All files (*)</source>
+        <translation>PDF-Dokumente (*.pdf);;Alle Dateien (*)</translation>
     </message>
     <message>
-      <source>Save the sheets</source>
-      <translation>Die Bogen speichern</translation>
+        <source>Save the sheets</source>
+        <translation>Die Bogen speichern</translation>
     </message>
     <message>
-      <source>PDF documents (*.pdf)</source>
-      <translation>PDF-Dokumente (*.pdf)</translation>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
-      <source>&amp;Print…</source>
-      <translation>&amp;Drucken …</translation>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken …</translation>
     </message>
     <message>
-      <source>Print &amp;Test Sheet…</source>
-      <translation>&amp;Testbogen drucken …</translation>
+        <source>Print &amp;Test Sheet…</source>
+        <translation>&amp;Testbogen drucken …</translation>
     </message>
     <message>
-      <source>Printing by hand</source>
-      <translation>Druck von Hand</translation>
+        <source>Printing by hand</source>
+        <translation>Druck von Hand</translation>
     </message>
     <message>
-      <source>&amp;Continue</source>
-      <translation>&amp;Weiter</translation>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
-      <source>&amp;Stop</source>
-      <translation>&amp;Abbrechen</translation>
+        <source>&amp;Stop</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-      <source>Stopped; nothing more was sent to the printer.</source>
-      <translation>Abgebrochen; nichts weiter wurde an den Drucker geschickt.</translation>
+        <source>Stopped; nothing more was sent to the printer.</source>
+        <translation>Abgebrochen; nichts weiter wurde an den Drucker geschickt.</translation>
     </message>
     <message>
-      <source>the default printer</source>
-      <translation>den Standarddrucker</translation>
+        <source>the default printer</source>
+        <translation>den Standarddrucker</translation>
     </message>
     <message>
-      <source>Sent to %1 as job %2.</source>
-      <translation>An %1 geschickt als Auftrag %2.</translation>
+        <source>Sent to %1 as job %2.</source>
+        <translation>An %1 geschickt als Auftrag %2.</translation>
     </message>
     <message>
-      <source>Sent to %1 as jobs %2 to %3.</source>
-      <translation>An %1 geschickt als Aufträge %2 bis %3.</translation>
+        <source>Sent to %1 as jobs %2 to %3.</source>
+        <translation>An %1 geschickt als Aufträge %2 bis %3.</translation>
     </message>
     <message>
-      <source>block %1 of %2 fronts</source>
-      <translation>Lage %1 von %2, Vorderseiten</translation>
+        <source>Print the Test Sheet</source>
+        <translation>Den Testbogen drucken</translation>
     </message>
     <message>
-      <source>Continue sends the backs.</source>
-      <translation>Weiter schickt die Rückseiten.</translation>
+        <source>Looking for printers…</source>
+        <translation>Drucker werden gesucht …</translation>
     </message>
-    <message>
-      <source>block %1 of %2 backs</source>
-      <translation>Lage %1 von %2, Rückseiten</translation>
-    </message>
-    <message>
-      <source>Block %1 of %2: its backs are printing. Once the block is out, take it away; Continue sends the fronts of block %3.</source>
-      <translation>Lage %1 von %2: Ihre Rückseiten werden gedruckt. Wenn die Lage heraus ist, nehmen Sie sie weg; Weiter schickt die Vorderseiten von Lage %3.</translation>
-    </message>
-    <message>
-      <source>Print the Test Sheet</source>
-      <translation>Den Testbogen drucken</translation>
-    </message>
-    <message>
-      <source>duplex test sheet</source>
-      <translation>Testbogen</translation>
-    </message>
-    <message>
-      <source>Page 1 is printing. Once it is out, put the sheet back into the paper tray as it lay, not turned over, the same edge first; Continue prints page 2.</source>
-      <translation>Seite 1 wird gedruckt. Wenn sie heraus ist, den Bogen so, wie er lag, ohne ihn zu wenden, mit derselben Kante voran ins Papierfach zurücklegen; Weiter druckt Seite 2.</translation>
-    </message>
-    <message>
-      <source>Block %1 of %2: its fronts are printing. Once they are out: %3</source>
-      <translation>Lage %1 von %2: Ihre Vorderseiten werden gedruckt. Wenn sie heraus sind: %3</translation>
-    </message>
-  </context>
+</context>
 </TS>

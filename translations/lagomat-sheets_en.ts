@@ -1,952 +1,980 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-  <context>
+<context>
     <name>Wording</name>
     <message>
-      <source>A gutter of %1 mm and a creep of %2 mm leave no room for the pages on a sheet %3 × %4 mm. Make the gutter or the creep smaller, or choose larger paper.</source>
-      <translation type="unfinished" />
+        <source>A gutter of %1 mm and a creep of %2 mm leave no room for the pages on a sheet %3 × %4 mm. Make the gutter or the creep smaller, or choose larger paper.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>A gutter of %1 mm leaves no room for the pages on a sheet %2 × %3 mm. Make the gutter smaller or choose larger paper.</source>
-      <translation type="unfinished" />
+        <source>A gutter of %1 mm leaves no room for the pages on a sheet %2 × %3 mm. Make the gutter smaller or choose larger paper.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>A printer margin of %1 mm leaves no room for the marks on a sheet %2 × %3 mm. Make the printer margin smaller.</source>
-      <translation type="unfinished" />
+        <source>A printer margin of %1 mm leaves no room for the marks on a sheet %2 × %3 mm. Make the printer margin smaller.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Sewing margins of %1 mm leave no room on a sheet %2 mm high. Make the sewing margin smaller.</source>
-      <translation type="unfinished" />
+        <source>Sewing margins of %1 mm leave no room on a sheet %2 mm high. Make the sewing margin smaller.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” is not a PDF file. Open the document as a PDF; most programs can export or print to one.</source>
-      <translation type="unfinished" />
+        <source>“%1” is not a PDF file. Open the document as a PDF; most programs can export or print to one.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” is damaged beyond repair. Export or download the PDF again.</source>
-      <translation type="unfinished" />
+        <source>“%1” is damaged beyond repair. Export or download the PDF again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” was not opened: it is protected by a password.</source>
-      <translation type="unfinished" />
+        <source>“%1” was not opened: it is protected by a password.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>That password does not open “%1”.</source>
-      <translation type="unfinished" />
+        <source>That password does not open “%1”.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” forbids printing; only its owner's password lifts that. Open it with that password.</source>
-      <translation type="unfinished" />
+        <source>“%1” forbids printing; only its owner&apos;s password lifts that. Open it with that password.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” is no longer there. It may have been moved or deleted; open it from where it is now.</source>
-      <translation type="unfinished" />
+        <source>“%1” is no longer there. It may have been moved or deleted; open it from where it is now.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” cannot be read. Check that it can be read.</source>
-      <translation type="unfinished" />
+        <source>“%1” cannot be read. Check that it can be read.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” cannot be read: %2.</source>
-      <translation type="unfinished" />
+        <source>“%1” cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” is a folder. Open the PDF file itself.</source>
-      <translation type="unfinished" />
+        <source>“%1” is a folder. Open the PDF file itself.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” has no pages, so there is nothing to print.</source>
-      <translation type="unfinished" />
+        <source>“%1” has no pages, so there is nothing to print.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>The first page of “%1” has no size to take the paper from. Choose a paper.</source>
-      <translation type="unfinished" />
+        <source>The first page of “%1” has no size to take the paper from. Choose a paper.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” was not saved: the folder %2 does not exist. Choose another folder.</source>
-      <translation type="unfinished" />
+        <source>“%1” was not saved: the folder %2 does not exist. Choose another folder.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” was not saved: %2. Choose another name or folder.</source>
-      <translation type="unfinished" />
+        <source>“%1” was not saved: %2. Choose another name or folder.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” was not saved: %2. Free some space in %3 and save again.</source>
-      <translation type="unfinished" />
+        <source>“%1” was not saved: %2. Free some space in %3 and save again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” is a folder. Choose a file name to save to.</source>
-      <translation type="unfinished" />
+        <source>“%1” is a folder. Choose a file name to save to.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” is the document itself, which is never written over. Choose another name.</source>
-      <translation type="unfinished" />
+        <source>“%1” is the document itself, which is never written over. Choose another name.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” is too large for the memory available.</source>
-      <translation type="unfinished" />
+        <source>“%1” is too large for the memory available.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Imposing “%1” was stopped.</source>
-      <translation type="unfinished" />
+        <source>Imposing “%1” was stopped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” could not be imposed because of a fault in Lagomat Sheets. Please report it.</source>
-      <translation type="unfinished" />
-    </message>
-    <message numerus="yes">
-      <source>“%1” is damaged and was repaired (%n problem(s)). Check every sheet before printing.</source>
-      <translation>
-        <numerusform>“%1” is damaged and was repaired (%n problem). Check every sheet before printing.</numerusform>
-        <numerusform>“%1” is damaged and was repaired (%n problems). Check every sheet before printing.</numerusform>
-      </translation>
+        <source>“%1” could not be imposed because of a fault in Lagomat Sheets. Please report it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-      <source>%n page(s) of “%1” have no size of their own and are shown at Letter size, as viewers show them.</source>
-      <translation>
-        <numerusform>%n page of “%1” has no size of its own and is shown at Letter size, as viewers show it.</numerusform>
-        <numerusform>%n pages of “%1” have no size of their own and are shown at Letter size, as viewers show them.</numerusform>
-      </translation>
+        <source>“%1” is damaged and was repaired (%n problem(s)). Check every sheet before printing.</source>
+        <translation>
+            <numerusform>“%1” is damaged and was repaired (%n problem). Check every sheet before printing.</numerusform>
+            <numerusform>“%1” is damaged and was repaired (%n problems). Check every sheet before printing.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n page(s) of “%1” are turned by other than quarter turns and are placed at the nearest quarter turn.</source>
-      <translation>
-        <numerusform>%n page of “%1” is turned by other than quarter turns and is placed at the nearest quarter turn.</numerusform>
-        <numerusform>%n pages of “%1” are turned by other than quarter turns and are placed at the nearest quarter turn.</numerusform>
-      </translation>
+        <source>%n page(s) of “%1” have no size of their own and are shown at Letter size, as viewers show them.</source>
+        <translation>
+            <numerusform>%n page of “%1” has no size of its own and is shown at Letter size, as viewers show it.</numerusform>
+            <numerusform>%n pages of “%1” have no size of their own and are shown at Letter size, as viewers show them.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>&lt;b&gt;%1&lt;/b&gt;: %n page(s)</source>
-      <translation>
-        <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n page</numerusform>
-        <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n pages</numerusform>
-      </translation>
+        <source>%n page(s) of “%1” are turned by other than quarter turns and are placed at the nearest quarter turn.</source>
+        <translation>
+            <numerusform>%n page of “%1” is turned by other than quarter turns and is placed at the nearest quarter turn.</numerusform>
+            <numerusform>%n pages of “%1” are turned by other than quarter turns and are placed at the nearest quarter turn.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>, %n flyleaf(s) at each end</source>
-      <translation>
-        <numerusform>, %n flyleaf at each end</numerusform>
-        <numerusform>, %n flyleaves at each end</numerusform>
-      </translation>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %n page(s)</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n page</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n pages</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n block(s)</source>
-      <translation>
-        <numerusform>%n block</numerusform>
-        <numerusform>%n blocks</numerusform>
-      </translation>
+        <source>, %n flyleaf(s) at each end</source>
+        <translation>
+            <numerusform>, %n flyleaf at each end</numerusform>
+            <numerusform>, %n flyleaves at each end</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>of %n sheet(s)</source>
-      <translation>
-        <numerusform>of %n sheet</numerusform>
-        <numerusform>of %n sheets</numerusform>
-      </translation>
+        <source>%n block(s)</source>
+        <translation>
+            <numerusform>%n block</numerusform>
+            <numerusform>%n blocks</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source> and a last one of %n</source>
-      <translation>
-        <numerusform> and a last one of %n</numerusform>
-        <numerusform> and a last one of %n</numerusform>
-      </translation>
+        <source>of %n sheet(s)</source>
+        <translation>
+            <numerusform>of %n sheet</numerusform>
+            <numerusform>of %n sheets</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n sheet(s)</source>
-      <translation>
-        <numerusform>%n sheet</numerusform>
-        <numerusform>%n sheets</numerusform>
-      </translation>
+        <source> and a last one of %n</source>
+        <translation>
+            <numerusform> and a last one of %n</numerusform>
+            <numerusform> and a last one of %n</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>%n side(s) to print</source>
-      <translation>
-        <numerusform>%n side to print</numerusform>
-        <numerusform>%n sides to print</numerusform>
-      </translation>
-    </message>
-    <message>
-      <source>Paper: %1, %2</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>portrait</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>landscape</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>The sheets are larger than A4 and Letter; to print at home, choose A4 or Letter, which shrinks the pages onto it.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>The sheets are no common paper size; to print on A4 or Letter, choose it, which fits the pages onto it.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Print on both sides, flipping on the short edge, at actual size (no fit to page).</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Print on both sides, flipping on the long edge, at actual size (no fit to page).</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Print one side at a time, at actual size (no fit to page), a block at a time: its fronts, then, with the printed stack put back as the test sheet showed, its backs.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>The backs come outermost first, for a stack put back turned over.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>The backs come innermost first, for a stack put back as it lay, not turned over.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Fold each sheet in the middle, its front outside, and nest a block's sheets, the first outside.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Fold each block as one stack, fronts up, its first sheet on top: the top half back behind the bottom half (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head fold open.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Fold each block as one stack, fronts up, its first sheet on top: the right half back behind the left (the fore-edge fold), the top half back behind the bottom (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head and fore-edge folds open.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Use long-grain paper: the grain runs along the sheet's long edge, parallel to the spine.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Use short-grain paper: the grain runs along the sheet's short edge, parallel to the spine.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>At their own size, some pages have no room to move by the creep; they were made smaller instead, so their size changes from sheet to sheet.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Some pages print at %1% of their size; larger paper or a smaller gutter leaves them more room.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>The collation marks of %1 blocks do not fit down the spine, so their staircase starts again at the head after every %2 blocks.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Block %1 · sheet %2 · %3</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>back</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>front</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>turned over</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>as it lay, without turning it over</source>
-      <translation type="unfinished" />
+        <source>%n sheet(s)</source>
+        <translation>
+            <numerusform>%n sheet</numerusform>
+            <numerusform>%n sheets</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-      <source>Put the %n printed sheet(s) of block %1 back into the printer %2, then print its backs.</source>
-      <translation>
-        <numerusform>Put the printed sheet of block %1 back into the printer %2, then print its back.</numerusform>
-        <numerusform>Put the %n printed sheets of block %1 back into the printer %2, then print their backs.</numerusform>
-      </translation>
+        <source>%n side(s) to print</source>
+        <translation>
+            <numerusform>%n side to print</numerusform>
+            <numerusform>%n sides to print</numerusform>
+        </translation>
     </message>
     <message>
-      <source>No default printer is set up. Choose a printer, or set one up in the system's printer settings.</source>
-      <translation type="unfinished" />
+        <source>Paper: %1, %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>There is no printer “%1” any more. Choose another.</source>
-      <translation type="unfinished" />
+        <source>portrait</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>The printer “%1” accepts no jobs now. Let it accept jobs in the system's printer settings, or choose another.</source>
-      <translation type="unfinished" />
+        <source>landscape</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>The printer “%1” is stopped. Start it in the system's printer settings, or choose another.</source>
-      <translation type="unfinished" />
+        <source>The sheets are larger than A4 and Letter; to print at home, choose A4 or Letter, which shrinks the pages onto it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>No print server answers. Start the printing service (CUPS) and print again.</source>
-      <translation type="unfinished" />
+        <source>The sheets are no common paper size; to print on A4 or Letter, choose it, which fits the pages onto it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>The printer “%1” refused the job: %2</source>
-      <translation type="unfinished" />
+        <source>Print on both sides, flipping on the short edge, at actual size (no fit to page).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Both sides, flipped on the short edge, on %1, at actual size.</source>
-      <translation type="unfinished" />
+        <source>Print on both sides, flipping on the long edge, at actual size (no fit to page).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Both sides, flipped on the long edge, on %1, at actual size.</source>
-      <translation type="unfinished" />
+        <source>Print one side at a time, at actual size (no fit to page), a block at a time: its fronts, then, with the printed stack put back as the test sheet showed, its backs.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>By hand, on %1, at actual size: each block's fronts, then, once you have put the printed stack back, its backs. Lagomat Sheets asks before each run.</source>
-      <translation type="unfinished" />
+        <source>The backs come outermost first, for a stack put back turned over.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>FRONT</source>
-      <translation type="unfinished" />
+        <source>The backs come innermost first, for a stack put back as it lay, not turned over.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>BACK</source>
-      <translation type="unfinished" />
+        <source>Fold each sheet in the middle, its front outside, and nest a block&apos;s sheets, the first outside.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Duplex test sheet of Lagomat Sheets. Print it as the sheets will be printed, at actual size: File, Print Test Sheet sends it set right.</source>
-      <translation type="unfinished" />
+        <source>Fold each block as one stack, fronts up, its first sheet on top: the top half back behind the bottom half (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head fold open.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>On a printer that prints both sides: print both pages on both sides, then turn the sheet over like the page of a book, about its left or right edge, and read the back: the words that stand upright say what to choose.</source>
-      <translation type="unfinished" />
+        <source>Fold each block as one stack, fronts up, its first sheet on top: the right half back behind the left (the fore-edge fold), the top half back behind the bottom (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head and fore-edge folds open.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>By hand: print page 1 only. If this side lay face up in the output tray, the printer delivers face up, else face down. Put the sheet back into the paper tray as it lay, not turned over, the same edge first, and print page 2. If page 2 came out on this side too, read its upright words here.</source>
-      <translation type="unfinished" />
+        <source>Use long-grain paper: the grain runs along the sheet&apos;s long edge, parallel to the spine.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Printed on both sides: the printer flips on the short edge. Choose Duplex: Both sides, flip on the short edge.</source>
-      <translation type="unfinished" />
+        <source>Use short-grain paper: the grain runs along the sheet&apos;s short edge, parallel to the spine.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>By hand, on the other side: put printed stacks back as they lay, not turned over. Choose Duplex: By hand, without Backs outermost first.</source>
-      <translation type="unfinished" />
+        <source>At their own size, some pages have no room to move by the creep; they were made smaller instead, so their size changes from sheet to sheet.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>By hand, on the side of FRONT: put printed stacks back turned over and choose Backs outermost first; print this sheet that way once more to see the back stand upright.</source>
-      <translation type="unfinished" />
+        <source>Some pages print at %1% of their size; larger paper or a smaller gutter leaves them more room.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Printed on both sides: the printer flips on the long edge. Choose Duplex: Both sides, flip on the long edge.</source>
-      <translation type="unfinished" />
+        <source>The collation marks of %1 blocks do not fit down the spine, so their staircase starts again at the head after every %2 blocks.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>By hand, on the other side: put printed stacks back as they lay, not turned over, but end for end, the other edge first. Choose Duplex: By hand, without Backs outermost first.</source>
-      <translation type="unfinished" />
+        <source>Block %1 · sheet %2 · %3</source>
+        <translation type="unfinished"></translation>
     </message>
-  </context>
-  <context>
+    <message>
+        <source>back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turned over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as it lay, without turning it over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put the %n printed sheet(s) of block %1 back into the printer %2, then print its backs.</source>
+        <translation>
+            <numerusform>Put the printed sheet of block %1 back into the printer %2, then print its back.</numerusform>
+            <numerusform>Put the %n printed sheets of block %1 back into the printer %2, then print their backs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No default printer is set up. Choose a printer, or set one up in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no printer “%1” any more. Choose another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer “%1” accepts no jobs now. Let it accept jobs in the system&apos;s printer settings, or choose another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer “%1” is stopped. Start it in the system&apos;s printer settings, or choose another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No print server answers. Start the printing service (CUPS) and print again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer “%1” refused the job: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both sides, flipped on the short edge, on %1, at actual size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both sides, flipped on the long edge, on %1, at actual size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By hand, on %1, at actual size: each block&apos;s fronts, then, once you have put the printed stack back, its backs. Lagomat Sheets asks before each run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FRONT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplex test sheet of Lagomat Sheets. Print it as the sheets will be printed, at actual size: File, Print Test Sheet sends it set right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a printer that prints both sides: print both pages on both sides, then turn the sheet over like the page of a book, about its left or right edge, and read the back: the words that stand upright say what to choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By hand: print page 1 only. If this side lay face up in the output tray, the printer delivers face up, else face down. Put the sheet back into the paper tray as it lay, not turned over, the same edge first, and print page 2. If page 2 came out on this side too, read its upright words here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed on both sides: the printer flips on the short edge. Choose Duplex: Both sides, flip on the short edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By hand, on the other side: put printed stacks back as they lay, not turned over. Choose Duplex: By hand, without Backs outermost first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By hand, on the side of FRONT: put printed stacks back turned over and choose Backs outermost first; print this sheet that way once more to see the back stand upright.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed on both sides: the printer flips on the long edge. Choose Duplex: Both sides, flip on the long edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By hand, on the other side: put printed stacks back as they lay, not turned over, but end for end, the other edge first. Choose Duplex: By hand, without Backs outermost first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The saved setting “%1” could not be used; it is back to its default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, about %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These settings do not go together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2: its fronts are printing. Once they are out: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue sends the backs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2: its backs are printing. Once the block is out, take it away; Continue sends the fronts of block %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page 1 is printing. Once it is out, put the sheet back into the paper tray as it lay, not turned over, the same edge first; Continue prints page 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block %1 of %2 fronts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block %1 of %2 backs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duplex test sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>sheets::MessageBar</name>
     <message>
-      <source>Close the message</source>
-      <translation type="unfinished" />
+        <source>Close the message</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Message</source>
-      <translation type="unfinished" />
+        <source>Message</source>
+        <translation type="unfinished"></translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>sheets::PrintDialog</name>
     <message>
-      <source>Print</source>
-      <translation type="unfinished" />
+        <source>Print</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>The printers the print server offers.</source>
-      <translation type="unfinished" />
+        <source>The printers the print server offers.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>P&amp;rinter:</source>
-      <translation type="unfinished" />
+        <source>P&amp;rinter:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>By hand, each copy is a run of its own: the stack of one copy goes back for its backs.</source>
-      <translation type="unfinished" />
+        <source>By hand, each copy is a run of its own: the stack of one copy goes back for its backs.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Each copy comes out whole, its sheets in order.</source>
-      <translation type="unfinished" />
+        <source>Each copy comes out whole, its sheets in order.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Copies:</source>
-      <translation type="unfinished" />
+        <source>&amp;Copies:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>How:</source>
-      <translation type="unfinished" />
+        <source>How:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Print</source>
-      <translation type="unfinished" />
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>%1 (default)</source>
-      <translation type="unfinished" />
+        <source>%1 (default)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>No printer is set up. Add one in the system's printer settings.</source>
-      <translation type="unfinished" />
+        <source>No printer is set up. Add one in the system&apos;s printer settings.</source>
+        <translation type="unfinished"></translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>sheets::SettingsPanel</name>
     <message>
-      <source>&amp;Blocks</source>
-      <translation type="unfinished" />
+        <source>&amp;Blocks</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Paper and &amp;printer</source>
-      <translation type="unfinished" />
+        <source>Paper and &amp;printer</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Pa&amp;ges</source>
-      <translation type="unfinished" />
+        <source>Pa&amp;ges</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Binder's &amp;marks</source>
-      <translation type="unfinished" />
+        <source>Binder&apos;s &amp;marks</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Folio: folded once, 4 pages a sheet</source>
-      <translation type="unfinished" />
+        <source>Folio: folded once, 4 pages a sheet</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Quarto: folded twice, 8 pages a sheet</source>
-      <translation type="unfinished" />
+        <source>Quarto: folded twice, 8 pages a sheet</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Octavo: folded three times, 16 pages a sheet</source>
-      <translation type="unfinished" />
+        <source>Octavo: folded three times, 16 pages a sheet</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack and their head and fore-edge folds cut open.</source>
-      <translation type="unfinished" />
+        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack and their head and fore-edge folds cut open.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Fold:</source>
-      <translation type="unfinished" />
+        <source>&amp;Fold:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source> sheets</source>
-      <translation type="unfinished" />
+        <source> sheets</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>The fewest sheets a block (signature) may have. Within the range, the size is chosen that leaves the fewest blank pages.</source>
-      <translation type="unfinished" />
+        <source>The fewest sheets a block (signature) may have. Within the range, the size is chosen that leaves the fewest blank pages.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>The most sheets a block may have. Four to eight fold and sew cleanly; thick paper wants fewer.</source>
-      <translation type="unfinished" />
+        <source>The most sheets a block may have. Four to eight fold and sew cleanly; thick paper wants fewer.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>F&amp;ewest a block:</source>
-      <translation type="unfinished" />
+        <source>F&amp;ewest a block:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>M&amp;ost a block:</source>
-      <translation type="unfinished" />
+        <source>M&amp;ost a block:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>One fi&amp;xed size</source>
-      <translation type="unfinished" />
+        <source>One fi&amp;xed size</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Every block as large as the fewest; only the last one may be smaller.</source>
-      <translation type="unfinished" />
+        <source>Every block as large as the fewest; only the last one may be smaller.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>none</source>
-      <translation type="unfinished" />
+        <source>none</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source> at each end</source>
-      <translation type="unfinished" />
+        <source> at each end</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Blank leaves (flyleaves) before the first page and after the last, two blank pages each.</source>
-      <translation type="unfinished" />
+        <source>Blank leaves (flyleaves) before the first page and after the last, two blank pages each.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>F&amp;lyleaves:</source>
-      <translation type="unfinished" />
+        <source>F&amp;lyleaves:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Automatic: two pages side by side</source>
-      <translation type="unfinished" />
+        <source>Automatic: two pages side by side</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>A3</source>
-      <translation type="unfinished" />
+        <source>A3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>A4</source>
-      <translation type="unfinished" />
+        <source>A4</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>A5</source>
-      <translation type="unfinished" />
+        <source>A5</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Letter</source>
-      <translation type="unfinished" />
+        <source>Letter</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Legal</source>
-      <translation type="unfinished" />
+        <source>Legal</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Tabloid</source>
-      <translation type="unfinished" />
+        <source>Tabloid</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Custom size</source>
-      <translation type="unfinished" />
+        <source>Custom size</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>The paper the sheets are printed on, always landscape. The pages are fitted onto it.</source>
-      <translation type="unfinished" />
+        <source>The paper the sheets are printed on, always landscape. The pages are fitted onto it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>P&amp;aper:</source>
-      <translation type="unfinished" />
+        <source>P&amp;aper:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Paper width</source>
-      <translation type="unfinished" />
+        <source>Paper width</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Paper height</source>
-      <translation type="unfinished" />
+        <source>Paper height</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Unit of the paper size</source>
-      <translation type="unfinished" />
+        <source>Unit of the paper size</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>The sheet's width as it lies on the table, landscape.</source>
-      <translation type="unfinished" />
+        <source>The sheet&apos;s width as it lies on the table, landscape.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>The sheet's height.</source>
-      <translation type="unfinished" />
+        <source>The sheet&apos;s height.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Si&amp;ze:</source>
-      <translation type="unfinished" />
+        <source>Si&amp;ze:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Both sides, flip on the short edge</source>
-      <translation type="unfinished" />
+        <source>Both sides, flip on the short edge</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Both sides, flip on the long edge</source>
-      <translation type="unfinished" />
+        <source>Both sides, flip on the long edge</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>By hand: the fronts, then the backs</source>
-      <translation type="unfinished" />
+        <source>By hand: the fronts, then the backs</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>How the printer prints the backs. Without two-sided printing, print by hand: each block's fronts, then the stack put back for its backs.</source>
-      <translation type="unfinished" />
+        <source>How the printer prints the backs. Without two-sided printing, print by hand: each block&apos;s fronts, then the stack put back for its backs.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Duplex:</source>
-      <translation type="unfinished" />
+        <source>&amp;Duplex:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Backs outermost first</source>
-      <translation type="unfinished" />
+        <source>&amp;Backs outermost first</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>For a printed stack that goes back into the printer turned over; a stack put back as it lay needs the backs innermost first. The test sheet shows which.</source>
-      <translation type="unfinished" />
+        <source>For a printed stack that goes back into the printer turned over; a stack put back as it lay needs the backs innermost first. The test sheet shows which.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>The white the printer leaves at each edge of the paper. Every mark stays inside it.</source>
-      <translation type="unfinished" />
+        <source>The white the printer leaves at each edge of the paper. Every mark stays inside it.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Printer &amp;margin:</source>
-      <translation type="unfinished" />
+        <source>Printer &amp;margin:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>One &amp;file per block</source>
-      <translation type="unfinished" />
+        <source>One &amp;file per block</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Saves each block as a numbered file of its own, to print one at a time.</source>
-      <translation type="unfinished" />
+        <source>Saves each block as a numbered file of its own, to print one at a time.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Fitted to its place</source>
-      <translation type="unfinished" />
+        <source>Fitted to its place</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>At its own size</source>
-      <translation type="unfinished" />
+        <source>At its own size</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Fitted, each page is enlarged or reduced to fill its place on the sheet; at its own size, it is only reduced where it is too large.</source>
-      <translation type="unfinished" />
+        <source>Fitted, each page is enlarged or reduced to fill its place on the sheet; at its own size, it is only reduced where it is too large.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Scale:</source>
-      <translation type="unfinished" />
+        <source>&amp;Scale:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Centred in its place</source>
-      <translation type="unfinished" />
+        <source>Centred in its place</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Against the fold</source>
-      <translation type="unfinished" />
+        <source>Against the fold</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Where a page smaller than its place sits. Against the fold, the margin goes to the fore-edge, where the block is trimmed.</source>
-      <translation type="unfinished" />
+        <source>Where a page smaller than its place sits. Against the fold, the margin goes to the fore-edge, where the block is trimmed.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Alignment:</source>
-      <translation type="unfinished" />
+        <source>&amp;Alignment:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Space kept free on each side of the fold, for the sewing and the spine.</source>
-      <translation type="unfinished" />
+        <source>Space kept free on each side of the fold, for the sewing and the spine.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Gutter:</source>
-      <translation type="unfinished" />
+        <source>&amp;Gutter:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>None</source>
-      <translation type="unfinished" />
+        <source>None</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Innermost sheet moves by</source>
-      <translation type="unfinished" />
+        <source>Innermost sheet moves by</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>From the paper's thickness</source>
-      <translation type="unfinished" />
+        <source>From the paper&apos;s thickness</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Creep: the inner sheets of a folded block stand out at the fore-edge, so their pages move towards the fold.</source>
-      <translation type="unfinished" />
+        <source>Creep: the inner sheets of a folded block stand out at the fore-edge, so their pages move towards the fold.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Creep amount</source>
-      <translation type="unfinished" />
+        <source>Creep amount</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Creep:</source>
-      <translation type="unfinished" />
+        <source>&amp;Creep:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Fold and c&amp;rop marks</source>
-      <translation type="unfinished" />
+        <source>Fold and c&amp;rop marks</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Short lines at the ends of each fold, and at the corners of pages smaller than their place.</source>
-      <translation type="unfinished" />
+        <source>Short lines at the ends of each fold, and at the corners of pages smaller than their place.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Collation marks on the spi&amp;ne</source>
-      <translation type="unfinished" />
+        <source>Collation marks on the spi&amp;ne</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>A numbered bar on each block's spine, one step lower each block: gathered in order, they form a staircase.</source>
-      <translation type="unfinished" />
+        <source>A numbered bar on each block&apos;s spine, one step lower each block: gathered in order, they form a staircase.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Sewing stations marked across the fold of each block's centre spread, to pierce the holes.</source>
-      <translation type="unfinished" />
+        <source>Sewing stations marked across the fold of each block&apos;s centre spread, to pierce the holes.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Se&amp;wing stations:</source>
-      <translation type="unfinished" />
+        <source>Se&amp;wing stations:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>The outer stations' distance from head and tail.</source>
-      <translation type="unfinished" />
+        <source>The outer stations&apos; distance from head and tail.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Sewing ma&amp;rgin:</source>
-      <translation type="unfinished" />
+        <source>Sewing ma&amp;rgin:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>no tapes</source>
-      <translation type="unfinished" />
+        <source>no tapes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Sewing on tapes this wide: each station between the kettle stitches at head and tail is marked as a pair.</source>
-      <translation type="unfinished" />
+        <source>Sewing on tapes this wide: each station between the kettle stitches at head and tail is marked as a pair.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Tapes:</source>
-      <translation type="unfinished" />
+        <source>&amp;Tapes:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Tapes lie between the kettle stitches at head and tail, so they need three stations or more.</source>
-      <translation type="unfinished" />
+        <source>Tapes lie between the kettle stitches at head and tail, so they need three stations or more.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Each side of the sheet must be from %1 to %2 mm.</source>
-      <translation type="unfinished" />
+        <source>Each side of the sheet must be from %1 to %2 mm.</source>
+        <translation type="unfinished"></translation>
     </message>
-  </context>
-  <context>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>sheets::SheetsWindow</name>
     <message>
-      <source>Lagomat Sheets</source>
-      <translation type="unfinished" />
+        <source>Lagomat Sheets</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Restore defaults</source>
-      <translation type="unfinished" />
+        <source>&amp;Restore defaults</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Puts back the settings that lagomat-impose starts with.</source>
-      <translation type="unfinished" />
+        <source>Puts back the settings that lagomat-impose starts with.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Summary</source>
-      <translation type="unfinished" />
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Open a PDF (Ctrl+O) or drop one here to see its sheets.</source>
-      <translation type="unfinished" />
+        <source>Open a PDF (Ctrl+O) or drop one here to see its sheets.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Side shown</source>
-      <translation type="unfinished" />
+        <source>Side shown</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Sides</source>
-      <translation type="unfinished" />
+        <source>Sides</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Every side of every sheet, in the order the printer prints them.</source>
-      <translation type="unfinished" />
+        <source>Every side of every sheet, in the order the printer prints them.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Preview</source>
-      <translation type="unfinished" />
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Progress</source>
-      <translation type="unfinished" />
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;File</source>
-      <translation type="unfinished" />
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Open…</source>
-      <translation type="unfinished" />
+        <source>&amp;Open…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Open &amp;Recent</source>
-      <translation type="unfinished" />
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Save</source>
-      <translation type="unfinished" />
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Save &amp;As…</source>
-      <translation type="unfinished" />
+        <source>Save &amp;As…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Quit</source>
-      <translation type="unfinished" />
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;View</source>
-      <translation type="unfinished" />
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Zoom &amp;In</source>
-      <translation type="unfinished" />
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Zoom &amp;Out</source>
-      <translation type="unfinished" />
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Fit &amp;Width</source>
-      <translation type="unfinished" />
+        <source>Fit &amp;Width</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Ctrl+2</source>
-      <translation type="unfinished" />
+        <source>Ctrl+2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Fit &amp;Side</source>
-      <translation type="unfinished" />
+        <source>Fit &amp;Side</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Ctrl+0</source>
-      <translation type="unfinished" />
+        <source>Ctrl+0</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Next Side</source>
-      <translation type="unfinished" />
+        <source>&amp;Next Side</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Previous Side</source>
-      <translation type="unfinished" />
+        <source>&amp;Previous Side</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>S&amp;ettings</source>
-      <translation type="unfinished" />
+        <source>S&amp;ettings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Restore Defaults</source>
-      <translation type="unfinished" />
+        <source>&amp;Restore Defaults</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Help</source>
-      <translation type="unfinished" />
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;About Lagomat Sheets</source>
-      <translation type="unfinished" />
+        <source>&amp;About Lagomat Sheets</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>About Lagomat Sheets</source>
-      <translation type="unfinished" />
+        <source>About Lagomat Sheets</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&lt;p&gt;&lt;b&gt;Lagomat Sheets&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Imposes a PDF as folded blocks (signatures) for hand binding: every side of every sheet, ready to print.&lt;/p&gt;</source>
-      <translation type="unfinished" />
+        <source>&lt;p&gt;&lt;b&gt;Lagomat Sheets&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Imposes a PDF as folded blocks (signatures) for hand binding: every side of every sheet, ready to print.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>%1 — Lagomat Sheets</source>
-      <translation type="unfinished" />
+        <source>%1 — Lagomat Sheets</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>That password does not open “%1”. Try again:</source>
-      <translation type="unfinished" />
+        <source>That password does not open “%1”. Try again:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>“%1” is protected. Its password:</source>
-      <translation type="unfinished" />
+        <source>“%1” is protected. Its password:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Password</source>
-      <translation type="unfinished" />
+        <source>Password</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Print the fronts of block %1:</source>
-      <translation type="unfinished" />
+        <source>Print the fronts of block %1:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Side %1 of %2: %3</source>
-      <translation type="unfinished" />
+        <source>Side %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Saved %1</source>
-      <translation type="unfinished" />
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Saved %1 files, one a block, %2 to %3</source>
-      <translation type="unfinished" />
+        <source>Saved %1 files, one a block, %2 to %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>%1 are not of this save, but numbered like its files; remove them before printing them all.</source>
-      <translation type="unfinished" />
+        <source>%1 are not of this save, but numbered like its files; remove them before printing them all.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Open a PDF</source>
-      <translation type="unfinished" />
+        <source>Open a PDF</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>PDF documents (*.pdf);;All files (*)</source>
-      <translation type="unfinished" />
+        <source>PDF documents (*.pdf);;All files (*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Save the sheets</source>
-      <translation type="unfinished" />
+        <source>Save the sheets</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>PDF documents (*.pdf)</source>
-      <translation type="unfinished" />
+        <source>PDF documents (*.pdf)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Print…</source>
-      <translation type="unfinished" />
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Print &amp;Test Sheet…</source>
-      <translation type="unfinished" />
+        <source>Print &amp;Test Sheet…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Printing by hand</source>
-      <translation type="unfinished" />
+        <source>Printing by hand</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Continue</source>
-      <translation type="unfinished" />
+        <source>&amp;Continue</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>&amp;Stop</source>
-      <translation type="unfinished" />
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Stopped; nothing more was sent to the printer.</source>
-      <translation type="unfinished" />
+        <source>Stopped; nothing more was sent to the printer.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>the default printer</source>
-      <translation type="unfinished" />
+        <source>the default printer</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Sent to %1 as job %2.</source>
-      <translation type="unfinished" />
+        <source>Sent to %1 as job %2.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Sent to %1 as jobs %2 to %3.</source>
-      <translation type="unfinished" />
+        <source>Sent to %1 as jobs %2 to %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>block %1 of %2 fronts</source>
-      <translation type="unfinished" />
+        <source>Print the Test Sheet</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-      <source>Continue sends the backs.</source>
-      <translation type="unfinished" />
+        <source>Looking for printers…</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-      <source>block %1 of %2 backs</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Block %1 of %2: its backs are printing. Once the block is out, take it away; Continue sends the fronts of block %3.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Print the Test Sheet</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>duplex test sheet</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Page 1 is printing. Once it is out, put the sheet back into the paper tray as it lay, not turned over, the same edge first; Continue prints page 2.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>Block %1 of %2: its fronts are printing. Once they are out: %3</source>
-      <translation type="unfinished" />
-    </message>
-  </context>
+</context>
 </TS>

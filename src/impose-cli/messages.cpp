@@ -3,8 +3,13 @@
 
 #include "messages.h"
 
+#include "paper.h"
+#include "settings.h"
+#include "units.h"
+
 #include <QDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -12,50 +17,182 @@
 namespace {
 
 using Kind = impose::Failure::Kind;
+using impose::SettingId;
+namespace settings = impose::settings;
 
-QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString option(SettingId id) { return QLatin1String("--") + QLatin1String(settings::row(id).name); }
+
+// "folio, quarto or octavo"
+QString choicesOf(const settings::Row &row)
+{
+    QStringList words;
+    for (const char *word : row.choices)
+        words.append(QLatin1String(word));
+    const QString last = words.takeLast();
+    return words.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
+}
+
+QString number(double value) { return QString::number(value, 'g', 10); }
+
+// A value the settings table refuses, and what it takes.
+QString refused(const impose::detail::Refused &refusal)
+{
+    const settings::Row &row = settings::row(refusal.setting);
+    switch (refusal.setting) {
+    case SettingId::Min:
+    case SettingId::Max:
+    case SettingId::Sheets:
+        return QStringLiteral("sheets per block must be a whole number from %1 to %2")
+            .arg(number(row.lowest), number(row.highest));
+    case SettingId::Duplex:
+        return QStringLiteral("unknown duplex mode '%1'; give %2")
+            .arg(refusal.text, choicesOf(row));
+    case SettingId::Paper: {
+        bool outOfRange = false;
+        impose::parsePaper(refusal.text, &outOfRange);
+        if (outOfRange)
+            return QStringLiteral("paper %1 is too small or too large; each side must be from "
+                                  "%2 to %3 mm")
+                .arg(refusal.text, number(row.lowest), number(row.highest));
+        return QStringLiteral("unknown paper '%1'; give auto, a3, a4, a5, letter, legal, tabloid "
+                              "or a size such as 297x210mm")
+            .arg(refusal.text);
+    }
+    default:
+        break;
+    }
+    switch (row.kind) {
+    case settings::Kind::Choice:
+        return QStringLiteral("unknown %1 '%2'; give %3")
+            .arg(option(row.id), refusal.text, choicesOf(row));
+    case settings::Kind::Count:
+        return QStringLiteral("%1 takes a whole number from %2 to %3")
+            .arg(option(row.id), number(row.lowest), number(row.highest));
+    case settings::Kind::Length:
+        return QStringLiteral("%1 takes millimetres from %2 to %3")
+            .arg(option(row.id), number(row.lowest), number(row.highest));
+    case settings::Kind::Flag:
+    case settings::Kind::Paper:
+        break;
+    }
+    return QStringLiteral("%1 takes no value").arg(option(row.id));
+}
+
+QString clash(const impose::detail::Clash &clash)
+{
+    if (clash.setting == SettingId::Sheets)
+        return QStringLiteral("--sheets is a fixed size; give it without --min and --max");
+    return QStringLiteral("%1 and %2 are two ways to say the same; give one")
+        .arg(option(clash.setting), option(clash.other));
+}
+
+QString needs(const impose::detail::Needs &needs)
+{
+    switch (needs.setting) {
+    case SettingId::ReverseBacks:
+        return QStringLiteral("--reverse-backs is for --duplex manual");
+    case SettingId::Tapes:
+        if (!needs.missing)
+            return QStringLiteral("--tapes needs --sewing 3 or more: the stations at head and "
+                                  "tail are single kettle stitches, the tapes lie between them");
+        break;
+    default:
+        break;
+    }
+    if (needs.needed == SettingId::Sewing)
+        return QStringLiteral("--sewing-margin and --tapes go with --sewing N");
+    return QStringLiteral("%1 goes with %2").arg(option(needs.setting), option(needs.needed));
+}
+
+QString badValue(const impose::Failure &failure)
+{
+    if (const auto *refusal = failure.as<impose::detail::Refused>())
+        return refused(*refusal);
+    if (const auto *twice = failure.as<impose::detail::Clash>())
+        return clash(*twice);
+    if (const auto *missing = failure.as<impose::detail::Needs>())
+        return needs(*missing);
+    if (const auto *crossing = failure.as<impose::detail::LimitsCross>())
+        return QStringLiteral("--min %1 is above --max %2")
+            .arg(crossing->fewest)
+            .arg(crossing->most);
+    return QStringLiteral("the settings do not go together");
+}
 
 QString badSetting(const impose::Failure &failure)
 {
-    const auto &values = failure.values;
-    switch (failure.setting) {
-    case impose::Failure::Setting::NoRoom: {
-        const QString what = values[1] > 0
+    if (const auto *room = failure.as<impose::detail::NoRoom>()) {
+        const QString what = room->creep > 0
             ? QStringLiteral("a gutter of %1 mm and a creep of %2 mm leave")
-                  .arg(values[0])
-                  .arg(std::round(values[1] * 10) / 10)
-            : QStringLiteral("a gutter of %1 mm leaves").arg(values[0]);
+                  .arg(room->gutter)
+                  .arg(std::round(room->creep * 10) / 10)
+            : QStringLiteral("a gutter of %1 mm leaves").arg(room->gutter);
         return QStringLiteral("%1 no room for the pages on a sheet %2 x %3 mm; give a smaller "
                               "%4 or a larger --paper")
             .arg(what)
-            .arg(std::round(values[2]))
-            .arg(std::round(values[3]))
-            .arg(values[1] > 0 ? QStringLiteral("--gutter or --creep")
-                               : QStringLiteral("--gutter"));
+            .arg(std::round(room->width))
+            .arg(std::round(room->height))
+            .arg(room->creep > 0 ? QStringLiteral("--gutter or --creep")
+                                 : QStringLiteral("--gutter"));
     }
-    case impose::Failure::Setting::PrinterMargin:
+    if (const auto *margin = failure.as<impose::detail::PrinterMargin>())
         return QStringLiteral("a printer margin of %1 mm leaves no room for the marks on a sheet "
                               "%2 x %3 mm; give a smaller --printer-margin")
-            .arg(values[0])
-            .arg(std::round(values[1]))
-            .arg(std::round(values[2]));
-    case impose::Failure::Setting::SewingMargin:
-    case impose::Failure::Setting::None:
-        break;
-    }
+            .arg(margin->margin)
+            .arg(std::round(margin->width))
+            .arg(std::round(margin->height));
+    const auto *sewing = failure.as<impose::detail::SewingMargin>();
     return QStringLiteral("sewing margins of %1 mm leave no room on a sheet %2 mm high; give a "
                           "smaller --sewing-margin")
-        .arg(values[0])
-        .arg(std::round(values[1]));
+        .arg(sewing != nullptr ? sewing->margin : 0)
+        .arg(std::round(sewing != nullptr ? sewing->height : 0));
 }
 
+// "page 3" or "pages 3, 7 and 9", the first few of many.
+QString pagesNamed(const QList<int> &pages)
+{
+    constexpr qsizetype shown = 8;
+    QStringList numbers;
+    for (qsizetype i = 0; i < std::min(shown, pages.size()); ++i)
+        numbers.append(QString::number(pages.at(i)));
+    if (pages.size() > shown)
+        numbers.append(QStringLiteral("%1 more").arg(pages.size() - shown));
+    if (numbers.size() == 1)
+        return QStringLiteral("page ") + numbers.first();
+    const QString last = numbers.takeLast();
+    return QStringLiteral("pages ") + numbers.join(QLatin1String(", ")) + QLatin1String(" and ") +
+        last;
+}
+
+QString warning(const QString &text) { return QStringLiteral("warning: ") + text; }
+
 } // namespace
+
+QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QString shownName(const QString &path, bool output)
 {
     if (path == QLatin1String("-"))
         return output ? QStringLiteral("standard output") : QStringLiteral("standard input");
     return QDir::toNativeSeparators(path);
+}
+
+QString paperText(double width, double height)
+{
+    const QString size = QStringLiteral("%1 x %2 mm")
+                             .arg(std::round(impose::millimetres(width)))
+                             .arg(std::round(impose::millimetres(height)));
+    const std::optional<impose::NamedPaper> named = impose::namedPaperOf(width, height);
+    if (!named)
+        return size;
+    return named->exact ? named->name + QLatin1String(", ") + size
+                        : size + QLatin1String(", about ") + named->name;
+}
+
+QStringList usageLines()
+{
+    return { QStringLiteral("Usage: lagomat-impose [OPTIONS] INPUT.pdf"),
+             QStringLiteral("Try 'lagomat-impose --help' for all options.") };
 }
 
 QString describe(const impose::Failure &failure)
@@ -95,10 +232,12 @@ QString describe(const impose::Failure &failure)
         return QStringLiteral("the first page of %1 has no size to take the paper from; choose "
                               "one with --paper")
             .arg(input);
-    case Kind::FolderMissing:
+    case Kind::FolderMissing: {
+        const auto *folder = failure.as<impose::detail::Folder>();
         return QStringLiteral("cannot write %1: the folder %2 does not exist; create it or "
                               "choose another with -o")
-            .arg(output, shownName(failure.folder, true));
+            .arg(output, shownName(folder != nullptr ? folder->path : QString(), true));
+    }
     case Kind::CannotCreate:
         return QStringLiteral("cannot write %1: %2; choose %3 with -o")
             .arg(output, systemText(failure.error),
@@ -126,6 +265,8 @@ QString describe(const impose::Failure &failure)
         return QStringLiteral("%1 is too large for the memory available").arg(input);
     case Kind::BadSetting:
         return badSetting(failure);
+    case Kind::BadValue:
+        return badValue(failure);
     case Kind::Cancelled:
         return QStringLiteral("imposing %1 was stopped").arg(input);
     case Kind::Internal:
@@ -163,4 +304,249 @@ QString describe(const print::PrintFailure &failure)
         break;
     }
     return QStringLiteral("printer %1 refused the job: %2").arg(printer, failure.detail);
+}
+
+QStringList findingsWarnings(const impose::Findings &findings, const QString &input, bool verbose)
+{
+    QStringList lines;
+    if (verbose) {
+        for (const QString &message : findings.messages)
+            lines << QStringLiteral("qpdf: ") + message;
+    }
+    const int repairs = findings.repairs;
+    if (repairs > 0) {
+        // A damaged document is to be checked sheet by sheet anyway: one line says so.
+        lines << warning(
+            QStringLiteral("%1 is damaged; it was repaired (%2 %3), so check the "
+                           "result before printing")
+                .arg(shownName(input))
+                .arg(repairs)
+                .arg(repairs == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
+        return lines;
+    }
+    const auto itThey = [](const QList<int> &pages, const char *one, const char *many) {
+        return QLatin1String(pages.size() == 1 ? one : many);
+    };
+    if (!findings.sizelessPages.isEmpty()) {
+        const QList<int> &pages = findings.sizelessPages;
+        lines << warning(QStringLiteral("%1 of %2 %3 no size of %4 own; %5 at Letter size, as "
+                                        "viewers show %6")
+                             .arg(pagesNamed(pages), shownName(input), itThey(pages, "has", "have"),
+                                  itThey(pages, "its", "their"),
+                                  itThey(pages, "it prints", "they print"),
+                                  itThey(pages, "it", "them")));
+    }
+    if (!findings.oddlyTurnedPages.isEmpty()) {
+        const QList<int> &pages = findings.oddlyTurnedPages;
+        lines << warning(QStringLiteral("%1 of %2 %3 turned by other than quarter turns "
+                                        "(/Rotate); %4 at the nearest quarter turn, as viewers "
+                                        "show %5")
+                             .arg(pagesNamed(pages), shownName(input), itThey(pages, "is", "are"),
+                                  itThey(pages, "it is placed", "they are placed"),
+                                  itThey(pages, "it", "them")));
+    }
+    return lines;
+}
+
+QStringList resultWarnings(const impose::Result &result, const QStringList &stray)
+{
+    QStringList lines;
+    if (!stray.isEmpty()) {
+        QStringList shown;
+        for (const QString &name : stray)
+            shown.append(shownName(name));
+        lines << warning(
+            QStringLiteral("%1 %2 not of this run, but numbered like its files; "
+                           "remove %3 before printing them all")
+                .arg(shown.join(QLatin1String(", ")),
+                     stray.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                     stray.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+    }
+    if (result.shrunkForCreep) {
+        lines << warning(QStringLiteral("at their own size (--scale none) some pages have no "
+                                        "room to move by the creep;\nthey were made smaller "
+                                        "instead, so their size changes from sheet to sheet"));
+    }
+    // Just below a half, as A4 pages on an A5 sheet are, is what was asked for.
+    if (result.smallestScale < 0.499) {
+        lines << warning(QStringLiteral("some pages print at %1% of their size; a larger "
+                                        "--paper or a smaller --gutter leaves them more room")
+                             .arg(std::max(1.0, std::round(100 * result.smallestScale))));
+    }
+    if (result.collationRestartsEvery > 0) {
+        lines << QStringLiteral("note: %1 collation bars do not fit down the spine, so their "
+                                "staircase starts again at the head after every %2 blocks")
+                     .arg(result.plan.blocks.size())
+                     .arg(result.collationRestartsEvery);
+    }
+    return lines;
+}
+
+QString cannotReadPasswordFile(const QString &path, int error)
+{
+    return QStringLiteral("cannot read the password file %1: %2")
+        .arg(shownName(path), systemText(error));
+}
+
+QString cannotWriteReport(int error)
+{
+    return QStringLiteral("cannot write the report to standard output: %1").arg(systemText(error));
+}
+
+QString cannotWriteSummary(bool toStandardOutput, int error)
+{
+    return QStringLiteral("cannot write the summary to %1: %2; the sheets were written, so run "
+                          "again where the summary can be read")
+        .arg(toStandardOutput ? QStringLiteral("standard output")
+                              : QStringLiteral("standard error"),
+             systemText(error));
+}
+
+QString runName(const print::Run &run)
+{
+    const QString block = QStringLiteral("block %1 of %2").arg(run.block + 1).arg(run.blocks);
+    switch (run.what) {
+    case print::Run::What::Fronts:
+        return block + QStringLiteral(" fronts");
+    case print::Run::What::Backs:
+        return block + QStringLiteral(" backs");
+    case print::Run::What::All:
+    case print::Run::What::TestFront:
+    case print::Run::What::TestBack:
+        break;
+    }
+    return {};
+}
+
+QString askAfter(const print::Run &run, int job)
+{
+    const QString block = QStringLiteral("block %1 of %2").arg(run.block + 1).arg(run.blocks);
+    switch (run.what) {
+    case print::Run::What::Fronts:
+        return QStringLiteral("%1: its fronts are printing (job %2). Once they are out, put the "
+                              "stack back in the printer as the test sheet showed, then press "
+                              "Enter for its backs (Ctrl+C stops here).")
+            .arg(block)
+            .arg(job);
+    case print::Run::What::Backs:
+        return QStringLiteral("%1: its backs are printing (job %2). Once the block is out, take "
+                              "it away, then press Enter for the fronts of block %3 (Ctrl+C "
+                              "stops here).")
+            .arg(block)
+            .arg(job)
+            .arg(run.block + 2);
+    case print::Run::What::TestFront:
+        return QStringLiteral("page 1 is printing (job %1). Once it is out, put the sheet back "
+                              "into the paper tray as it lay, not turned over, the same edge "
+                              "first, then press Enter for page 2 (Ctrl+C stops here).")
+            .arg(job);
+    case print::Run::What::All:
+    case print::Run::What::TestBack:
+        break;
+    }
+    return {};
+}
+
+QString stoppedPrinting()
+{
+    return QStringLiteral("stopped; nothing more was sent to the printer");
+}
+
+QString noTerminalToAsk(bool testSheet)
+{
+    if (testSheet)
+        return QStringLiteral("printing by hand asks at a terminal when the sheet is back in the "
+                              "printer, and standard input is none; run it in a terminal, or "
+                              "write the sheet with -o FILE and print its pages one at a time");
+    return QStringLiteral("printing by hand asks at a terminal when the printed stack is back in "
+                          "the printer, and standard input is none; run it in a terminal, or "
+                          "give --duplex short or --duplex long for a printer that prints both "
+                          "sides");
+}
+
+QString printerName(const QString &printer)
+{
+    return printer.isEmpty() ? QStringLiteral("the default printer") : printer;
+}
+
+impose::TestSheetText testSheetText()
+{
+    impose::TestSheetText text;
+    text.front = QStringLiteral("FRONT");
+    text.back = QStringLiteral("BACK");
+    text.steps = {
+        QStringLiteral("Duplex test sheet of lagomat-impose. Print it as the sheets will be "
+                       "printed, at actual size; lagomat-impose --test-sheet --print sends it "
+                       "set right."),
+        QStringLiteral("On a printer that prints both sides: print both pages on both sides, "
+                       "then turn the sheet over like the page of a book, about its left or right "
+                       "edge, and read the back: the words that stand upright say what to give."),
+        QStringLiteral("By hand: print page 1 only. If this side lay face up in the output tray, "
+                       "the printer delivers face up, else face down. Put the sheet back into "
+                       "the paper tray as it lay, not turned over, the same edge first, and print "
+                       "page 2. If page 2 came out on this side too, read its upright words here."),
+    };
+    text.upright = {
+        QStringLiteral("Printed on both sides: the printer flips on the short edge. Give "
+                       "--duplex short (the default)."),
+        QStringLiteral("By hand, on the other side: put printed stacks back as they lay, not "
+                       "turned over. Give --duplex manual without --reverse-backs."),
+        QStringLiteral("By hand, on the side of FRONT: put printed stacks back turned over and "
+                       "give --duplex manual --reverse-backs; print this sheet that way once more "
+                       "to see the back stand upright."),
+    };
+    text.turned = {
+        QStringLiteral("Printed on both sides: the printer flips on the long edge. Give "
+                       "--duplex long."),
+        QStringLiteral("By hand, on the other side: put printed stacks back as they lay, not "
+                       "turned over, but end for end, the other edge first. Give --duplex manual "
+                       "without --reverse-backs."),
+        QStringLiteral("By hand, on the side of FRONT: put printed stacks back turned over and "
+                       "give --duplex manual --reverse-backs; print this sheet that way once more "
+                       "to see the back stand upright."),
+    };
+    return text;
+}
+
+QString testSheetWritten(const QString &output, const QString &paper)
+{
+    return QStringLiteral("wrote %1: the duplex test sheet, 2 sides on %2")
+        .arg(shownName(output, true), paper);
+}
+
+QString testSheetToPrint()
+{
+    return QStringLiteral("print both pages as the sheets will be printed, at actual size, and "
+                          "read the sheet");
+}
+
+QString testSheetSent(const QString &paper, const QString &printer, const QList<int> &jobs,
+                      bool byHand)
+{
+    if (!byHand)
+        return QStringLiteral("sent the duplex test sheet on %1 to %2 as job %3, both sides; "
+                              "turn it over like a book page and read its back")
+            .arg(paper, printerName(printer))
+            .arg(jobs.value(0));
+    return QStringLiteral("sent the duplex test sheet on %1 to %2 by hand, as jobs %3 and %4; "
+                          "read its upright words")
+        .arg(paper, printerName(printer))
+        .arg(jobs.value(0))
+        .arg(jobs.value(1));
+}
+
+QStringList printerLines(const QList<print::Destination> &printers)
+{
+    if (printers.isEmpty())
+        return { QStringLiteral("no printer is set up") };
+    QStringList lines;
+    for (const print::Destination &printer : printers) {
+        QString line = printer.name;
+        if (printer.isDefault)
+            line += QStringLiteral(" (default)");
+        if (!printer.description.isEmpty() && printer.description != printer.name)
+            line += QStringLiteral(": ") + printer.description;
+        lines << line;
+    }
+    return lines;
 }

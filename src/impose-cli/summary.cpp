@@ -25,6 +25,8 @@ QString pagesWord(int count)
     return QString::number(count) + (count == 1 ? QLatin1String(" page") : QLatin1String(" pages"));
 }
 
+} // namespace
+
 // "book.pdf: 30 pages, 2 blocks of 3 sheets and a last one of 2, 8 sheets in all"
 QString blocksLine(const Options &options, const impose::Result &result)
 {
@@ -93,107 +95,119 @@ QStringList folding(plan::Fold fold, const impose::Result &result)
     return lines;
 }
 
-} // namespace
-
-QStringList summary(const Options &options, const impose::Result &result)
+QString writtenLine(const impose::Result &result)
 {
-    QStringList lines;
-    const auto say = [&lines](const QString &text) { lines += text.split(QLatin1Char('\n')); };
-    const QList<plan::Block> &blocks = result.plan.blocks;
-    const int sheets = result.plan.sheetCount();
-    say(blocksLine(options, result));
-    const QString paper = impose::describePaper(result.paperWidth, result.paperHeight);
-    const QString sides = QStringLiteral("%1 sides").arg(2 * sheets);
+    const QString paper = paperText(result.paperWidth, result.paperHeight);
+    const QString sides = QStringLiteral("%1 sides").arg(2 * result.plan.sheetCount());
     const QString orientation = result.paperHeight > result.paperWidth
         ? QStringLiteral("portrait")
         : QStringLiteral("landscape");
-    if (result.files.size() == 1) {
-        say(QStringLiteral("wrote %1: %2 on %3, %4")
-                .arg(shownName(result.files.first().path, true), sides, paper, orientation));
-    } else {
-        say(QStringLiteral("wrote %1 files, one a block, %2 to %3: %4 on %5, %6")
-                .arg(result.files.size())
-                .arg(QDir::toNativeSeparators(result.files.first().path),
-                     QDir::toNativeSeparators(result.files.last().path), sides, paper,
-                     orientation));
-    }
+    if (result.files.size() == 1)
+        return QStringLiteral("wrote %1: %2 on %3, %4")
+            .arg(shownName(result.files.first().path, true), sides, paper, orientation);
+    return QStringLiteral("wrote %1 files, one a block, %2 to %3: %4 on %5, %6")
+        .arg(result.files.size())
+        .arg(QDir::toNativeSeparators(result.files.first().path),
+             QDir::toNativeSeparators(result.files.last().path), sides, paper, orientation);
+}
 
+QStringList printerPaperAdvice(const Options &options, const impose::Result &result)
+{
     // Automatic paper is whatever two pages make; a home printer takes A4 or Letter.
-    if (options.settings.paper.automatic) {
-        switch (impose::comparedWithPrinterPaper(result.paperWidth, result.paperHeight)) {
-        case impose::PrinterPaper::Larger:
-            say(QStringLiteral("the sheets are larger than A4 and Letter; to print on "
-                               "either, give --paper a4 or --paper letter,\nwhich shrinks "
-                               "the pages onto it"));
-            break;
-        case impose::PrinterPaper::Uncommon:
-            say(QStringLiteral("the sheets are no common paper size; to print on A4 or "
-                               "Letter, give --paper a4 or\n--paper letter, which fits the "
-                               "pages onto it"));
-            break;
-        case impose::PrinterPaper::Fits:
-        case impose::PrinterPaper::Common:
-            break;
-        }
+    if (!options.settings.paper.automatic)
+        return {};
+    switch (impose::comparedWithPrinterPaper(result.paperWidth, result.paperHeight)) {
+    case impose::PrinterPaper::Larger:
+        return { QStringLiteral("the sheets are larger than A4 and Letter; to print on either, "
+                                "give --paper a4 or --paper letter,"),
+                 QStringLiteral("which shrinks the pages onto it") };
+    case impose::PrinterPaper::Uncommon:
+        return { QStringLiteral("the sheets are no common paper size; to print on A4 or Letter, "
+                                "give --paper a4 or"),
+                 QStringLiteral("--paper letter, which fits the pages onto it") };
+    case impose::PrinterPaper::Fits:
+    case impose::PrinterPaper::Common:
+        break;
     }
-    for (const QString &line : folding(options.settings.fold, result))
-        say(line);
+    return {};
+}
+
+QStringList printingHow(const Options &options)
+{
     // Scaled to fit, the pages would leave the places that creep and marks were made for.
     switch (options.settings.duplex) {
     case impose::Duplex::Short:
-        say(QStringLiteral("print both sides, flip on the short edge, at actual size (no "
-                           "fit to page)"));
-        return lines;
+        return { QStringLiteral("print both sides, flip on the short edge, at actual size (no "
+                                "fit to page)") };
     case impose::Duplex::Long:
-        say(QStringLiteral("print both sides, flip on the long edge, at actual size (no "
-                           "fit to page)"));
-        return lines;
+        return { QStringLiteral("print both sides, flip on the long edge, at actual size (no "
+                                "fit to page)") };
     case impose::Duplex::Manual:
         break;
     }
     // One rule for putting the stack back, in the words of the guides and manual pages.
-    say(QStringLiteral("print one side at a time, at actual size (no fit to page), a block at a "
-                       "time: its fronts,\nthen, with the printed stack put back as the marked "
-                       "test sheet showed, its backs."));
-    if (options.settings.reverseBacks) {
-        say(QStringLiteral("The backs come outermost first, for a stack put back turned over, "
-                           "so that the sheet\nprinted first goes in first; a stack put back as "
-                           "it lay, not turned over, needs them\nwithout --reverse-backs."));
-    } else {
-        say(QStringLiteral("The backs come innermost first, for a stack put back as it lay, not "
-                           "turned over, so\nthat the sheet printed last goes in first; a stack "
-                           "that must go back turned over needs\n--reverse-backs."));
-    }
+    QStringList lines { QStringLiteral("print one side at a time, at actual size (no fit to "
+                                       "page), a block at a time: its fronts,"),
+                        QStringLiteral("then, with the printed stack put back as the marked "
+                                       "test sheet showed, its backs.") };
+    if (options.settings.reverseBacks)
+        return lines << QStringLiteral(
+                            "The backs come outermost first, for a stack put back turned "
+                            "over, so that the sheet")
+                     << QStringLiteral(
+                            "printed first goes in first; a stack put back as it lay, not "
+                            "turned over, needs them")
+                     << QStringLiteral("without --reverse-backs.");
+    return lines << QStringLiteral("The backs come innermost first, for a stack put back as it "
+                                   "lay, not turned over, so")
+                 << QStringLiteral("that the sheet printed last goes in first; a stack that "
+                                   "must go back turned over needs")
+                 << QStringLiteral("--reverse-backs.");
+}
+
+QStringList handFedLines(const Options &options, const impose::Result &result)
+{
+    using impose::sideRange;
     const bool piped = options.output == QLatin1String("-");
     const QString media = impose::mediaName(result.paperWidth, result.paperHeight);
     const auto lp = [&media](const QString &path, int first, int last) -> QString {
         return QStringLiteral("lp -o page-ranges=%1 -o sides=one-sided -o print-scaling=none "
                               "-o media=%2 %3")
-            .arg(impose::sideRange(first, last), media, shellWord(QDir::toNativeSeparators(path)));
+            .arg(sideRange(first, last), media, shellWord(QDir::toNativeSeparators(path)));
     };
-    using impose::sideRange;
+    QStringList lines;
     for (const impose::WrittenFile &file : result.files) {
         for (const impose::HandFedBlock &run :
-             impose::handFedBlocks(blocks, file.firstBlock, file.blockCount)) {
+             impose::handFedBlocks(result.plan.blocks, file.firstBlock, file.blockCount)) {
             const int count = run.lastFront - run.firstFront + 1;
             if (piped) {
                 // Standard output cannot be printed twice: the pages of what it carried.
-                say(QStringLiteral("  block %1: %2 %3, then %4 %5 of the output")
-                        .arg(QString::number(run.block + 1),
-                             count == 1 ? QStringLiteral("front") : QStringLiteral("fronts"),
-                             sideRange(run.firstFront, run.lastFront),
-                             count == 1 ? QStringLiteral("back") : QStringLiteral("backs"),
-                             sideRange(run.firstBack, run.lastBack)));
+                lines << QStringLiteral("  block %1: %2 %3, then %4 %5 of the output")
+                             .arg(QString::number(run.block + 1),
+                                  count == 1 ? QStringLiteral("front") : QStringLiteral("fronts"),
+                                  sideRange(run.firstFront, run.lastFront),
+                                  count == 1 ? QStringLiteral("back") : QStringLiteral("backs"),
+                                  sideRange(run.firstBack, run.lastBack));
             } else {
-                say(QStringLiteral("  block %1 fronts: %2")
-                        .arg(run.block + 1)
-                        .arg(lp(file.path, run.firstFront, run.lastFront)));
-                say(QStringLiteral("  block %1 backs:  %2")
-                        .arg(run.block + 1)
-                        .arg(lp(file.path, run.firstBack, run.lastBack)));
+                lines << QStringLiteral("  block %1 fronts: %2")
+                             .arg(run.block + 1)
+                             .arg(lp(file.path, run.firstFront, run.lastFront));
+                lines << QStringLiteral("  block %1 backs:  %2")
+                             .arg(run.block + 1)
+                             .arg(lp(file.path, run.firstBack, run.lastBack));
             }
         }
     }
+    return lines;
+}
+
+QStringList summary(const Options &options, const impose::Result &result)
+{
+    QStringList lines { blocksLine(options, result), writtenLine(result) };
+    lines << printerPaperAdvice(options, result) << folding(options.settings.fold, result)
+          << printingHow(options);
+    if (options.settings.duplex == impose::Duplex::Manual)
+        lines << handFedLines(options, result);
     return lines;
 }
 
@@ -212,10 +226,7 @@ QStringList printedLines(const Options &options, const impose::Result &result,
     return lines;
 }
 
-QString printerOf(const print::Job &job)
-{
-    return job.printer.isEmpty() ? QStringLiteral("the default printer") : job.printer;
-}
+QString printerOf(const print::Job &job) { return printerName(job.printer); }
 
 } // namespace
 
@@ -227,7 +238,7 @@ QStringList printedSummary(const Options &options, const impose::Result &result,
         QStringLiteral("sent %1 sides on %2 to %3 as job %4, both sides, flipped on the %5 edge, "
                        "at actual size")
             .arg(QString::number(2 * result.plan.sheetCount()),
-                 impose::describePaper(result.paperWidth, result.paperHeight), printerOf(job),
+                 paperText(result.paperWidth, result.paperHeight), printerOf(job),
                  QString::number(id),
                  job.sides == print::Sides::LongEdge ? QStringLiteral("long")
                                                      : QStringLiteral("short")));
@@ -241,7 +252,7 @@ QStringList handFedSummary(const Options &options, const impose::Result &result,
         QStringLiteral("sent %1 sides on %2 to %3 by hand, as jobs %4 to %5, each block's fronts, "
                        "then its backs, one side at a time, at actual size")
             .arg(QString::number(2 * result.plan.sheetCount()),
-                 impose::describePaper(result.paperWidth, result.paperHeight), printerOf(job),
+                 paperText(result.paperWidth, result.paperHeight), printerOf(job),
                  QString::number(first), QString::number(last)));
 }
 

@@ -13,6 +13,20 @@
 // and how to print them, line by line.
 QStringList summary(const Options &options, const impose::Result &result);
 
+// Its paragraphs, in the order it says them.
+// "book.pdf: 30 pages, 2 blocks of 3 sheets and a last one of 2, 8 sheets in all"
+QString blocksLine(const Options &options, const impose::Result &result);
+// "wrote book-booklet.pdf: 16 sides on A4, 297 x 210 mm, landscape"
+QString writtenLine(const impose::Result &result);
+// For automatic paper that a home printer does not take: what to give instead.
+QStringList printerPaperAdvice(const Options &options, const impose::Result &result);
+// How to fold a block, and the grain that folds cleanly.
+QStringList folding(plan::Fold fold, const impose::Result &result);
+// How to print: both sides flipped on an edge, or by hand with the backs' order.
+QStringList printingHow(const Options &options);
+// By hand: an lp line for each block's fronts and one for its backs.
+QStringList handFedLines(const Options &options, const impose::Result &result);
+
 // What the command line says after sending the sheets to a printer as job `id`.
 QStringList printedSummary(const Options &options, const impose::Result &result,
                            const print::Job &job, int id);

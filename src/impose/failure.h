@@ -3,17 +3,86 @@
 
 #pragma once
 
-// What went wrong, as facts: each front end words them for its own users.
+// What went wrong, as facts: each front end words them for its own users. What() is a
+// developer's text, for logs and debuggers, never shown to a user.
+
+#include "settingid.h"
 
 #include <QString>
 
-#include <array>
-#include <utility>
+#include <stdexcept>
+#include <variant>
 
 namespace impose {
 
-struct Failure
+// The details some kinds carry, each named. Lengths in millimetres.
+namespace detail {
+
+    // The gutter and the creep leave no room for a page on the sheet.
+    struct NoRoom
+    {
+        double gutter = 0;
+        double creep = 0;
+        double width = 0;
+        double height = 0;
+    };
+
+    // The sewing margins at head and tail meet on the sheet.
+    struct SewingMargin
+    {
+        double margin = 0;
+        double height = 0;
+    };
+
+    // The printer's margins leave nothing to print the marks on.
+    struct PrinterMargin
+    {
+        double margin = 0;
+        double width = 0;
+        double height = 0;
+    };
+
+    // A setting's text that its row does not take: out of range, or none of its choices.
+    struct Refused
+    {
+        SettingId setting = SettingId::Fold;
+        QString text;
+    };
+
+    // Two settings that say the same, or contradict each other: give one.
+    struct Clash
+    {
+        SettingId setting = SettingId::Fold;
+        SettingId other = SettingId::Fold;
+    };
+
+    // A setting given without the one it goes with, or with that one at a value it does
+    // not go with.
+    struct Needs
+    {
+        SettingId setting = SettingId::Fold;
+        SettingId needed = SettingId::Fold;
+        bool missing = false; // the needed one not given at all
+    };
+
+    // Both block-size limits given, the fewest above the most.
+    struct LimitsCross
+    {
+        int fewest = 0;
+        int most = 0;
+    };
+
+    // The folder the output was to go into.
+    struct Folder
+    {
+        QString path;
+    };
+
+} // namespace detail
+
+class Failure : public std::runtime_error
 {
+public:
     enum class Kind {
         NotPdf,
         Damaged, // beyond repair
@@ -24,7 +93,7 @@ struct Failure
         IsFolder, // the input names a folder
         Empty, // no pages
         NoPageSize, // automatic paper, and the first page has no size to take it from
-        FolderMissing, // the output's folder, in `folder`
+        FolderMissing, // the output's folder, a detail::Folder
         CannotCreate, // no file can be made in the output's folder; `error` says why
         NoSpace, // `error` is ENOSPC or EDQUOT
         CannotWrite, // `error` says why
@@ -32,32 +101,32 @@ struct Failure
         OutputIsInput,
         OutputIsTerminal,
         TooLarge, // for the memory available
-        BadSetting, // `setting`, with the figures in `values`
+        BadSetting, // the document refuses a setting: NoRoom, SewingMargin, PrinterMargin
+        BadValue, // the settings themselves: Refused, Clash, Needs, LimitsCross
         Cancelled,
         Internal, // a fault in this program, not in the file
     };
 
-    // The settings a document can refuse.
-    enum class Setting {
-        None,
-        SewingMargin, // values: the margin in mm, the sheet's height in mm
-        NoRoom, // the gutter and creep leave no room for a page; values: gutter, creep,
-                // the sheet's width and height, all in mm
-        PrinterMargin, // the margins leave nothing to print the marks on; values: the
-                       // margin, the sheet's width and height, in mm
-    };
+    using Detail = std::variant<std::monostate, detail::NoRoom, detail::SewingMargin,
+                                detail::PrinterMargin, detail::Refused, detail::Clash,
+                                detail::Needs, detail::LimitsCross, detail::Folder>;
 
-    Failure(Kind failureKind, QString concerned, int systemError = 0)
-        : kind(failureKind), file(std::move(concerned)), error(systemError)
+    Failure(Kind failureKind, QString concerned, int systemError = 0, Detail facts = {});
+
+    // The detail of type T, or nothing where the failure carries another.
+    template<typename T>
+    const T *as() const
     {
+        return std::get_if<T>(&details);
     }
 
     Kind kind;
     QString file; // the file concerned, as the user named it; "-" for standard input or output
     int error = 0; // errno where the system refused
-    QString folder;
-    Setting setting = Setting::None;
-    std::array<double, 4> values {};
+    Detail details;
 };
+
+// The kind's name, for what() and the tests' messages.
+const char *kindName(Failure::Kind kind);
 
 } // namespace impose

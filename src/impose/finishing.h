@@ -31,20 +31,6 @@ struct Finishing
     double printerMargin = 5; // white at every edge of the paper; the marks stay inside
 };
 
-// What each of the binder's options can be set to, for every front end.
-namespace range {
-    constexpr double creep = 50; // mm, from 0
-    constexpr double paperThickness = 2;
-    constexpr int fewestStations = 2;
-    constexpr int mostStations = 12;
-    constexpr int fewestStationsForTapes = 3; // the end ones are kettle stitches
-    constexpr double sewingMargin = 500;
-    constexpr double tapes = 100;
-    constexpr int flyleaves = 16;
-    constexpr double gutter = 100;
-    constexpr double printerMargin = 20;
-} // namespace range
-
 // A sewing mark reaches this far to each side of the fold, to be hidden in it.
 constexpr double sewingMarkReach = points(2);
 

@@ -3,6 +3,7 @@
 
 #include "imposer.h"
 
+#include "placement.h"
 #include "sheetwriter.h"
 #include "sourcedocument.h"
 #include "units.h"
@@ -28,21 +29,16 @@ namespace {
     void checkMargins(const Finishing &finishing, double sheetWidth, double sheetHeight,
                       const QString &file)
     {
-        if (finishing.sewingStations > 0 && 2 * points(finishing.sewingMargin) >= sheetHeight) {
-            Failure failure(Kind::BadSetting, file);
-            failure.setting = Failure::Setting::SewingMargin;
-            failure.values = { finishing.sewingMargin, millimetres(sheetHeight) };
-            throw failure;
-        }
+        if (finishing.sewingStations > 0 && 2 * points(finishing.sewingMargin) >= sheetHeight)
+            throw Failure(
+                Kind::BadSetting, file, 0,
+                detail::SewingMargin { finishing.sewingMargin, millimetres(sheetHeight) });
         const bool marked = finishing.sewingStations > 0 || finishing.collation || finishing.marks;
         const double margins = 2 * points(finishing.printerMargin);
-        if (marked && (margins >= sheetHeight || margins >= sheetWidth)) {
-            Failure failure(Kind::BadSetting, file);
-            failure.setting = Failure::Setting::PrinterMargin;
-            failure.values = { finishing.printerMargin, millimetres(sheetWidth),
-                               millimetres(sheetHeight) };
-            throw failure;
-        }
+        if (marked && (margins >= sheetHeight || margins >= sheetWidth))
+            throw Failure(Kind::BadSetting, file, 0,
+                          detail::PrinterMargin { finishing.printerMargin, millimetres(sheetWidth),
+                                                  millimetres(sheetHeight) });
     }
 
     // The backs as the printer prints them. Seen turned over about its vertical middle, a
@@ -86,79 +82,109 @@ std::pair<double, double> sheetSize(const Source &source, const Paper &paper, pl
     return { width, height };
 }
 
+namespace {
+
+    Result imposed(Source &source, const Settings &settings, Output &output, const Control &control)
+    {
+        Source::Document &document = source.document();
+        const QString &file = document.name;
+        checkCancelled(control, file);
+        Result result;
+        result.plan = plan::planDocument(source.pageCount(), settings.finishing.flyleaves,
+                                         settings.limits, settings.fold);
+        std::tie(result.paperWidth, result.paperHeight) =
+            sheetSize(source, settings.paper, settings.fold);
+        checkMargins(settings.finishing, result.paperWidth, result.paperHeight, file);
+
+        // Every side laid out before any output is prepared: a page the settings leave no
+        // room for is refused first.
+        const QList<Side> sides =
+            sidesInOrder(result.plan.blocks, settings.duplex, settings.reverseBacks);
+        const SideLayout layout(result.plan, settings.finishing, document.views, result.paperWidth,
+                                result.paperHeight);
+        std::vector<SideJob> jobs;
+        std::vector<std::vector<PlacedPage>> placements;
+        jobs.reserve(size_t(sides.size()));
+        placements.reserve(size_t(sides.size()));
+        for (const Side &side : sides) {
+            SideJob job;
+            job.side = side;
+            job.turn = side.back && turnsBacks(settings, result);
+            job.pairs = result.plan.blocks.at(side.block).leafPairs();
+            job.blocks = int(result.plan.blocks.size());
+            try {
+                placements.push_back(layout.place(job));
+            } catch (Failure &failure) {
+                failure.file = file;
+                throw;
+            }
+            for (const PlacedPage &page : placements.back()) {
+                result.shrunkForCreep |= page.shrunkForCreep;
+                result.smallestScale = std::min(result.smallestScale, page.scale);
+            }
+            jobs.push_back(std::move(job));
+        }
+
+        document.makeForms();
+        result.files = partsOf(result.plan, settings.split);
+        output.prepare(int(result.files.size()), settings.split);
+
+        const int partCount = int(result.files.size());
+        // Laying out is quick; writing, which compresses every stream, takes the time.
+        const auto report = [&control, partCount](int part, double fraction) {
+            if (control.progress)
+                control.progress(int(100 * (part + fraction) / partCount));
+        };
+        SheetWriter writer(document, result.plan, settings.finishing, layout, result.paperWidth,
+                           result.paperHeight);
+        QPDFObjectHandle trailer = document.pdf.getTrailer();
+        size_t next = 0;
+        for (int part = 0; part < partCount; ++part) {
+            WrittenFile &written = result.files[part];
+            written.path = output.name(part);
+            guarded(file, [&] {
+                QPDFObjectHandle pagesNode;
+                const QPDFObjectHandle catalog = writer.catalog(pagesNode);
+                std::vector<QPDFObjectHandle> kids;
+                for (; next < jobs.size() &&
+                     jobs[next].side.block < written.firstBlock + written.blockCount;
+                     ++next) {
+                    checkCancelled(control, file);
+                    kids.push_back(writer.side(jobs[next], placements[next], pagesNode));
+                }
+                report(part, 0.1);
+                pagesNode.replaceKey("/Count", QPDFObjectHandle::newInteger(qint64(kids.size())));
+                pagesNode.replaceKey("/Kids", QPDFObjectHandle::newArray(kids));
+                trailer.replaceKey("/Root", catalog);
+            });
+            ByteSink &sink = output.begin(part);
+            // A writer that reports progress counts the objects first: only for a watcher.
+            const bool watched = control.progress || control.cancelled != nullptr;
+            guarded(file, [&] {
+                writeDocument(document.pdf, sink,
+                              watched ? std::function<void(int)>([&](int percent) {
+                                  checkCancelled(control, file);
+                                  report(part, 0.1 + 0.9 * percent / 100);
+                              })
+                                      : std::function<void(int)>());
+            });
+            // Damage that only reading the streams finds shows while writing them.
+            document.collectWarnings();
+            sink.finish();
+        }
+        checkCancelled(control, file);
+        output.commit();
+        if (settings.finishing.collation)
+            result.collationRestartsEvery = writer.collationRestartsEvery();
+        result.findings = source.findings();
+        return result;
+    }
+
+} // namespace
+
 Result impose(Source &source, const Settings &settings, Output &output, const Control &control)
 {
-    Source::Document &document = source.document();
-    const QString &file = document.name;
-    checkCancelled(control, file);
-    Result result;
-    result.plan = plan::planDocument(source.pageCount(), settings.finishing.flyleaves,
-                                     settings.limits, settings.fold);
-    document.makeForms();
-    std::tie(result.paperWidth, result.paperHeight) =
-        sheetSize(source, settings.paper, settings.fold);
-    result.files = partsOf(result.plan, settings.split);
-    output.prepare(int(result.files.size()), settings.split);
-    checkMargins(settings.finishing, result.paperWidth, result.paperHeight, file);
-
-    const QList<Side> sides =
-        sidesInOrder(result.plan.blocks, settings.duplex, settings.reverseBacks);
-    const int partCount = int(result.files.size());
-    // Laying out is quick; writing, which compresses every stream, takes the time.
-    const auto report = [&control, partCount](int part, double fraction) {
-        if (control.progress)
-            control.progress(int(100 * (part + fraction) / partCount));
-    };
-    SheetWriter writer(document, result.plan, settings.finishing, result.paperWidth,
-                       result.paperHeight);
-    QPDFObjectHandle trailer = document.pdf.getTrailer();
-    qsizetype next = 0;
-    for (int part = 0; part < partCount; ++part) {
-        WrittenFile &written = result.files[part];
-        written.path = output.name(part);
-        guarded(file, [&] {
-            QPDFObjectHandle pagesNode;
-            const QPDFObjectHandle catalog = writer.catalog(pagesNode);
-            std::vector<QPDFObjectHandle> kids;
-            for (; next < sides.size() &&
-                 sides.at(next).block < written.firstBlock + written.blockCount;
-                 ++next) {
-                checkCancelled(control, file);
-                SideJob job;
-                job.side = sides.at(next);
-                job.turn = job.side.back && turnsBacks(settings, result);
-                job.pairs = result.plan.blocks.at(job.side.block).leafPairs();
-                job.blocks = int(result.plan.blocks.size());
-                kids.push_back(writer.side(job, pagesNode));
-            }
-            report(part, 0.1);
-            pagesNode.replaceKey("/Count", QPDFObjectHandle::newInteger(qint64(kids.size())));
-            pagesNode.replaceKey("/Kids", QPDFObjectHandle::newArray(kids));
-            trailer.replaceKey("/Root", catalog);
-        });
-        ByteSink &sink = output.begin(part);
-        // A writer that reports progress counts the objects first: only for a watcher.
-        const bool watched = control.progress || control.cancelled != nullptr;
-        guarded(file, [&] {
-            writeDocument(document.pdf, sink,
-                          watched ? std::function<void(int)>([&](int percent) {
-                              checkCancelled(control, file);
-                              report(part, 0.1 + 0.9 * percent / 100);
-                          })
-                                  : std::function<void(int)>());
-        });
-        // Damage that only reading the streams finds shows while writing them.
-        document.collectWarnings();
-        sink.finish();
-    }
-    checkCancelled(control, file);
-    output.commit();
-    result.shrunkForCreep = writer.shrunkForCreep();
-    result.smallestScale = writer.smallestScale();
-    if (settings.finishing.collation)
-        result.collationRestartsEvery = writer.collationRestartsEvery();
-    result.findings = source.findings();
-    return result;
+    return guarded(source.name(), [&] { return imposed(source, settings, output, control); });
 }
 
 } // namespace impose

@@ -8,10 +8,9 @@
 
 #include "documentplan.h"
 #include "failure.h"
-#include "finishing.h"
-#include "layout.h"
 #include "output.h"
 #include "paper.h"
+#include "settings.h"
 #include "source.h"
 
 #include <QList>
@@ -22,18 +21,6 @@
 #include <utility>
 
 namespace impose {
-
-// How the sheets are made; the defaults are the command line's.
-struct Settings
-{
-    plan::Fold fold = plan::Fold::Folio;
-    plan::Limits limits;
-    Paper paper;
-    Duplex duplex = Duplex::Short;
-    bool reverseBacks = false;
-    bool split = false; // one document a block
-    Finishing finishing;
-};
 
 // Progress and cancelling, for work off a window's thread.
 struct Control
@@ -72,8 +59,9 @@ std::pair<double, double> sheetSize(const Source &source, const Paper &paper,
                                     plan::Fold fold = plan::Fold::Folio);
 
 // Lays the source out and writes it to `output`; a file already there stays as it is
-// until every part is complete. Throws Failure. The same source may be imposed again with
-// other settings.
+// until every part is complete. Every setting is checked against the document before the
+// output is prepared. Throws Failure and nothing else: a fault of this program's own is
+// Internal. The same source may be imposed again with other settings.
 Result impose(Source &source, const Settings &settings, Output &output,
               const Control &control = {});
 

@@ -313,9 +313,7 @@ ByteSink &FileOutput::begin(int part)
     const QString folder = folderOf(target.target);
     const std::optional<struct stat> folderStatus = statusOf(folder);
     if (!folderStatus || !S_ISDIR(folderStatus->st_mode)) {
-        Failure failure(Failure::Kind::FolderMissing, target.target);
-        failure.folder = folder;
-        throw failure;
+        throw Failure(Failure::Kind::FolderMissing, target.target, 0, detail::Folder { folder });
     }
     const int fd = createBeside(target.target, target.temporary);
     if (fd < 0) {

@@ -38,9 +38,9 @@ namespace {
         return name.size() == 2 ? name.toUpper() : name.at(0).toUpper() + name.mid(1);
     }
 
-    Paper landscape(double width, double height)
+    Paper landscape(double width, double height, const QString &name)
     {
-        return { false, std::max(width, height), std::min(width, height) };
+        return { false, std::max(width, height), std::min(width, height), name };
     }
 
 } // namespace
@@ -54,7 +54,7 @@ std::optional<Paper> parsePaper(const QString &text, bool *outOfRange)
         return Paper {};
     for (const Named &paper : named) {
         if (lower == QLatin1String(paper.name))
-            return landscape(paper.width, paper.height);
+            return landscape(paper.width, paper.height, lower);
     }
     static const QRegularExpression size(
         QStringLiteral("^(\\d+(?:\\.\\d+)?)\\s*x\\s*(\\d+(?:\\.\\d+)?)\\s*(mm|cm|in|pt)$"));
@@ -74,7 +74,7 @@ std::optional<Paper> parsePaper(const QString &text, bool *outOfRange)
             *outOfRange = true;
         return std::nullopt;
     }
-    return landscape(width, height);
+    return landscape(width, height, lower);
 }
 
 namespace {
@@ -128,19 +128,15 @@ PrinterPaper comparedWithPrinterPaper(double width, double height)
     return hasName ? PrinterPaper::Common : PrinterPaper::Uncommon;
 }
 
-QString describePaper(double width, double height)
+std::optional<NamedPaper> namedPaperOf(double width, double height)
 {
-    QString size = QStringLiteral("%1 x %2 mm")
-                       .arg(std::round(width / pointsPerMm))
-                       .arg(std::round(height / pointsPerMm));
     for (const Named &paper : named) {
-        const QString shown = titled(paper);
         if (offFrom(paper, width, height) < 1)
-            return shown + QLatin1String(", ") + size;
+            return NamedPaper { titled(paper), true };
         if (about(paper, width, height))
-            return size + QLatin1String(", about ") + shown;
+            return NamedPaper { titled(paper), false };
     }
-    return size;
+    return std::nullopt;
 }
 
 } // namespace impose

@@ -16,6 +16,7 @@ struct Paper
     bool automatic = true;
     double width = 0; // points
     double height = 0;
+    QString name = QStringLiteral("auto"); // as it was given, for writing it again
 };
 
 // The sides a sheet may have, in points: an inch to 200 inches, the format's limit.
@@ -27,8 +28,14 @@ constexpr double largestSide = 14400;
 // then `outOfRange` tells whether it was a size with a side outside the range.
 std::optional<Paper> parsePaper(const QString &text, bool *outOfRange = nullptr);
 
-// "A4, 297 x 210 mm", "296 x 210 mm, about A4", or only the size where it has no name.
-QString describePaper(double width, double height);
+// The named paper a sheet is, or is about: "A4", "Letter" and the like, and whether it is
+// that size to a millimetre. Nothing where it is none.
+struct NamedPaper
+{
+    QString name;
+    bool exact = false;
+};
+std::optional<NamedPaper> namedPaperOf(double width, double height);
 
 // The paper a print system loads for the sheet: "A4", "Letter" and the like where the
 // sheet is one, or about one, else "Custom.WxHmm", the sides as the paper is fed.

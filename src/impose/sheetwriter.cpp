@@ -97,26 +97,15 @@ namespace {
 } // namespace
 
 SheetWriter::SheetWriter(Source::Document &document, const plan::DocumentPlan &plan,
-                         const Finishing &finishing, double width, double height)
-    : m_document(document), m_plan(plan), m_finishing(finishing), m_width(width), m_height(height)
+                         const Finishing &finishing, const SideLayout &layout, double width,
+                         double height)
+    : m_document(document)
+    , m_plan(plan)
+    , m_finishing(finishing)
+    , m_layout(layout)
+    , m_width(width)
+    , m_height(height)
 {
-    // The innermost leaves of the largest block move furthest.
-    for (const plan::Block &block : plan.blocks) {
-        const int pairs = block.leafPairs();
-        m_creepRoom = std::max(m_creepRoom, creepOf(finishing, pairs - 1, pairs));
-    }
-}
-
-Box SheetWriter::cellBox(int cell) const
-{
-    const int columns = plan::columnsOf(m_plan.fold);
-    const int rows = plan::rowsOf(m_plan.fold);
-    const double cellWidth = m_width / columns;
-    const double cellHeight = m_height / rows;
-    const int column = cell % columns;
-    const int row = cell / columns;
-    return { column * cellWidth, (rows - 1 - row) * cellHeight, (column + 1) * cellWidth,
-             (rows - row) * cellHeight };
 }
 
 // Where the block's pages `first` and `second` face each other across the spine on this
@@ -141,8 +130,8 @@ std::optional<Spread> SheetWriter::spreadOf(const SideJob &job,
         if (page.cell == a || page.cell == b)
             pages.push_back(page.area);
     }
-    const Box cellA = cellBox(a);
-    const Box cellB = cellBox(b);
+    const Box cellA = m_layout.cellBox(a);
+    const Box cellB = m_layout.cellBox(b);
     Spread spread;
     spread.fold = std::max(cellA.llx, cellB.llx);
     spread.area = pages.empty()
@@ -240,54 +229,23 @@ void SheetWriter::addMarkResources(QPDFObjectHandle &resources)
 }
 
 // A side's content: each page as "q matrix cm /Name Do Q", then the marks.
-QPDFObjectHandle SheetWriter::side(const SideJob &job, const QPDFObjectHandle &pagesNode)
+QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedPage> &placed,
+                                   const QPDFObjectHandle &pagesNode)
 {
     const double width = m_width;
     const double height = m_height;
     std::string content;
     QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
-    Fitting fitting;
-    fitting.scaleToFit = m_finishing.scaleToFit;
-    fitting.againstFold = m_finishing.againstFold;
-    fitting.gutter = points(m_finishing.gutter);
-    fitting.creepRoom = m_creepRoom;
     const bool folio = m_plan.fold == plan::Fold::Folio;
-    std::vector<PlacedPage> placedPages;
-    for (int i = 0; i < int(job.side.cells.size()); ++i) {
-        const plan::Cell cell = job.side.cells.at(i);
-        const int page = m_plan.documentPage(cell.page);
-        if (page == 0)
-            continue;
-        // Columns meet the spine in pairs: every even one on its right.
-        const bool spineOnRight = i % 2 == 0;
-        fitting.creep = creepOf(m_finishing, cell.depth, job.pairs);
-        const QPDFObjectHandle &form = m_document.forms[size_t(page) - 1];
-        const std::optional<Placement> placed = form.isInitialized()
-            ? placeInHalf(m_document.views[size_t(page) - 1], cellBox(i), spineOnRight, fitting)
-            : std::nullopt;
-        if (!placed) {
-            // The page has an area, so the gutter and the creep took all the room.
-            Failure failure(Failure::Kind::BadSetting, m_document.name);
-            failure.setting = Failure::Setting::NoRoom;
-            failure.values = { m_finishing.gutter, millimetres(m_creepRoom), millimetres(width),
-                               millimetres(height) };
-            throw failure;
-        }
-        placedPages.push_back({ placed->area, i });
-        m_shrunkForCreep |= placed->shrunkForCreep;
-        m_smallestScale = std::min(m_smallestScale, placed->scale);
-        Matrix m = placed->matrix;
-        // A page on its head turns about the middle of where it lands.
-        if (cell.upsideDown)
-            m = turned(m, placed->area.llx + placed->area.urx, placed->area.lly + placed->area.ury);
-        if (job.turn)
-            m = turned(m, width, height);
+    for (const PlacedPage &page : placed) {
+        const Matrix &m = page.matrix;
+        const int i = page.cell;
         const std::string name = folio ? (i == 0 ? "/L" : "/R") : "/P" + std::to_string(i + 1);
         content +=
             "q " + QPDFMatrix(m.a, m.b, m.c, m.d, m.e, m.f).unparse() + " cm " + name + " Do Q\n";
-        xobjects.replaceKey(name, form);
+        xobjects.replaceKey(name, m_document.forms[size_t(page.page) - 1]);
     }
-    const std::string marks = marksFor(job, placedPages);
+    const std::string marks = marksFor(job, placed);
     content += marks;
     // A PDF page is at most 14,400 units a side; a larger sheet counts in larger units.
     const double unit = std::max(1.0, std::max(width, height) / largestSide);

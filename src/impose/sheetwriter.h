@@ -8,6 +8,7 @@
 
 #include "documentplan.h"
 #include "finishing.h"
+#include "placement.h"
 #include "sourcedocument.h"
 
 #include <functional>
@@ -19,22 +20,6 @@
 namespace impose {
 
 class ByteSink;
-
-// One side, and where it sits in its block.
-struct SideJob
-{
-    Side side;
-    bool turn = false; // the side turned 180 degrees, for the printer's flip
-    int pairs = 1; // pairs of leaves in the folded block
-    int blocks = 1;
-};
-
-// A page as it lands on a side, for the marks around it.
-struct PlacedPage
-{
-    Box area;
-    int cell = 0;
-};
 
 // Two facing pages of a block side by side on a side: the spine between their cells, the
 // area of their pages (or of the cells, where they carry none), and whether they stand on
@@ -50,16 +35,15 @@ class SheetWriter
 {
 public:
     SheetWriter(Source::Document &document, const plan::DocumentPlan &plan,
-                const Finishing &finishing, double width, double height);
+                const Finishing &finishing, const SideLayout &layout, double width, double height);
 
-    // A side as a page whose parent is `pagesNode`.
-    QPDFObjectHandle side(const SideJob &job, const QPDFObjectHandle &pagesNode);
+    // A side as a page whose parent is `pagesNode`, its pages where `placed` puts them.
+    QPDFObjectHandle side(const SideJob &job, const std::vector<PlacedPage> &placed,
+                          const QPDFObjectHandle &pagesNode);
     // A new catalog over a new page tree; what a printer uses of the document's own is
     // carried over. `pagesNode` is the tree's root, for the sides' parent.
     QPDFObjectHandle catalog(QPDFObjectHandle &pagesNode);
 
-    bool shrunkForCreep() const { return m_shrunkForCreep; }
-    double smallestScale() const { return m_smallestScale; }
     int collationRestartsEvery() const { return m_collationRestartsEvery; }
 
 private:
@@ -68,22 +52,19 @@ private:
                                    int first, int second) const;
     std::string foldAndCropMarks(const std::vector<Box> &areas, const Box &printable) const;
     std::string collationFor(const SideJob &job, const Spread &outside, const Box &printable);
-    Box cellBox(int cell) const;
     void addMarkResources(QPDFObjectHandle &resources);
 
     Source::Document &m_document;
     const plan::DocumentPlan &m_plan;
     const Finishing &m_finishing;
+    const SideLayout &m_layout;
     double m_width;
     double m_height;
-    double m_creepRoom = 0; // points, the largest creep of any sheet
     // Sides whose pages have the same sizes draw them with the same content; each such
     // content is one stream, written once.
     std::map<std::string, QPDFObjectHandle> m_contents;
     QPDFObjectHandle m_registration; // the marks' colour, made when first needed
     QPDFObjectHandle m_markFont;
-    bool m_shrunkForCreep = false;
-    double m_smallestScale = 1;
     int m_collationRestartsEvery = 0;
 };
 

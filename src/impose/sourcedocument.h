@@ -39,12 +39,15 @@ struct Source::Document
 };
 
 // Runs `work`, turning what qpdf or the system throws into a Failure about `file`: what
-// the PDF library reports is the document's damage, a logic error is ours.
+// the PDF library reports is the document's damage, a logic error is ours, and so is
+// anything else; a Failure passes as it is.
 template<typename Work>
 auto guarded(const QString &file, Work work) -> decltype(work())
 {
     try {
         return work();
+    } catch (const Failure &) {
+        throw;
     } catch (const QPDFExc &) {
         throw Failure(Failure::Kind::Damaged, file);
     } catch (const std::bad_alloc &) {
@@ -53,6 +56,8 @@ auto guarded(const QString &file, Work work) -> decltype(work())
         throw Failure(Failure::Kind::Internal, file);
     } catch (const std::runtime_error &) {
         throw Failure(Failure::Kind::Damaged, file);
+    } catch (...) {
+        throw Failure(Failure::Kind::Internal, file);
     }
 }
 

@@ -21,6 +21,7 @@ struct Limits
 {
     int fewest = defaultFewestSheets;
     int most = defaultMostSheets;
+    bool fixed = false; // asked for as one size, fewest and most alike
 };
 
 // A document's plan: its own pages with the flyleaves' blank pages before and after them,

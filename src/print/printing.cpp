@@ -50,6 +50,22 @@ namespace {
 
 } // namespace
 
+QList<std::pair<QByteArray, QByteArray>> optionsOf(const Job &job)
+{
+    // Scaled, the sheets would lose the places that creep and marks were made for.
+    QList<std::pair<QByteArray, QByteArray>> options {
+        { "sides", sidesName(job.sides) },
+        { "print-scaling", "none" },
+        { "number-up", "1" },
+        { "copies", QByteArray::number(job.copies) },
+    };
+    if (!job.media.isEmpty())
+        options.append({ "media", job.media.toUtf8() });
+    if (!job.pageRanges.isEmpty())
+        options.append({ "page-ranges", job.pageRanges.toUtf8() });
+    return options;
+}
+
 QList<Destination> destinations()
 {
     const Connection http = connect({});
@@ -95,20 +111,10 @@ int submit(const Job &job)
     if (option("printer-state") == QByteArray::number(IPP_PSTATE_STOPPED))
         throw PrintFailure { Kind::Stopped, name, {} };
 
-    // Scaled, the sheets would lose the places that creep and marks were made for.
     int count = 0;
     cups_option_t *options = nullptr;
-    const QByteArray media = job.media.toUtf8();
-    const QByteArray copies = QByteArray::number(job.copies);
-    const QByteArray ranges = job.pageRanges.toUtf8();
-    count = cupsAddOption("sides", sidesName(job.sides), count, &options);
-    count = cupsAddOption("print-scaling", "none", count, &options);
-    count = cupsAddOption("number-up", "1", count, &options);
-    count = cupsAddOption("copies", copies.constData(), count, &options);
-    if (!media.isEmpty())
-        count = cupsAddOption("media", media.constData(), count, &options);
-    if (!ranges.isEmpty())
-        count = cupsAddOption("page-ranges", ranges.constData(), count, &options);
+    for (const auto &[key, value] : optionsOf(job))
+        count = cupsAddOption(key.constData(), value.constData(), count, &options);
     const QByteArray title = job.title.toUtf8();
     const int id = cupsCreateJob(http.get(), dest->name, title.constData(), count, options);
     cupsFreeOptions(count, options);

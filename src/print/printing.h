@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 namespace print {
 
 // Why a job was not queued; each front end words it.
@@ -50,6 +52,13 @@ struct Job
     int copies = 1;
     QString pageRanges; // "1-3", or empty for all
 };
+
+// The most copies a job may ask for.
+constexpr int mostCopies = 999;
+
+// The job's options as the print server takes them: the flip, no scaling, one page a
+// side, the copies, and the paper and page ranges where the job names them.
+QList<std::pair<QByteArray, QByteArray>> optionsOf(const Job &job);
 
 // Queues the job at actual size, one page a side; its id. Throws PrintFailure.
 int submit(const Job &job);

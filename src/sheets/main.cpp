@@ -29,10 +29,10 @@ int main(int argc, char *argv[])
                                  QCoreApplication::translate("main", "The document to open."));
     parser.process(app);
 
-    // Lives as long as the process; closing it or Quit ends the event loop.
-    auto *window = new sheets::SheetsWindow;
-    window->show();
+    // Closing it or Quit ends the event loop; leaving main, it stops its work and threads.
+    sheets::SheetsWindow window;
+    window.show();
     if (!parser.positionalArguments().isEmpty())
-        window->openFile(parser.positionalArguments().constFirst());
+        window.openFile(parser.positionalArguments().constFirst());
     return QApplication::exec();
 }

@@ -16,7 +16,9 @@
 
 namespace sheets {
 
-PrintDialog::PrintDialog(const QString &how, bool byHand, QWidget *parent) : QDialog(parent)
+PrintDialog::PrintDialog(const QString &how, bool byHand, const QList<print::Destination> &printers,
+                         const std::optional<print::PrintFailure> &unavailable, QWidget *parent)
+    : QDialog(parent)
 {
     setWindowTitle(tr("Print"));
     auto *layout = new QVBoxLayout(this);
@@ -28,7 +30,7 @@ PrintDialog::PrintDialog(const QString &how, bool byHand, QWidget *parent) : QDi
     form->addRow(tr("P&rinter:"), m_printers);
     m_copies = new QSpinBox(this);
     m_copies->setObjectName(QStringLiteral("copies"));
-    m_copies->setRange(1, 999);
+    m_copies->setRange(1, print::mostCopies);
     m_copies->setEnabled(!byHand);
     m_copies->setToolTip(byHand ? tr("By hand, each copy is a run of its own: the stack of one "
                                      "copy goes back for its backs.")
@@ -49,24 +51,22 @@ PrintDialog::PrintDialog(const QString &how, bool byHand, QWidget *parent) : QDi
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    try {
-        for (const print::Destination &destination : print::destinations()) {
-            QString text = destination.name;
-            if (!destination.description.isEmpty() && destination.description != destination.name)
-                text += QStringLiteral(" — ") + destination.description;
-            if (destination.isDefault)
-                text = tr("%1 (default)").arg(text);
-            m_printers->addItem(text, destination.name);
-            if (destination.isDefault)
-                m_printers->setCurrentIndex(m_printers->count() - 1);
-        }
-        if (m_printers->count() == 0) {
-            m_problem->setText(tr("No printer is set up. Add one in the system's printer "
-                                  "settings."));
-            m_problem->setVisible(true);
-        }
-    } catch (const print::PrintFailure &failure) {
-        m_problem->setText(Wording::printFailure(failure));
+    for (const print::Destination &destination : printers) {
+        QString text = destination.name;
+        if (!destination.description.isEmpty() && destination.description != destination.name)
+            text += QStringLiteral(" — ") + destination.description;
+        if (destination.isDefault)
+            text = tr("%1 (default)").arg(text);
+        m_printers->addItem(text, destination.name);
+        if (destination.isDefault)
+            m_printers->setCurrentIndex(m_printers->count() - 1);
+    }
+    if (unavailable) {
+        m_problem->setText(Wording::printFailure(*unavailable));
+        m_problem->setVisible(true);
+    } else if (m_printers->count() == 0) {
+        m_problem->setText(tr("No printer is set up. Add one in the system's printer "
+                              "settings."));
         m_problem->setVisible(true);
     }
     m_print->setEnabled(m_printers->count() > 0);

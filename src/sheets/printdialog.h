@@ -7,8 +7,13 @@
 // chosen, and the copies; how they will be printed is said, not asked, as the settings
 // already hold it.
 
+#include "printing.h"
+
 #include <QDialog>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -22,8 +27,10 @@ class PrintDialog : public QDialog
     Q_OBJECT
 
 public:
-    // `how`: the settings the sheets print with, in words; `byHand`: one copy a run.
-    PrintDialog(const QString &how, bool byHand, QWidget *parent = nullptr);
+    // `how`: the settings the sheets print with, in words; `byHand`: one copy a run;
+    // `printers` as the print server offers them, or why it offers none.
+    PrintDialog(const QString &how, bool byHand, const QList<print::Destination> &printers,
+                const std::optional<print::PrintFailure> &unavailable, QWidget *parent = nullptr);
 
     QString printer() const; // empty: the default destination
     int copies() const;

@@ -1,10 +1,6 @@
-// SPDX-FileCopyrightText: 2026 Lagomat developers
-// SPDX-License-Identifier: GPL-3.0-or-later
-
 #include "settingspanel.h"
 
 #include "documentplan.h"
-#include "finishing.h"
 #include "paper.h"
 #include "units.h"
 
@@ -15,7 +11,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -27,12 +22,10 @@
 
 namespace sheets {
 
-namespace range = impose::range;
-
 namespace {
 
-    // The sewing spin box shows "none" at 1: a single station sews nothing.
-    constexpr int noSewing = 1;
+    using impose::SettingId;
+    namespace settings = impose::settings;
 
     // The custom paper's units, as the command line writes them, with their points each.
     struct Unit
@@ -55,112 +48,24 @@ namespace {
         return label;
     }
 
-    QDoubleSpinBox *millimetreBox(double most, QWidget *parent)
-    {
-        auto *box = new QDoubleSpinBox(parent);
-        box->setRange(0, most);
-        box->setDecimals(1);
-        box->setSingleStep(0.5);
-        box->setSuffix(QStringLiteral(" mm"));
-        return box;
-    }
-
-    template<typename T>
-    void selectData(QComboBox *combo, const T &value)
+    void selectData(QComboBox *combo, const QVariant &value)
     {
         const int index = combo->findData(value);
         combo->setCurrentIndex(std::max(0, index));
     }
 
-    QVariant foldData(plan::Fold fold) { return int(fold); }
+    // A choice's value in its combo box: the command line's word for it.
+    QString word(SettingId id, double value) { return settings::textOf(settings::row(id), value); }
+
+    double chosen(const QComboBox *combo, SettingId id)
+    {
+        return settings::valueOf(settings::row(id), combo->currentData().toString()).value_or(0);
+    }
+
+    // The creep spin box stands for one of two settings, as its mode says.
+    enum CreepMode { NoCreep, CreepGiven, CreepFromPaper };
 
 } // namespace
-
-void store(QSettings &settings, const Choice &choice)
-{
-    const impose::Settings &s = choice.settings;
-    const impose::Finishing &f = s.finishing;
-    settings.beginGroup(QStringLiteral("sheets"));
-    settings.setValue(QStringLiteral("fold"), int(s.fold));
-    settings.setValue(QStringLiteral("fewest"), s.limits.fewest);
-    settings.setValue(QStringLiteral("most"), s.limits.most);
-    settings.setValue(QStringLiteral("fixedSize"), choice.fixedSize);
-    settings.setValue(QStringLiteral("paper"), choice.paper);
-    settings.setValue(QStringLiteral("duplex"), int(s.duplex));
-    settings.setValue(QStringLiteral("reverseBacks"), s.reverseBacks);
-    settings.setValue(QStringLiteral("split"), s.split);
-    settings.setValue(QStringLiteral("creep"), f.creep);
-    settings.setValue(QStringLiteral("paperThickness"), f.paperThickness);
-    settings.setValue(QStringLiteral("sewingStations"), f.sewingStations);
-    settings.setValue(QStringLiteral("sewingMargin"), f.sewingMargin);
-    settings.setValue(QStringLiteral("tapes"), f.tapes);
-    settings.setValue(QStringLiteral("collation"), f.collation);
-    settings.setValue(QStringLiteral("flyleaves"), f.flyleaves);
-    settings.setValue(QStringLiteral("marks"), f.marks);
-    settings.setValue(QStringLiteral("scaleToFit"), f.scaleToFit);
-    settings.setValue(QStringLiteral("againstFold"), f.againstFold);
-    settings.setValue(QStringLiteral("gutter"), f.gutter);
-    settings.setValue(QStringLiteral("printerMargin"), f.printerMargin);
-    settings.endGroup();
-}
-
-Choice restore(const QSettings &settings)
-{
-    const Choice defaults;
-    Choice choice;
-    impose::Settings &s = choice.settings;
-    impose::Finishing &f = s.finishing;
-    const auto key = [](const char *name) -> QString {
-        return QStringLiteral("sheets/") + QLatin1String(name);
-    };
-    const auto whole = [&](const char *name, int fallback, int lowest, int highest) {
-        bool ok = false;
-        const int value = settings.value(key(name), fallback).toInt(&ok);
-        return ok && value >= lowest && value <= highest ? value : fallback;
-    };
-    const auto length = [&](const char *name, double fallback, double highest) {
-        bool ok = false;
-        const double value = settings.value(key(name), fallback).toDouble(&ok);
-        return ok && value >= 0 && value <= highest ? value : fallback;
-    };
-    const auto flag = [&](const char *name, bool fallback) {
-        return settings.value(key(name), fallback).toBool();
-    };
-    s.fold = plan::Fold(whole("fold", int(plan::Fold::Folio), 0, int(plan::Fold::Octavo)));
-    s.limits.fewest =
-        whole("fewest", plan::defaultFewestSheets, plan::smallestBlockSize, plan::largestBlockSize);
-    s.limits.most =
-        whole("most", plan::defaultMostSheets, plan::smallestBlockSize, plan::largestBlockSize);
-    if (s.limits.fewest > s.limits.most)
-        s.limits = defaults.settings.limits;
-    choice.fixedSize = flag("fixedSize", false) && s.limits.fewest == s.limits.most;
-    const QString paper = settings.value(key("paper"), defaults.paper).toString();
-    if (const std::optional<impose::Paper> parsed = impose::parsePaper(paper)) {
-        choice.paper = paper;
-        s.paper = *parsed;
-    }
-    s.duplex = impose::Duplex(whole("duplex", 0, 0, int(impose::Duplex::Manual)));
-    s.reverseBacks = s.duplex == impose::Duplex::Manual && flag("reverseBacks", false);
-    s.split = flag("split", false);
-    f.creep = length("creep", 0, range::creep);
-    f.paperThickness = f.creep > 0 ? 0 : length("paperThickness", 0, range::paperThickness);
-    f.sewingStations = whole("sewingStations", 0, 0, range::mostStations);
-    if (f.sewingStations < range::fewestStations)
-        f.sewingStations = 0;
-    f.sewingMargin =
-        length("sewingMargin", defaults.settings.finishing.sewingMargin, range::sewingMargin);
-    f.tapes =
-        f.sewingStations >= range::fewestStationsForTapes ? length("tapes", 0, range::tapes) : 0;
-    f.collation = flag("collation", false);
-    f.flyleaves = whole("flyleaves", 0, 0, range::flyleaves);
-    f.marks = flag("marks", false);
-    f.scaleToFit = flag("scaleToFit", true);
-    f.againstFold = flag("againstFold", false);
-    f.gutter = length("gutter", 0, range::gutter);
-    f.printerMargin =
-        length("printerMargin", defaults.settings.finishing.printerMargin, range::printerMargin);
-    return choice;
-}
 
 SettingsPanel::SettingsPanel(QWidget *parent) : QWidget(parent)
 {
@@ -182,41 +87,97 @@ SettingsPanel::SettingsPanel(QWidget *parent) : QWidget(parent)
     m_problem->setMargin(6);
     layout->addWidget(m_problem);
     layout->addStretch();
-    setChoice({});
+    setSettings({});
     connectControls();
+}
+
+// A combo box of the row's choices, each with the window's words for it.
+QComboBox *SettingsPanel::choices(SettingId id, QWidget *parent)
+{
+    const settings::Row &row = settings::row(id);
+    QStringList labels;
+    switch (id) {
+    case SettingId::Fold:
+        labels = { tr("Folio: folded once, 4 pages a sheet"),
+                   tr("Quarto: folded twice, 8 pages a sheet"),
+                   tr("Octavo: folded three times, 16 pages a sheet") };
+        break;
+    case SettingId::Duplex:
+        labels = { tr("Both sides, flip on the short edge"),
+                   tr("Both sides, flip on the long edge"),
+                   tr("By hand: the fronts, then the backs") };
+        break;
+    case SettingId::Scale:
+        labels = { tr("Fitted to its place"), tr("At its own size") };
+        break;
+    case SettingId::Align:
+        labels = { tr("Centred in its place"), tr("Against the fold") };
+        break;
+    default:
+        break;
+    }
+    auto *combo = new QComboBox(parent);
+    for (size_t i = 0; i < row.choices.size(); ++i) {
+        const QString value = QLatin1String(row.choices.at(i));
+        combo->addItem(labels.value(qsizetype(i), value), value);
+    }
+    m_controls.insert(id, combo);
+    return combo;
+}
+
+QSpinBox *SettingsPanel::count(SettingId id, QWidget *parent)
+{
+    const settings::Row &row = settings::row(id);
+    auto *box = new QSpinBox(parent);
+    box->setRange(int(row.lowest), int(row.highest));
+    box->setSingleStep(int(row.step));
+    m_controls.insert(id, box);
+    return box;
+}
+
+QDoubleSpinBox *SettingsPanel::length(SettingId id, QWidget *parent)
+{
+    const settings::Row &row = settings::row(id);
+    auto *box = new QDoubleSpinBox(parent);
+    box->setDecimals(row.decimals);
+    box->setRange(row.lowest, row.highest);
+    box->setSingleStep(row.step);
+    box->setSuffix(tr(" mm"));
+    m_controls.insert(id, box);
+    return box;
+}
+
+QCheckBox *SettingsPanel::flag(SettingId id, const QString &text, QWidget *parent)
+{
+    auto *box = new QCheckBox(text, parent);
+    m_controls.insert(id, box);
+    return box;
 }
 
 void SettingsPanel::buildBlocks(QWidget *box)
 {
     auto *form = new QFormLayout(box);
-    m_fold = new QComboBox(box);
-    m_fold->addItem(tr("Folio: folded once, 4 pages a sheet"), foldData(plan::Fold::Folio));
-    m_fold->addItem(tr("Quarto: folded twice, 8 pages a sheet"), foldData(plan::Fold::Quarto));
-    m_fold->addItem(tr("Octavo: folded three times, 16 pages a sheet"),
-                    foldData(plan::Fold::Octavo));
+    m_fold = choices(SettingId::Fold, box);
     m_fold->setToolTip(tr("How often each sheet is folded. Quarto and octavo blocks are folded "
                           "as one stack and their head and fore-edge folds cut open."));
     form->addRow(tr("&Fold:"), m_fold);
 
-    m_fewest = new QSpinBox(box);
-    m_most = new QSpinBox(box);
-    for (QSpinBox *limit : { m_fewest, m_most }) {
-        limit->setRange(plan::smallestBlockSize, plan::largestBlockSize);
+    m_fewest = count(SettingId::Min, box);
+    m_most = count(SettingId::Max, box);
+    for (QSpinBox *limit : { m_fewest, m_most })
         limit->setSuffix(tr(" sheets"));
-    }
     m_fewest->setToolTip(tr("The fewest sheets a block (signature) may have. Within the range, "
                             "the size is chosen that leaves the fewest blank pages."));
     m_most->setToolTip(tr("The most sheets a block may have. Four to eight fold and sew "
                           "cleanly; thick paper wants fewer."));
     form->addRow(tr("F&ewest a block:"), m_fewest);
     form->addRow(tr("M&ost a block:"), m_most);
-    m_fixed = new QCheckBox(tr("One fi&xed size"), box);
+    m_fixed = flag(SettingId::Sheets, tr("One fi&xed size"), box);
     m_fixed->setToolTip(tr("Every block as large as the fewest; only the last one may be "
                            "smaller."));
     form->addRow(QString(), m_fixed);
 
-    m_flyleaves = new QSpinBox(box);
-    m_flyleaves->setRange(0, range::flyleaves);
+    m_flyleaves = count(SettingId::Flyleaves, box);
     m_flyleaves->setSpecialValueText(tr("none"));
     m_flyleaves->setSuffix(tr(" at each end"));
     m_flyleaves->setToolTip(tr("Blank leaves (flyleaves) before the first page and after the "
@@ -228,6 +189,7 @@ void SettingsPanel::buildPaper(QWidget *box)
 {
     auto *form = new QFormLayout(box);
     m_paper = new QComboBox(box);
+    m_controls.insert(SettingId::Paper, m_paper);
     m_paper->addItem(tr("Automatic: two pages side by side"), QStringLiteral("auto"));
     m_paper->addItem(tr("A3"), QStringLiteral("a3"));
     m_paper->addItem(tr("A4"), QStringLiteral("a4"));
@@ -262,25 +224,22 @@ void SettingsPanel::buildPaper(QWidget *box)
     m_paperNote = note(box);
     form->addRow(m_paperNote);
 
-    m_duplex = new QComboBox(box);
-    m_duplex->addItem(tr("Both sides, flip on the short edge"), int(impose::Duplex::Short));
-    m_duplex->addItem(tr("Both sides, flip on the long edge"), int(impose::Duplex::Long));
-    m_duplex->addItem(tr("By hand: the fronts, then the backs"), int(impose::Duplex::Manual));
+    m_duplex = choices(SettingId::Duplex, box);
     m_duplex->setToolTip(tr("How the printer prints the backs. Without two-sided printing, "
                             "print by hand: each block's fronts, then the stack put back for "
                             "its backs."));
     form->addRow(tr("&Duplex:"), m_duplex);
-    m_reverseBacks = new QCheckBox(tr("&Backs outermost first"), box);
+    m_reverseBacks = flag(SettingId::ReverseBacks, tr("&Backs outermost first"), box);
     m_reverseBacks->setToolTip(tr("For a printed stack that goes back into the printer turned "
                                   "over; a stack put back as it lay needs the backs innermost "
                                   "first. The test sheet shows which."));
     form->addRow(QString(), m_reverseBacks);
 
-    m_printerMargin = millimetreBox(range::printerMargin, box);
+    m_printerMargin = length(SettingId::PrinterMargin, box);
     m_printerMargin->setToolTip(tr("The white the printer leaves at each edge of the paper. "
                                    "Every mark stays inside it."));
     form->addRow(tr("Printer &margin:"), m_printerMargin);
-    m_split = new QCheckBox(tr("One &file per block"), box);
+    m_split = flag(SettingId::Split, tr("One &file per block"), box);
     m_split->setToolTip(tr("Saves each block as a numbered file of its own, to print one at a "
                            "time."));
     form->addRow(QString(), m_split);
@@ -289,19 +248,15 @@ void SettingsPanel::buildPaper(QWidget *box)
 void SettingsPanel::buildPages(QWidget *box)
 {
     auto *form = new QFormLayout(box);
-    m_scale = new QComboBox(box);
-    m_scale->addItem(tr("Fitted to its place"), true);
-    m_scale->addItem(tr("At its own size"), false);
+    m_scale = choices(SettingId::Scale, box);
     m_scale->setToolTip(tr("Fitted, each page is enlarged or reduced to fill its place on the "
                            "sheet; at its own size, it is only reduced where it is too large."));
     form->addRow(tr("&Scale:"), m_scale);
-    m_align = new QComboBox(box);
-    m_align->addItem(tr("Centred in its place"), false);
-    m_align->addItem(tr("Against the fold"), true);
+    m_align = choices(SettingId::Align, box);
     m_align->setToolTip(tr("Where a page smaller than its place sits. Against the fold, the "
                            "margin goes to the fore-edge, where the block is trimmed."));
     form->addRow(tr("&Alignment:"), m_align);
-    m_gutter = millimetreBox(range::gutter, box);
+    m_gutter = length(SettingId::Gutter, box);
     m_gutter->setToolTip(tr("Space kept free on each side of the fold, for the sewing and "
                             "the spine."));
     form->addRow(tr("&Gutter:"), m_gutter);
@@ -312,9 +267,9 @@ void SettingsPanel::buildPages(QWidget *box)
     m_creepMode->addItem(tr("From the paper's thickness"));
     m_creepMode->setToolTip(tr("Creep: the inner sheets of a folded block stand out at the "
                                "fore-edge, so their pages move towards the fold."));
-    m_creep = millimetreBox(range::creep, box);
-    m_creep->setDecimals(2);
-    m_creep->setSingleStep(0.05);
+    // One box for the creep and for the paper's thickness, as the mode says.
+    m_creep = length(SettingId::Creep, box);
+    m_controls.insert(SettingId::PaperThickness, m_creep);
     m_creep->setAccessibleName(tr("Creep amount"));
     auto *creepRow = new QHBoxLayout;
     creepRow->addWidget(m_creepMode, 1);
@@ -327,24 +282,25 @@ void SettingsPanel::buildPages(QWidget *box)
 void SettingsPanel::buildMarks(QWidget *box)
 {
     auto *form = new QFormLayout(box);
-    m_marks = new QCheckBox(tr("Fold and c&rop marks"), box);
+    m_marks = flag(SettingId::Marks, tr("Fold and c&rop marks"), box);
     m_marks->setToolTip(tr("Short lines at the ends of each fold, and at the corners of pages "
                            "smaller than their place."));
     form->addRow(m_marks);
-    m_collation = new QCheckBox(tr("Collation marks on the spi&ne"), box);
+    m_collation = flag(SettingId::Collation, tr("Collation marks on the spi&ne"), box);
     m_collation->setToolTip(tr("A numbered bar on each block's spine, one step lower each "
                                "block: gathered in order, they form a staircase."));
     form->addRow(m_collation);
-    m_sewing = new QSpinBox(box);
-    m_sewing->setRange(noSewing, range::mostStations);
+    // One below the fewest stations is none: a single station sews nothing.
+    m_sewing = count(SettingId::Sewing, box);
+    m_sewing->setMinimum(m_sewing->minimum() - 1);
     m_sewing->setSpecialValueText(tr("none"));
     m_sewing->setToolTip(tr("Sewing stations marked across the fold of each block's centre "
                             "spread, to pierce the holes."));
     form->addRow(tr("Se&wing stations:"), m_sewing);
-    m_sewingMargin = millimetreBox(range::sewingMargin, box);
+    m_sewingMargin = length(SettingId::SewingMargin, box);
     m_sewingMargin->setToolTip(tr("The outer stations' distance from head and tail."));
     form->addRow(tr("Sewing ma&rgin:"), m_sewingMargin);
-    m_tapes = millimetreBox(range::tapes, box);
+    m_tapes = length(SettingId::Tapes, box);
     m_tapes->setSpecialValueText(tr("no tapes"));
     m_tapes->setToolTip(tr("Sewing on tapes this wide: each station between the kettle "
                            "stitches at head and tail is marked as a pair."));
@@ -386,8 +342,7 @@ void SettingsPanel::connectControls()
     for (const auto &[widget, name] : named)
         widget->setObjectName(QLatin1String(name));
 
-    for (QComboBox *combo :
-         { m_fold, m_paper, m_customUnit, m_duplex, m_scale, m_align, m_creepMode })
+    for (QComboBox *combo : { m_fold, m_paper, m_duplex, m_scale, m_align, m_creepMode })
         connect(combo, &QComboBox::currentIndexChanged, this, &SettingsPanel::emitChanged);
     for (QCheckBox *check : { m_reverseBacks, m_split, m_marks, m_collation })
         connect(check, &QCheckBox::toggled, this, &SettingsPanel::emitChanged);
@@ -399,19 +354,25 @@ void SettingsPanel::connectControls()
     for (QDoubleSpinBox *spin : { m_customWidth, m_customHeight, m_printerMargin, m_gutter, m_creep,
                                   m_sewingMargin, m_tapes })
         connect(spin, &QDoubleSpinBox::valueChanged, this, &SettingsPanel::emitChanged);
-    // A custom size keeps its length in another unit.
-    connect(m_customUnit, &QComboBox::currentIndexChanged, this, [this](int index) {
-        const double factor = units.at(size_t(m_unit)).points / units.at(size_t(index)).points;
-        m_unit = index;
-        const Unit &unit = units.at(size_t(index));
-        for (QDoubleSpinBox *side : { m_customWidth, m_customHeight }) {
-            const QSignalBlocker blocker(side);
-            const double value = side->value() * factor;
-            side->setDecimals(unit.decimals);
-            side->setRange(impose::smallestSide / unit.points, impose::largestSide / unit.points);
-            side->setValue(value);
-        }
-    });
+    connect(m_customUnit, &QComboBox::currentIndexChanged, this, &SettingsPanel::unitChanged);
+}
+
+// A custom size keeps its length in another unit.
+void SettingsPanel::unitChanged(int index)
+{
+    const double factor = units.at(size_t(m_unit)).points / units.at(size_t(index)).points;
+    m_unit = index;
+    const Unit &unit = units.at(size_t(index));
+    const settings::Row &paper = settings::row(SettingId::Paper);
+    for (QDoubleSpinBox *side : { m_customWidth, m_customHeight }) {
+        const QSignalBlocker blocker(side);
+        const double value = side->value() * factor;
+        side->setDecimals(unit.decimals);
+        side->setRange(impose::points(paper.lowest) / unit.points,
+                       impose::points(paper.highest) / unit.points);
+        side->setValue(value);
+    }
+    emitChanged();
 }
 
 // As in the window program: a limit moved past the other pushes it along.
@@ -440,6 +401,13 @@ void SettingsPanel::emitChanged()
 
 void SettingsPanel::updateEnabled()
 {
+    const impose::Settings current = settings();
+    // A setting applies only where the table's rule for it holds.
+    for (auto control = m_controls.cbegin(); control != m_controls.cend(); ++control) {
+        const settings::Row &row = settings::row(control.key());
+        if (row.needs)
+            control.value()->setEnabled(settings::applies(row, current));
+    }
     m_most->setEnabled(!m_fixed->isChecked());
     const bool custom = m_paper->currentData().toString() == QLatin1String("custom");
     m_customRow->setEnabled(custom);
@@ -447,18 +415,18 @@ void SettingsPanel::updateEnabled()
     if (QWidget *label = qobject_cast<QFormLayout *>(m_customRow->parentWidget()->layout())
                              ->labelForField(m_customRow))
         label->setVisible(custom);
+    const settings::Row &paper = settings::row(SettingId::Paper);
     m_paperNote->setVisible(custom && !impose::parsePaper(paperText()));
     m_paperNote->setText(tr("Each side of the sheet must be from %1 to %2 mm.")
-                             .arg(impose::millimetres(impose::smallestSide))
-                             .arg(impose::millimetres(impose::largestSide)));
-    const bool byHand = m_duplex->currentData().toInt() == int(impose::Duplex::Manual);
-    m_reverseBacks->setEnabled(byHand);
-    m_creep->setEnabled(m_creepMode->currentIndex() != 0);
-    m_creep->setMaximum(m_creepMode->currentIndex() == 2 ? range::paperThickness : range::creep);
-    const int stations = m_sewing->value() == noSewing ? 0 : m_sewing->value();
-    m_sewingMargin->setEnabled(stations > 0);
-    m_tapes->setEnabled(stations >= range::fewestStationsForTapes);
-    m_tapesNote->setVisible(stations > 0 && stations < range::fewestStationsForTapes);
+                             .arg(paper.lowest)
+                             .arg(paper.highest));
+    m_creep->setEnabled(m_creepMode->currentIndex() != NoCreep);
+    m_creep->setMaximum(settings::row(m_creepMode->currentIndex() == CreepFromPaper
+                                          ? SettingId::PaperThickness
+                                          : SettingId::Creep)
+                            .highest);
+    const bool sewn = current.finishing.sewingStations > 0;
+    m_tapesNote->setVisible(sewn && !settings::applies(settings::row(SettingId::Tapes), current));
 }
 
 QString SettingsPanel::paperText() const
@@ -470,91 +438,95 @@ QString SettingsPanel::paperText() const
         m_customUnit->currentData().toString();
 }
 
-Choice SettingsPanel::choice() const
+impose::Settings SettingsPanel::settings() const
 {
-    Choice chosen;
-    impose::Settings &s = chosen.settings;
+    impose::Settings s;
     impose::Finishing &f = s.finishing;
-    s.fold = plan::Fold(m_fold->currentData().toInt());
-    s.limits = { m_fewest->value(), m_most->value() };
-    chosen.fixedSize = m_fixed->isChecked();
+    s.fold = plan::Fold(int(chosen(m_fold, SettingId::Fold)));
+    s.limits = { m_fewest->value(), m_fixed->isChecked() ? m_fewest->value() : m_most->value(),
+                 m_fixed->isChecked() };
     // A custom size out of range keeps the last paper that works; the note says why.
-    const QString paper = paperText();
-    if (const std::optional<impose::Paper> parsed = impose::parsePaper(paper)) {
-        chosen.paper = paper;
+    if (const std::optional<impose::Paper> parsed = impose::parsePaper(paperText()))
         s.paper = *parsed;
-    }
-    s.duplex = impose::Duplex(m_duplex->currentData().toInt());
-    s.reverseBacks = s.duplex == impose::Duplex::Manual && m_reverseBacks->isChecked();
+    s.duplex = impose::Duplex(int(chosen(m_duplex, SettingId::Duplex)));
+    s.reverseBacks = m_reverseBacks->isChecked();
     s.split = m_split->isChecked();
     f.printerMargin = m_printerMargin->value();
-    f.scaleToFit = m_scale->currentData().toBool();
-    f.againstFold = m_align->currentData().toBool();
+    settings::row(SettingId::Scale).set(s, chosen(m_scale, SettingId::Scale));
+    settings::row(SettingId::Align).set(s, chosen(m_align, SettingId::Align));
     f.gutter = m_gutter->value();
-    if (m_creepMode->currentIndex() == 1)
+    if (m_creepMode->currentIndex() == CreepGiven)
         f.creep = m_creep->value();
-    else if (m_creepMode->currentIndex() == 2)
+    else if (m_creepMode->currentIndex() == CreepFromPaper)
         f.paperThickness = m_creep->value();
     f.marks = m_marks->isChecked();
     f.collation = m_collation->isChecked();
     f.flyleaves = m_flyleaves->value();
-    f.sewingStations = m_sewing->value() == noSewing ? 0 : m_sewing->value();
+    f.sewingStations = m_sewing->value() < m_sewing->minimum() + 1 ? 0 : m_sewing->value();
     f.sewingMargin = m_sewingMargin->value();
-    f.tapes = f.sewingStations >= range::fewestStationsForTapes ? m_tapes->value() : 0;
-    return chosen;
+    f.tapes = m_tapes->value();
+    return settings::applicable(s);
 }
 
-void SettingsPanel::setChoice(const Choice &choice)
+void SettingsPanel::setSettings(const impose::Settings &chosen)
 {
     m_setting = true;
-    const impose::Settings &s = choice.settings;
+    const impose::Settings &s = chosen;
     const impose::Finishing &f = s.finishing;
-    selectData(m_fold, foldData(s.fold));
+    selectData(m_fold, word(SettingId::Fold, double(s.fold)));
     m_fewest->setValue(s.limits.fewest);
     m_most->setValue(s.limits.most);
-    m_fixed->setChecked(choice.fixedSize);
+    m_fixed->setChecked(s.limits.fixed);
     m_flyleaves->setValue(f.flyleaves);
-    // A custom size shows in millimetres unless it was given in another unit.
-    const int named = m_paper->findData(choice.paper);
+    // A custom size shows in its own unit.
+    const QString paper = s.paper.automatic ? QStringLiteral("auto") : s.paper.name;
+    const int named = m_paper->findData(paper);
+    const settings::Row &paperRow = settings::row(SettingId::Paper);
     if (named >= 0) {
         m_paper->setCurrentIndex(named);
     } else {
         m_paper->setCurrentIndex(m_paper->findData(QStringLiteral("custom")));
-        qsizetype unitIndex = 0;
+        int unitIndex = 0;
         for (size_t i = 0; i < units.size(); ++i) {
-            if (choice.paper.endsWith(QLatin1String(units.at(i).name)))
-                unitIndex = qsizetype(i);
+            if (paper.endsWith(QLatin1String(units.at(i).name)))
+                unitIndex = int(i);
         }
-        m_customUnit->setCurrentIndex(int(unitIndex));
+        // "cm" is shown in millimetres.
         const Unit &unit = units.at(size_t(unitIndex));
+        m_customUnit->setCurrentIndex(unitIndex);
+        m_unit = unitIndex;
         for (QDoubleSpinBox *side : { m_customWidth, m_customHeight }) {
             side->setDecimals(unit.decimals);
-            side->setRange(impose::smallestSide / unit.points, impose::largestSide / unit.points);
+            side->setRange(impose::points(paperRow.lowest) / unit.points,
+                           impose::points(paperRow.highest) / unit.points);
         }
         m_customWidth->setValue(s.paper.width / unit.points);
         m_customHeight->setValue(s.paper.height / unit.points);
     }
     if (named >= 0 && m_customWidth->value() < 1) {
         m_customUnit->setCurrentIndex(0);
-        m_customWidth->setRange(impose::millimetres(impose::smallestSide),
-                                impose::millimetres(impose::largestSide));
-        m_customHeight->setRange(m_customWidth->minimum(), m_customWidth->maximum());
+        m_unit = 0;
+        m_customWidth->setRange(paperRow.lowest, paperRow.highest);
+        m_customHeight->setRange(paperRow.lowest, paperRow.highest);
         m_customWidth->setValue(297);
         m_customHeight->setValue(210);
     }
-    selectData(m_duplex, int(s.duplex));
+    selectData(m_duplex, word(SettingId::Duplex, double(s.duplex)));
     m_reverseBacks->setChecked(s.reverseBacks);
     m_printerMargin->setValue(f.printerMargin);
     m_split->setChecked(s.split);
-    selectData(m_scale, f.scaleToFit);
-    selectData(m_align, f.againstFold);
+    selectData(m_scale, word(SettingId::Scale, settings::row(SettingId::Scale).get(s)));
+    selectData(m_align, word(SettingId::Align, settings::row(SettingId::Align).get(s)));
     m_gutter->setValue(f.gutter);
-    m_creepMode->setCurrentIndex(f.creep > 0 ? 1 : f.paperThickness > 0 ? 2 : 0);
-    m_creep->setMaximum(f.paperThickness > 0 ? range::paperThickness : range::creep);
+    const int mode = f.creep > 0 ? CreepGiven : f.paperThickness > 0 ? CreepFromPaper : NoCreep;
+    m_creepMode->setCurrentIndex(mode);
+    m_creep->setMaximum(
+        settings::row(mode == CreepFromPaper ? SettingId::PaperThickness : SettingId::Creep)
+            .highest);
     m_creep->setValue(f.creep > 0 ? f.creep : f.paperThickness);
     m_marks->setChecked(f.marks);
     m_collation->setChecked(f.collation);
-    m_sewing->setValue(f.sewingStations == 0 ? noSewing : f.sewingStations);
+    m_sewing->setValue(f.sewingStations == 0 ? m_sewing->minimum() : f.sewingStations);
     m_sewingMargin->setValue(f.sewingMargin);
     m_tapes->setValue(f.tapes);
     m_setting = false;

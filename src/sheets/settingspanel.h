@@ -3,35 +3,24 @@
 
 #pragma once
 
-// Every setting of the sheets, with the command line's limits; a combination that cannot
-// work cannot be set, or is explained beside it.
+// Every setting of the sheets, each control made from its row of the settings table: its
+// range, step and choices are the command line's. A setting that does not apply cannot be
+// set, and where that is not plain, a note beside it says why.
 
-#include "imposer.h"
+#include "settings.h"
 
+#include <QMap>
 #include <QString>
 #include <QWidget>
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
-class QSettings;
 class QSpinBox;
-class QWidget;
 
 namespace sheets {
-
-// The settings as the panel holds them: the imposer's, and the paper as the user chose it.
-struct Choice
-{
-    impose::Settings settings;
-    QString paper = QStringLiteral("auto"); // as the command line names it
-    bool fixedSize = false; // fewest and most sheets the same
-};
-
-// In QSettings, kept between runs; what is missing or out of range there is the default.
-void store(QSettings &settings, const Choice &choice);
-Choice restore(const QSettings &settings);
 
 class SettingsPanel : public QWidget
 {
@@ -40,11 +29,15 @@ class SettingsPanel : public QWidget
 public:
     explicit SettingsPanel(QWidget *parent = nullptr);
 
-    Choice choice() const;
-    void setChoice(const Choice &choice);
+    // What the controls say, each setting that does not apply at its default.
+    impose::Settings settings() const;
+    void setSettings(const impose::Settings &settings);
     // A setting the document refused, said beside the settings; empty to clear it.
     void setProblem(const QString &text);
     QString problem() const;
+
+    // The control of a setting, for the tests; for paper, its choice of sizes.
+    QWidget *control(impose::SettingId id) const { return m_controls.value(id); }
 
 signals:
     void changed();
@@ -54,14 +47,20 @@ private:
     void buildPaper(QWidget *box);
     void buildPages(QWidget *box);
     void buildMarks(QWidget *box);
+    QComboBox *choices(impose::SettingId id, QWidget *parent);
+    QSpinBox *count(impose::SettingId id, QWidget *parent);
+    QDoubleSpinBox *length(impose::SettingId id, QWidget *parent);
+    QCheckBox *flag(impose::SettingId id, const QString &text, QWidget *parent);
     void connectControls();
     void updateEnabled();
     void limitChanged(QSpinBox *edited);
+    void unitChanged(int index);
     void emitChanged();
     QString paperText() const;
 
     bool m_setting = false; // filling the controls: no change signals
     int m_unit = 0; // the custom size's unit, an index into the units
+    QMap<impose::SettingId, QWidget *> m_controls;
 
     QComboBox *m_fold = nullptr;
     QSpinBox *m_fewest = nullptr;

@@ -7,13 +7,13 @@
 #include "output.h"
 #include "paper.h"
 #include "printdialog.h"
-#include "testsheet.h"
+#include "recentfiles.h"
+#include "savedsettings.h"
 #include "wording.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBuffer>
-#include <QCloseEvent>
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -36,7 +36,6 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,19 +44,8 @@ namespace sheets {
 
 namespace {
 
-    constexpr int mostRecent = 8;
     constexpr double zoomStep = 1.25;
     constexpr int pageRole = Qt::UserRole;
-
-    QString recentKey() { return QStringLiteral("recentFiles"); }
-    QString folderKey() { return QStringLiteral("lastFolder"); }
-
-    bool isPassword(const std::optional<impose::Failure> &failure)
-    {
-        return failure &&
-            (failure->kind == impose::Failure::Kind::NeedsPassword ||
-             failure->kind == impose::Failure::Kind::WrongPassword);
-    }
 
 } // namespace
 
@@ -67,32 +55,12 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QMainWindow(parent)
     setAcceptDrops(true);
     buildCentre();
     buildMenus();
-
-    m_thread = new QThread(this);
-    m_worker = new Worker;
-    m_worker->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &Worker::finished, this, &SheetsWindow::finished);
-    connect(m_worker, &Worker::progress, this, [this](int request, int percent) {
-        if (request == m_latest || request == m_saveRequest)
-            m_progress->setValue(percent);
-    });
-    m_thread->start();
-    m_cancel = std::make_shared<std::atomic_bool>(false);
-
-    const QSettings settings;
-    m_panel->setChoice(restore(settings));
+    connectSession();
+    restoreSettings();
     connect(m_panel, &SettingsPanel::changed, this, &SheetsWindow::settingsChanged);
     fillRecent();
     updateActions();
     resize(1100, 760);
-}
-
-SheetsWindow::~SheetsWindow()
-{
-    m_cancel->store(true);
-    m_thread->quit();
-    m_thread->wait();
 }
 
 void SheetsWindow::buildCentre()
@@ -159,6 +127,12 @@ void SheetsWindow::buildCentre()
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({ left->minimumSizeHint().width(), 800 });
 
+    // Made after the view, so that the view and its rendering go first; the bytes it reads
+    // go with the document, once it is closed.
+    m_document = new QPdfDocument(this);
+    m_buffer = new QBuffer(m_document);
+    m_view->setDocument(m_document);
+
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 100);
     m_progress->setMaximumWidth(200);
@@ -223,12 +197,53 @@ void SheetsWindow::buildMenus()
     });
 }
 
+void SheetsWindow::connectSession()
+{
+    connect(&m_session, &Session::opened, this, &SheetsWindow::opened);
+    connect(&m_session, &Session::shown, this, &SheetsWindow::showSheets);
+    connect(&m_session, &Session::refused, this, &SheetsWindow::showNoSheets);
+    connect(&m_session, &Session::failed, this, &SheetsWindow::failed);
+    connect(&m_session, &Session::needsPassword, this, &SheetsWindow::askPassword);
+    connect(&m_session, &Session::saved, this, &SheetsWindow::showSaved);
+    connect(&m_session, &Session::progressed, m_progress, &QProgressBar::setValue);
+    connect(&m_session, &Session::busyChanged, this, [this](bool busy) {
+        m_progress->setVisible(busy);
+        updateActions();
+        if (!busy)
+            emit workDone();
+    });
+    connect(&m_session, &Session::printPaused, this, &SheetsWindow::askAfterRun);
+    connect(&m_session, &Session::printed, this, &SheetsWindow::showPrinted);
+    connect(&m_session, &Session::printFailed, this, [this](const print::PrintFailure &failure) {
+        m_bar->showMessage(MessageBar::Level::Error, Wording::printFailure(failure));
+    });
+    connect(&m_session, &Session::printersFound, this,
+            [this](const QList<print::Destination> &printers) {
+                choosePrinter(printers, std::nullopt);
+            });
+    connect(&m_session, &Session::printersUnavailable, this,
+            [this](const print::PrintFailure &failure) { choosePrinter({}, failure); });
+}
+
+// The settings kept from the last run; what could not be used is said once.
+void SheetsWindow::restoreSettings()
+{
+    QSettings file;
+    const Restored restored = restore(file);
+    m_panel->setSettings(restored.settings);
+    m_session.setSettings(m_panel->settings());
+    if (!restored.refused.isEmpty())
+        m_bar->showMessage(
+            MessageBar::Level::Warning,
+            Wording::savedSettingRefused(restored.refused.join(QLatin1String(", "))));
+}
+
 void SheetsWindow::updateActions()
 {
-    const bool open = !m_input.isEmpty();
-    m_saveAction->setEnabled(open && !m_sheets.isEmpty());
-    m_saveAsAction->setEnabled(open && !m_sheets.isEmpty());
-    m_printAction->setEnabled(open && !m_sheets.isEmpty());
+    const bool shown = !m_session.document().isEmpty() && !shownSheets().isEmpty();
+    m_saveAction->setEnabled(shown);
+    m_saveAsAction->setEnabled(shown);
+    m_printAction->setEnabled(shown && !m_session.isPrinting());
     for (QAction *action : std::as_const(m_viewActions))
         action->setEnabled(!m_labels.isEmpty());
     m_recent->setEnabled(!m_recent->isEmpty());
@@ -237,222 +252,103 @@ void SheetsWindow::updateActions()
 // Every change lays the document out again; older work is cancelled.
 void SheetsWindow::settingsChanged()
 {
-    QSettings settings;
-    store(settings, m_panel->choice());
-    requestPreview();
+    const impose::Settings settings = m_panel->settings();
+    QSettings file;
+    store(file, settings);
+    m_session.setSettings(settings);
 }
 
 void SheetsWindow::restoreDefaults()
 {
-    m_panel->setChoice({});
+    m_panel->setSettings({});
     settingsChanged();
-}
-
-Worker::Flag SheetsWindow::freshFlag()
-{
-    m_cancel->store(true);
-    m_cancel = std::make_shared<std::atomic_bool>(false);
-    return m_cancel;
-}
-
-void SheetsWindow::workStarted()
-{
-    ++m_waiting;
-    m_progress->setValue(0);
-    m_progress->setVisible(true);
-}
-
-void SheetsWindow::workEnded()
-{
-    m_waiting = std::max(0, m_waiting - 1);
-    if (m_waiting == 0) {
-        m_progress->setVisible(false);
-        emit workDone();
-    }
-}
-
-void SheetsWindow::requestOpen(const QString &path, const std::optional<QByteArray> &password)
-{
-    m_opening = path;
-    m_openingHadPassword = password.has_value();
-    const int request = m_latest = m_openRequest = ++m_requests;
-    const Worker::Flag cancelled = freshFlag();
-    const impose::Settings settings = m_panel->choice().settings;
-    workStarted();
-    Worker *worker = m_worker;
-    QMetaObject::invokeMethod(
-        worker,
-        [worker, request, path, password, settings, cancelled] {
-            worker->open(request, path, password, settings, cancelled);
-        },
-        Qt::QueuedConnection);
-}
-
-void SheetsWindow::requestPreview()
-{
-    if (m_input.isEmpty() && m_opening.isEmpty())
-        return;
-    const int request = m_latest = ++m_requests;
-    const Worker::Flag cancelled = freshFlag();
-    const impose::Settings settings = m_panel->choice().settings;
-    workStarted();
-    Worker *worker = m_worker;
-    QMetaObject::invokeMethod(
-        worker,
-        [worker, request, settings, cancelled] { worker->preview(request, settings, cancelled); },
-        Qt::QueuedConnection);
 }
 
 void SheetsWindow::openFile(const QString &path)
 {
     m_bar->clear();
-    requestOpen(path, std::nullopt);
+    m_session.open(path);
 }
 
-void SheetsWindow::saveTo(const QString &path)
-{
-    const int request = m_saveRequest = ++m_requests;
-    const impose::Settings settings = m_panel->choice().settings;
-    workStarted();
-    Worker *worker = m_worker;
-    QMetaObject::invokeMethod(
-        worker, [worker, request, path, settings] { worker->save(request, path, settings); },
-        Qt::QueuedConnection);
-}
-
-void SheetsWindow::finished(const Outcome &outcome)
-{
-    workEnded();
-    if (outcome.request == m_saveRequest) {
-        if (outcome.kind == Outcome::Kind::Saved)
-            showSaved(outcome);
-        else if (outcome.failure)
-            m_bar->showMessage(MessageBar::Level::Error, Wording::failure(*outcome.failure));
-        return;
-    }
-    // An opening is answered even where newer changes came since: a failure to open, a
-    // password to ask for, or which document is now open.
-    if (outcome.request == m_openRequest) {
-        m_openRequest = 0;
-        if (outcome.kind == Outcome::Kind::Failed) {
-            openFailed(outcome);
-            updateActions();
-            return;
-        }
-    }
-    const bool laidOut =
-        outcome.kind == Outcome::Kind::Opened || outcome.kind == Outcome::Kind::Previewed;
-    if (laidOut && !outcome.input.isEmpty() && outcome.input != m_input)
-        opened(outcome);
-    const bool cancelled = outcome.kind == Outcome::Kind::Cancelled ||
-        (outcome.failure && outcome.failure->kind == impose::Failure::Kind::Cancelled);
-    if (outcome.request == m_latest && !cancelled) {
-        if (laidOut && !outcome.failure)
-            showSheets(outcome);
-        else if (outcome.failure)
-            showNoSheets(Wording::failure(*outcome.failure));
-    }
-    updateActions();
-}
+void SheetsWindow::saveTo(const QString &path) { m_session.save(path); }
 
 // A document other than the one shown is now open.
-void SheetsWindow::opened(const Outcome &outcome)
+void SheetsWindow::opened(const QString &path, const impose::Findings &findings)
 {
-    m_input = outcome.input;
-    m_opening.clear();
     m_savePath.clear();
     m_keepPage = 0;
     m_bar->clear();
-    setWindowTitle(tr("%1 — Lagomat Sheets").arg(QFileInfo(m_input).fileName()));
-    addRecent(m_input);
-    QSettings().setValue(folderKey(), QFileInfo(m_input).absolutePath());
-    const QString found = Wording::findings(outcome.result.findings, m_input);
+    setWindowTitle(tr("%1 — Lagomat Sheets").arg(QFileInfo(path).fileName()));
+    recent::add(path);
+    fillRecent();
+    const QString found = Wording::findings(findings, path);
     if (!found.isEmpty())
         m_bar->showMessage(MessageBar::Level::Warning, found);
 }
 
-void SheetsWindow::openFailed(const Outcome &outcome)
+void SheetsWindow::failed(const impose::Failure &failure)
 {
-    const QString path = m_opening;
-    if (isPassword(outcome.failure)) {
-        const QString name = QFileInfo(path).fileName();
-        const QString question = m_openingHadPassword
-            ? tr("That password does not open “%1”. Try again:").arg(name)
-            : tr("“%1” is protected. Its password:").arg(name);
-        bool ok = false;
-        const QString password = QInputDialog::getText(this, tr("Password"), question,
-                                                       QLineEdit::Password, QString(), &ok);
-        if (ok) {
-            requestOpen(path, password.toUtf8());
-            return;
-        }
-        m_opening.clear();
-        m_bar->showMessage(MessageBar::Level::Error,
-                           Wording::failure({ impose::Failure::Kind::NeedsPassword, path }));
-        return;
+    m_bar->showMessage(MessageBar::Level::Error, Wording::failure(failure));
+    // A file that is gone stays in the recent list no longer.
+    if (failure.kind == impose::Failure::Kind::Unreadable) {
+        recent::remove(failure.file);
+        fillRecent();
     }
-    m_opening.clear();
-    if (outcome.failure) {
-        m_bar->showMessage(MessageBar::Level::Error, Wording::failure(*outcome.failure));
-        // A file that is gone stays in the recent list no longer.
-        if (outcome.failure->kind == impose::Failure::Kind::Unreadable) {
-            QSettings settings;
-            QStringList recent = settings.value(recentKey()).toStringList();
-            recent.removeAll(path);
-            settings.setValue(recentKey(), recent);
-            fillRecent();
-        }
-    }
+    updateActions();
 }
 
-void SheetsWindow::showNoSheets(const QString &why)
+void SheetsWindow::askPassword(const QString &path, bool wrong)
 {
+    const QString name = QFileInfo(path).fileName();
+    const QString question = wrong ? tr("That password does not open “%1”. Try again:").arg(name)
+                                   : tr("“%1” is protected. Its password:").arg(name);
+    bool ok = false;
+    const QString password =
+        QInputDialog::getText(this, tr("Password"), question, QLineEdit::Password, QString(), &ok);
+    if (ok) {
+        m_session.openWithPassword(path, password.toUtf8());
+        return;
+    }
+    m_session.cancelOpening();
+    m_bar->showMessage(MessageBar::Level::Error,
+                       Wording::failure({ impose::Failure::Kind::NeedsPassword, path }));
+}
+
+void SheetsWindow::showNoSheets(const impose::Failure &failure)
+{
+    const QString why = Wording::failure(failure);
     m_panel->setProblem(why);
     m_keepPage = std::max(0, m_view->pageNavigator()->currentPage());
-    m_view->setDocument(nullptr);
-    if (m_document != nullptr)
-        m_document->deleteLater();
-    if (m_buffer != nullptr)
-        m_buffer->deleteLater();
-    m_document = nullptr;
-    m_buffer = nullptr;
-    m_sheets.clear();
+    m_document->close();
     m_labels.clear();
     m_rows.clear();
     m_sides->clear();
     m_summaryParagraphs.clear();
     m_summary->setText(why);
     m_sideLabel->clear();
+    updateActions();
     emit previewShown();
 }
 
 void SheetsWindow::showSheets(const Outcome &outcome)
 {
     m_panel->setProblem({});
-    if (m_document != nullptr && m_document->pageCount() > 0)
+    if (m_document->pageCount() > 0)
         m_keepPage = std::max(0, m_view->pageNavigator()->currentPage());
-    m_sheets = outcome.sheets;
-    auto *buffer = new QBuffer(this);
-    buffer->setData(m_sheets);
-    buffer->open(QIODevice::ReadOnly);
-    auto *document = new QPdfDocument(this);
-    document->load(buffer);
-    m_view->setDocument(document);
-    if (m_document != nullptr)
-        m_document->deleteLater();
-    if (m_buffer != nullptr)
-        m_buffer->deleteLater();
-    m_document = document;
-    m_buffer = buffer;
+    // One document, loaded again: what the last layout showed is freed first.
+    m_document->close();
+    m_buffer->close();
+    m_buffer->setData(outcome.sheets);
+    m_buffer->open(QIODevice::ReadOnly);
+    m_document->load(m_buffer);
 
-    m_shownSettings = outcome.settings;
-    m_shownResult = outcome.result;
-    m_summaryParagraphs = Wording::summary(m_input, outcome.settings, outcome.result);
+    m_summaryParagraphs = Wording::summary(m_session.document(), outcome.settings, outcome.result);
     m_summary->setText(m_summaryParagraphs.join(QStringLiteral("<br>")));
     fillSides(outcome);
     const int page = std::clamp(m_keepPage, 0, int(m_labels.size()) - 1);
     pageChanged(page);
     sideChosen();
+    updateActions();
     emit previewShown();
 }
 
@@ -517,11 +413,8 @@ void SheetsWindow::zoomBy(double factor)
     m_view->setZoomFactor(std::clamp(current * factor, 0.1, 10.0));
 }
 
-void SheetsWindow::showSaved(const Outcome &outcome)
+void SheetsWindow::showSaved(const QStringList &files, const QStringList &strayParts)
 {
-    QStringList files;
-    for (const impose::WrittenFile &file : outcome.result.files)
-        files << file.path;
     if (files.size() == 1)
         statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(files.constFirst())));
     else if (!files.isEmpty())
@@ -529,9 +422,9 @@ void SheetsWindow::showSaved(const Outcome &outcome)
                                      .arg(files.size())
                                      .arg(QFileInfo(files.constFirst()).fileName(),
                                           QFileInfo(files.constLast()).fileName()));
-    if (!outcome.strayParts.isEmpty()) {
+    if (!strayParts.isEmpty()) {
         QStringList names;
-        for (const QString &stray : outcome.strayParts)
+        for (const QString &stray : strayParts)
             names << QFileInfo(stray).fileName();
         m_bar->showMessage(MessageBar::Level::Warning,
                            tr("%1 are not of this save, but numbered like its files; remove "
@@ -541,139 +434,90 @@ void SheetsWindow::showSaved(const Outcome &outcome)
     emit saved(files);
 }
 
-QList<int> SheetsWindow::sendRuns(const print::Job &sheets, const QList<Run> &runs)
-{
-    print::Job job = sheets;
-    const QString title = job.title;
-    QList<int> ids;
-    try {
-        for (const Run &run : runs) {
-            job.pageRanges = run.pages;
-            job.title = run.what.isEmpty() ? title : QStringLiteral("%1, %2").arg(title, run.what);
-            ids << print::submit(job);
-            if (run.question.isEmpty())
-                continue;
-            QMessageBox question(QMessageBox::Question, tr("Printing by hand"), run.question,
-                                 QMessageBox::NoButton, this);
-            QPushButton *next = question.addButton(tr("&Continue"), QMessageBox::AcceptRole);
-            next->setObjectName(QStringLiteral("continue"));
-            QPushButton *stop = question.addButton(tr("&Stop"), QMessageBox::RejectRole);
-            stop->setObjectName(QStringLiteral("stop"));
-            question.setDefaultButton(next);
-            question.exec();
-            if (question.clickedButton() != next) {
-                statusBar()->showMessage(tr("Stopped; nothing more was sent to the printer."));
-                emit printed(ids, false);
-                return ids;
-            }
-        }
-    } catch (const print::PrintFailure &failure) {
-        m_bar->showMessage(MessageBar::Level::Error, Wording::printFailure(failure));
-        emit printed(ids, false);
-        return ids;
-    }
-    const QString printer = job.printer.isEmpty() ? tr("the default printer") : job.printer;
-    statusBar()->showMessage(ids.size() == 1
-                                 ? tr("Sent to %1 as job %2.").arg(printer).arg(ids.constFirst())
-                                 : tr("Sent to %1 as jobs %2 to %3.")
-                                       .arg(printer)
-                                       .arg(ids.constFirst())
-                                       .arg(ids.constLast()));
-    emit printed(ids, true);
-    return ids;
-}
-
-print::Job SheetsWindow::jobFor(const PrintDialog &dialog, const QString &title,
-                                const QByteArray &document, double width, double height,
-                                impose::Duplex duplex)
-{
-    print::Job job;
-    job.printer = dialog.printer();
-    job.title = title;
-    job.document = document;
-    job.media = impose::mediaName(width, height);
-    job.copies = dialog.copies();
-    job.sides = duplex == impose::Duplex::Long ? print::Sides::LongEdge : print::Sides::ShortEdge;
-    return job;
-}
-
 void SheetsWindow::printSheets()
 {
-    if (m_sheets.isEmpty())
+    if (shownSheets().isEmpty() || m_session.isPrinting())
         return;
-    const impose::Settings &settings = m_shownSettings;
-    const bool byHand = settings.duplex == impose::Duplex::Manual;
-    const double width = m_shownResult.paperWidth;
-    const double height = m_shownResult.paperHeight;
-    PrintDialog dialog(Wording::printedHow(settings, width, height), byHand, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    print::Job job =
-        jobFor(dialog, QFileInfo(m_input).fileName(), m_sheets, width, height, settings.duplex);
-    if (!byHand) {
-        sendRuns(job, { Run {} });
-        return;
-    }
-    // Block by block: its fronts, a question, its backs, and a question before the next.
-    job.sides = print::Sides::OneSided;
-    const QList<plan::Block> &blocks = m_shownResult.plan.blocks;
-    QList<Run> runs;
-    for (const impose::HandFedBlock &block : impose::handFedBlocks(blocks, 0, int(blocks.size()))) {
-        const int number = block.block + 1;
-        const int count = block.lastFront - block.firstFront + 1;
-        runs << Run { impose::sideRange(block.firstFront, block.lastFront),
-                      tr("block %1 of %2 fronts").arg(number).arg(blocks.size()),
-                      tr("Block %1 of %2: its fronts are printing. Once they are out: %3")
-                              .arg(number)
-                              .arg(blocks.size())
-                              .arg(Wording::feedBack(settings, block.block, count)) +
-                          QLatin1Char(' ') + tr("Continue sends the backs.") };
-        const bool last = number == blocks.size();
-        runs << Run { impose::sideRange(block.firstBack, block.lastBack),
-                      tr("block %1 of %2 backs").arg(number).arg(blocks.size()),
-                      last ? QString()
-                           : tr("Block %1 of %2: its backs are printing. Once the block is out, "
-                                "take it away; Continue sends the fronts of block %3.")
-                                 .arg(number)
-                                 .arg(blocks.size())
-                                 .arg(number + 1) };
-    }
-    sendRuns(job, runs);
+    m_testSheet = false;
+    statusBar()->showMessage(tr("Looking for printers…"));
+    m_session.findPrinters();
 }
 
 void SheetsWindow::printTestSheet()
 {
-    const Choice chosen = m_panel->choice();
-    const impose::Settings &settings = chosen.settings;
+    if (m_session.isPrinting())
+        return;
+    m_testSheet = true;
+    statusBar()->showMessage(tr("Looking for printers…"));
+    m_session.findPrinters();
+}
+
+void SheetsWindow::choosePrinter(const QList<print::Destination> &printers,
+                                 const std::optional<print::PrintFailure> &unavailable)
+{
+    statusBar()->clearMessage();
+    const bool testSheet = m_testSheet;
+    const Outcome &shown = m_session.shownSheets();
+    const impose::Settings &settings = testSheet ? m_session.settings() : shown.settings;
+    if (!testSheet && shown.sheets.isEmpty())
+        return;
     // Automatic paper follows a document's pages; the test sheet has none, so A4.
-    const impose::Paper paper =
-        settings.paper.automatic ? *impose::parsePaper(QStringLiteral("a4")) : settings.paper;
+    const impose::Paper paper = !testSheet ? impose::Paper {}
+        : settings.paper.automatic         ? *impose::parsePaper(QStringLiteral("a4"))
+                                           : settings.paper;
+    const double width = testSheet ? paper.width : shown.result.paperWidth;
+    const double height = testSheet ? paper.height : shown.result.paperHeight;
     const bool byHand = settings.duplex == impose::Duplex::Manual;
-    PrintDialog dialog(Wording::printedHow(settings, paper.width, paper.height), byHand, this);
-    dialog.setWindowTitle(tr("Print the Test Sheet"));
+    PrintDialog dialog(Wording::printedHow(settings, width, height), byHand, printers, unavailable,
+                       this);
+    if (testSheet)
+        dialog.setWindowTitle(tr("Print the Test Sheet"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    impose::MemoryOutput memory;
-    impose::writeTestSheet(paper.width, paper.height, Wording::testSheet(), memory);
-    print::Job job = jobFor(dialog, tr("duplex test sheet"), memory.documents().constFirst(),
-                            paper.width, paper.height, settings.duplex);
-    if (!byHand) {
-        sendRuns(job, { Run {} });
-        return;
+    m_printer = dialog.printer();
+    if (testSheet)
+        m_session.printTestSheet(dialog.printer(), dialog.copies(), paper, Wording::testSheet());
+    else
+        m_session.print(dialog.printer(), dialog.copies());
+    updateActions();
+}
+
+// By hand, once a run is sent: the person continues or stops.
+void SheetsWindow::askAfterRun(const print::Run &run)
+{
+    QMessageBox question(QMessageBox::Question, tr("Printing by hand"),
+                         Wording::afterRun(m_session.shownSheets().settings, run),
+                         QMessageBox::NoButton, this);
+    QPushButton *next = question.addButton(tr("&Continue"), QMessageBox::AcceptRole);
+    next->setObjectName(QStringLiteral("continue"));
+    QPushButton *stop = question.addButton(tr("&Stop"), QMessageBox::RejectRole);
+    stop->setObjectName(QStringLiteral("stop"));
+    question.setDefaultButton(next);
+    question.exec();
+    const bool goOn = question.clickedButton() == next;
+    if (!goOn)
+        statusBar()->showMessage(tr("Stopped; nothing more was sent to the printer."));
+    m_session.resume(goOn);
+}
+
+void SheetsWindow::showPrinted(const QList<int> &jobs, bool whole)
+{
+    if (whole && !jobs.isEmpty()) {
+        const QString printer = m_printer.isEmpty() ? tr("the default printer") : m_printer;
+        statusBar()->showMessage(
+            jobs.size() == 1 ? tr("Sent to %1 as job %2.").arg(printer).arg(jobs.constFirst())
+                             : tr("Sent to %1 as jobs %2 to %3.")
+                                   .arg(printer)
+                                   .arg(jobs.constFirst())
+                                   .arg(jobs.constLast()));
     }
-    job.sides = print::Sides::OneSided;
-    sendRuns(job,
-             { Run { QStringLiteral("1"), QString(),
-                     tr("Page 1 is printing. Once it is out, put the sheet back into the "
-                        "paper tray as it lay, not turned over, the same edge first; "
-                        "Continue prints page 2.") },
-               Run { QStringLiteral("2"), QString(), QString() } });
+    updateActions();
+    emit printed(jobs, whole);
 }
 
 void SheetsWindow::openDialog()
 {
-    const QString folder = QSettings().value(folderKey(), QDir::homePath()).toString();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open a PDF"), folder,
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open a PDF"), recent::lastFolder(),
                                                       tr("PDF documents (*.pdf);;All files (*)"));
     if (!path.isEmpty())
         openFile(path);
@@ -689,13 +533,14 @@ void SheetsWindow::save()
 
 void SheetsWindow::saveAsDialog()
 {
-    if (m_input.isEmpty())
+    const QString input = m_session.document();
+    if (input.isEmpty())
         return;
     QFileDialog dialog(this, tr("Save the sheets"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(tr("PDF documents (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    const QString proposed = m_savePath.isEmpty() ? impose::defaultOutput(m_input) : m_savePath;
+    const QString proposed = m_savePath.isEmpty() ? impose::defaultOutput(input) : m_savePath;
     dialog.setDirectory(QFileInfo(proposed).absolutePath());
     dialog.selectFile(QFileInfo(proposed).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -704,25 +549,12 @@ void SheetsWindow::saveAsDialog()
     saveTo(m_savePath);
 }
 
-void SheetsWindow::addRecent(const QString &path)
-{
-    QSettings settings;
-    QStringList recent = settings.value(recentKey()).toStringList();
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    recent.removeAll(absolute);
-    recent.prepend(absolute);
-    while (recent.size() > mostRecent)
-        recent.removeLast();
-    settings.setValue(recentKey(), recent);
-    fillRecent();
-}
-
 void SheetsWindow::fillRecent()
 {
     m_recent->clear();
-    const QStringList recent = QSettings().value(recentKey()).toStringList();
+    const QStringList files = recent::files();
     int number = 0;
-    for (const QString &path : recent) {
+    for (const QString &path : files) {
         ++number;
         const QString text = number < 10
             ? QStringLiteral("&%1 %2").arg(number).arg(QFileInfo(path).fileName())
@@ -730,7 +562,7 @@ void SheetsWindow::fillRecent()
         QAction *action = m_recent->addAction(text, this, [this, path] { openFile(path); });
         action->setToolTip(QDir::toNativeSeparators(path));
     }
-    m_recent->setEnabled(!recent.isEmpty());
+    m_recent->setEnabled(!files.isEmpty());
 }
 
 QString SheetsWindow::message() const { return m_bar->text(); }
@@ -749,12 +581,6 @@ void SheetsWindow::dropEvent(QDropEvent *event)
         return;
     event->acceptProposedAction();
     openFile(urls.constFirst().toLocalFile());
-}
-
-void SheetsWindow::closeEvent(QCloseEvent *event)
-{
-    m_cancel->store(true);
-    QMainWindow::closeEvent(event);
 }
 
 } // namespace sheets

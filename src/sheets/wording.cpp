@@ -35,36 +35,49 @@ namespace {
 
 QString Wording::badSetting(const impose::Failure &failure)
 {
-    const auto &values = failure.values;
-    switch (failure.setting) {
-    case impose::Failure::Setting::NoRoom:
-        if (values[1] > 0)
+    if (const auto *room = failure.as<impose::detail::NoRoom>()) {
+        if (room->creep > 0)
             return tr("A gutter of %1 mm and a creep of %2 mm leave no room for the pages on a "
                       "sheet %3 × %4 mm. Make the gutter or the creep smaller, or choose larger "
                       "paper.")
-                .arg(values[0])
-                .arg(rounded(values[1]))
-                .arg(std::round(values[2]))
-                .arg(std::round(values[3]));
+                .arg(room->gutter)
+                .arg(rounded(room->creep))
+                .arg(std::round(room->width))
+                .arg(std::round(room->height));
         return tr("A gutter of %1 mm leaves no room for the pages on a sheet %2 × %3 mm. Make "
                   "the gutter smaller or choose larger paper.")
-            .arg(values[0])
-            .arg(std::round(values[2]))
-            .arg(std::round(values[3]));
-    case impose::Failure::Setting::PrinterMargin:
+            .arg(room->gutter)
+            .arg(std::round(room->width))
+            .arg(std::round(room->height));
+    }
+    if (const auto *margin = failure.as<impose::detail::PrinterMargin>())
         return tr("A printer margin of %1 mm leaves no room for the marks on a sheet %2 × %3 mm. "
                   "Make the printer margin smaller.")
-            .arg(values[0])
-            .arg(std::round(values[1]))
-            .arg(std::round(values[2]));
-    case impose::Failure::Setting::SewingMargin:
-    case impose::Failure::Setting::None:
-        break;
-    }
+            .arg(margin->margin)
+            .arg(std::round(margin->width))
+            .arg(std::round(margin->height));
+    const auto *sewing = failure.as<impose::detail::SewingMargin>();
     return tr("Sewing margins of %1 mm leave no room on a sheet %2 mm high. Make the sewing "
               "margin smaller.")
-        .arg(values[0])
-        .arg(std::round(values[1]));
+        .arg(sewing != nullptr ? sewing->margin : 0)
+        .arg(std::round(sewing != nullptr ? sewing->height : 0));
+}
+
+QString Wording::savedSettingRefused(const QString &setting)
+{
+    return tr("The saved setting “%1” could not be used; it is back to its default.").arg(setting);
+}
+
+QString Wording::paper(double width, double height)
+{
+    const QString size = tr("%1 x %2 mm")
+                             .arg(std::round(impose::millimetres(width)))
+                             .arg(std::round(impose::millimetres(height)));
+    const std::optional<impose::NamedPaper> named = impose::namedPaperOf(width, height);
+    if (!named)
+        return size;
+    return named->exact ? tr("%1, %2").arg(named->name, size)
+                        : tr("%1, about %2").arg(size, named->name);
 }
 
 QString Wording::failure(const impose::Failure &failure)
@@ -100,9 +113,11 @@ QString Wording::failure(const impose::Failure &failure)
     case Kind::NoPageSize:
         return tr("The first page of “%1” has no size to take the paper from. Choose a paper.")
             .arg(name);
-    case Kind::FolderMissing:
+    case Kind::FolderMissing: {
+        const auto *folder = failure.as<impose::detail::Folder>();
         return tr("“%1” was not saved: the folder %2 does not exist. Choose another folder.")
-            .arg(name, QDir::toNativeSeparators(failure.folder));
+            .arg(name, QDir::toNativeSeparators(folder != nullptr ? folder->path : QString()));
+    }
     case Kind::CannotCreate:
     case Kind::CannotWrite:
         return tr("“%1” was not saved: %2. Choose another name or folder.")
@@ -121,6 +136,8 @@ QString Wording::failure(const impose::Failure &failure)
         return tr("“%1” is too large for the memory available.").arg(name);
     case Kind::BadSetting:
         return badSetting(failure);
+    case Kind::BadValue:
+        return tr("These settings do not go together.");
     case Kind::Cancelled:
         return tr("Imposing “%1” was stopped.").arg(name);
     case Kind::Internal:
@@ -153,14 +170,10 @@ QString Wording::findings(const impose::Findings &findings, const QString &input
     return lines.join(QLatin1Char(' '));
 }
 
-QStringList Wording::summary(const QString &input, const impose::Settings &settings,
-                             const impose::Result &result)
+QString Wording::blocksParagraph(const QString &input, const impose::Result &result)
 {
     const plan::DocumentPlan &plan = result.plan;
     const QList<plan::Block> &blocks = plan.blocks;
-    QStringList paragraphs;
-    if (blocks.isEmpty())
-        return paragraphs;
     const int size = blocks.constFirst().sheetCount();
     const bool smallerLast = blocks.size() > 1 && blocks.constLast().sheetCount() < size;
     const int alike = int(blocks.size()) - (smallerLast ? 1 : 0);
@@ -172,78 +185,90 @@ QStringList Wording::summary(const QString &input, const impose::Settings &setti
         tr("%n block(s)", nullptr, alike) + QLatin1Char(' ') + tr("of %n sheet(s)", nullptr, size);
     if (smallerLast)
         shape += tr(" and a last one of %n", nullptr, blocks.constLast().sheetCount());
-    paragraphs << pages + QStringLiteral("<br>") + shape + QStringLiteral(": ") +
-            tr("%n sheet(s)", nullptr, plan.sheetCount()) + QStringLiteral(", ") +
-            tr("%n side(s) to print", nullptr, 2 * plan.sheetCount());
+    return pages + QStringLiteral("<br>") + shape + QStringLiteral(": ") +
+        tr("%n sheet(s)", nullptr, plan.sheetCount()) + QStringLiteral(", ") +
+        tr("%n side(s) to print", nullptr, 2 * plan.sheetCount());
+}
 
+QString Wording::paperParagraph(const impose::Settings &settings, const impose::Result &result)
+{
     const bool portrait = result.paperHeight > result.paperWidth;
-    QString paper = tr("Paper: %1, %2")
-                        .arg(impose::describePaper(result.paperWidth, result.paperHeight),
-                             portrait ? tr("portrait") : tr("landscape"));
-    if (settings.paper.automatic) {
-        switch (impose::comparedWithPrinterPaper(result.paperWidth, result.paperHeight)) {
-        case impose::PrinterPaper::Larger:
-            paper += QStringLiteral("<br>") +
-                tr("The sheets are larger than A4 and Letter; to print at home, choose A4 or "
-                   "Letter, which shrinks the pages onto it.");
-            break;
-        case impose::PrinterPaper::Uncommon:
-            paper += QStringLiteral("<br>") +
-                tr("The sheets are no common paper size; to print on A4 or Letter, choose it, "
-                   "which fits the pages onto it.");
-            break;
-        case impose::PrinterPaper::Fits:
-        case impose::PrinterPaper::Common:
-            break;
-        }
+    QString text = tr("Paper: %1, %2")
+                       .arg(paper(result.paperWidth, result.paperHeight),
+                            portrait ? tr("portrait") : tr("landscape"));
+    if (!settings.paper.automatic)
+        return text;
+    switch (impose::comparedWithPrinterPaper(result.paperWidth, result.paperHeight)) {
+    case impose::PrinterPaper::Larger:
+        return text + QStringLiteral("<br>") +
+            tr("The sheets are larger than A4 and Letter; to print at home, choose A4 or "
+               "Letter, which shrinks the pages onto it.");
+    case impose::PrinterPaper::Uncommon:
+        return text + QStringLiteral("<br>") +
+            tr("The sheets are no common paper size; to print on A4 or Letter, choose it, "
+               "which fits the pages onto it.");
+    case impose::PrinterPaper::Fits:
+    case impose::PrinterPaper::Common:
+        break;
     }
-    paragraphs << paper;
+    return text;
+}
 
+QString Wording::printingParagraph(const impose::Settings &settings)
+{
     switch (settings.duplex) {
     case impose::Duplex::Short:
-        paragraphs << tr("Print on both sides, flipping on the short edge, at actual size (no "
-                         "fit to page).");
-        break;
+        return tr("Print on both sides, flipping on the short edge, at actual size (no fit to "
+                  "page).");
     case impose::Duplex::Long:
-        paragraphs << tr("Print on both sides, flipping on the long edge, at actual size (no "
-                         "fit to page).");
-        break;
+        return tr("Print on both sides, flipping on the long edge, at actual size (no fit to "
+                  "page).");
     case impose::Duplex::Manual:
-        paragraphs << tr("Print one side at a time, at actual size (no fit to page), a block at "
-                         "a time: its fronts, then, with the printed stack put back as the "
-                         "test sheet showed, its backs.") +
-                QLatin1Char(' ') +
-                (settings.reverseBacks
-                     ? tr("The backs come outermost first, for a stack put back turned over.")
-                     : tr("The backs come innermost first, for a stack put back as it lay, not "
-                          "turned over."));
         break;
     }
+    return tr("Print one side at a time, at actual size (no fit to page), a block at a time: its "
+              "fronts, then, with the printed stack put back as the test sheet showed, its "
+              "backs.") +
+        QLatin1Char(' ') +
+        (settings.reverseBacks
+             ? tr("The backs come outermost first, for a stack put back turned over.")
+             : tr("The backs come innermost first, for a stack put back as it lay, not turned "
+                  "over."));
+}
 
-    switch (settings.fold) {
+QString Wording::foldingParagraph(plan::Fold fold)
+{
+    switch (fold) {
     case plan::Fold::Folio:
-        paragraphs << tr("Fold each sheet in the middle, its front outside, and nest a block's "
-                         "sheets, the first outside.");
         break;
     case plan::Fold::Quarto:
-        paragraphs << tr("Fold each block as one stack, fronts up, its first sheet on top: the "
-                         "top half back behind the bottom half (the head fold), then the right "
-                         "half back behind the left (the spine). Turn it over, page 1 on top, "
-                         "and cut the head fold open.");
-        break;
+        return tr("Fold each block as one stack, fronts up, its first sheet on top: the top half "
+                  "back behind the bottom half (the head fold), then the right half back behind "
+                  "the left (the spine). Turn it over, page 1 on top, and cut the head fold "
+                  "open.");
     case plan::Fold::Octavo:
-        paragraphs << tr("Fold each block as one stack, fronts up, its first sheet on top: the "
-                         "right half back behind the left (the fore-edge fold), the top half "
-                         "back behind the bottom (the head fold), then the right half back "
-                         "behind the left (the spine). Turn it over, page 1 on top, and cut the "
-                         "head and fore-edge folds open.");
-        break;
+        return tr("Fold each block as one stack, fronts up, its first sheet on top: the right "
+                  "half back behind the left (the fore-edge fold), the top half back behind the "
+                  "bottom (the head fold), then the right half back behind the left (the "
+                  "spine). Turn it over, page 1 on top, and cut the head and fore-edge folds "
+                  "open.");
     }
+    return tr("Fold each sheet in the middle, its front outside, and nest a block's sheets, the "
+              "first outside.");
+}
+
+QString Wording::grainParagraph(const impose::Result &result)
+{
     const bool longGrain = result.paperHeight >= result.paperWidth;
-    paragraphs << (longGrain ? tr("Use long-grain paper: the grain runs along the sheet's long "
-                                  "edge, parallel to the spine.")
-                             : tr("Use short-grain paper: the grain runs along the sheet's "
-                                  "short edge, parallel to the spine."));
+    return longGrain ? tr("Use long-grain paper: the grain runs along the sheet's long edge, "
+                          "parallel to the spine.")
+                     : tr("Use short-grain paper: the grain runs along the sheet's short edge, "
+                          "parallel to the spine.");
+}
+
+QStringList Wording::warningParagraphs(const impose::Result &result)
+{
+    QStringList paragraphs;
     if (result.shrunkForCreep)
         paragraphs << tr("At their own size, some pages have no room to move by the creep; "
                          "they were made smaller instead, so their size changes from sheet to "
@@ -255,9 +280,20 @@ QStringList Wording::summary(const QString &input, const impose::Settings &setti
     if (result.collationRestartsEvery > 0)
         paragraphs << tr("The collation marks of %1 blocks do not fit down the spine, so their "
                          "staircase starts again at the head after every %2 blocks.")
-                          .arg(blocks.size())
+                          .arg(result.plan.blocks.size())
                           .arg(result.collationRestartsEvery);
     return paragraphs;
+}
+
+QStringList Wording::summary(const QString &input, const impose::Settings &settings,
+                             const impose::Result &result)
+{
+    if (result.plan.blocks.isEmpty())
+        return {};
+    return QStringList { blocksParagraph(input, result), paperParagraph(settings, result),
+                         printingParagraph(settings), foldingParagraph(settings.fold),
+                         grainParagraph(result) } +
+        warningParagraphs(result);
 }
 
 QStringList Wording::sideLabels(const impose::Settings &settings, const impose::Result &result)
@@ -302,7 +338,7 @@ QString Wording::printFailure(const print::PrintFailure &failure)
 
 QString Wording::printedHow(const impose::Settings &settings, double width, double height)
 {
-    const QString paper = impose::describePaper(width, height);
+    const QString paper = Wording::paper(width, height);
     switch (settings.duplex) {
     case impose::Duplex::Short:
         return tr("Both sides, flipped on the short edge, on %1, at actual size.").arg(paper);
@@ -364,5 +400,49 @@ QString Wording::feedBack(const impose::Settings &settings, int block, int sheet
         .arg(block + 1)
         .arg(how);
 }
+
+QString Wording::afterRun(const impose::Settings &settings, const print::Run &run)
+{
+    switch (run.what) {
+    case print::Run::What::Fronts:
+        return tr("Block %1 of %2: its fronts are printing. Once they are out: %3")
+                   .arg(run.block + 1)
+                   .arg(run.blocks)
+                   .arg(feedBack(settings, run.block, run.sheets)) +
+            QLatin1Char(' ') + tr("Continue sends the backs.");
+    case print::Run::What::Backs:
+        return tr("Block %1 of %2: its backs are printing. Once the block is out, take it away; "
+                  "Continue sends the fronts of block %3.")
+            .arg(run.block + 1)
+            .arg(run.blocks)
+            .arg(run.block + 2);
+    case print::Run::What::TestFront:
+        return tr("Page 1 is printing. Once it is out, put the sheet back into the paper tray as "
+                  "it lay, not turned over, the same edge first; Continue prints page 2.");
+    case print::Run::What::All:
+    case print::Run::What::TestBack:
+        break;
+    }
+    return {};
+}
+
+QString Wording::jobTitle(const QString &document, const print::Run &run)
+{
+    switch (run.what) {
+    case print::Run::What::Fronts:
+        return QStringLiteral("%1, %2").arg(
+            document, tr("block %1 of %2 fronts").arg(run.block + 1).arg(run.blocks));
+    case print::Run::What::Backs:
+        return QStringLiteral("%1, %2").arg(
+            document, tr("block %1 of %2 backs").arg(run.block + 1).arg(run.blocks));
+    case print::Run::What::All:
+    case print::Run::What::TestFront:
+    case print::Run::What::TestBack:
+        break;
+    }
+    return document;
+}
+
+QString Wording::testSheetTitle() { return tr("duplex test sheet"); }
 
 } // namespace sheets

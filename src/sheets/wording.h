@@ -8,6 +8,7 @@
 
 #include "imposer.h"
 #include "printing.h"
+#include "runs.h"
 #include "testsheet.h"
 
 #include <QCoreApplication>
@@ -25,11 +26,22 @@ public:
     static QString failure(const impose::Failure &failure);
     // A setting the document refused, for beside the settings.
     static QString badSetting(const impose::Failure &failure);
+    // A saved setting that could not be used, and is back to its default.
+    static QString savedSettingRefused(const QString &setting);
+    // "A4, 297 x 210 mm", "296 x 210 mm, about A4", or only the size where it has no name.
+    static QString paper(double width, double height);
     // The findings worth a warning above the preview; empty where there are none.
     static QString findings(const impose::Findings &findings, const QString &input);
     // The blocks, the paper and how to print, a paragraph each, as rich text.
     static QStringList summary(const QString &input, const impose::Settings &settings,
                                const impose::Result &result);
+    // Its paragraphs.
+    static QString blocksParagraph(const QString &input, const impose::Result &result);
+    static QString paperParagraph(const impose::Settings &settings, const impose::Result &result);
+    static QString printingParagraph(const impose::Settings &settings);
+    static QString foldingParagraph(plan::Fold fold);
+    static QString grainParagraph(const impose::Result &result);
+    static QStringList warningParagraphs(const impose::Result &result);
     // "Block 2 · sheet 3 · front", for each side of the imposed document in order.
     static QStringList sideLabels(const impose::Settings &settings, const impose::Result &result);
     // A print fault, and what to do.
@@ -40,6 +52,11 @@ public:
     static impose::TestSheetText testSheet();
     // Between the runs of a hand-fed block: what to do before the backs.
     static QString feedBack(const impose::Settings &settings, int block, int sheets);
+    // The question once a run that pauses is sent.
+    static QString afterRun(const impose::Settings &settings, const print::Run &run);
+    // A run's job as the print queue shows it: the document's name and which run it is.
+    static QString jobTitle(const QString &document, const print::Run &run);
+    static QString testSheetTitle();
 };
 
 } // namespace sheets

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "placement.h"
+
+#include "failure.h"
+#include "units.h"
+
+#include <algorithm>
+
+namespace impose {
+
+SideLayout::SideLayout(const plan::DocumentPlan &plan, const Finishing &finishing,
+                       const std::vector<PageView> &views, double width, double height)
+    : m_plan(plan), m_finishing(finishing), m_views(views), m_width(width), m_height(height)
+{
+    // The innermost leaves of the largest block move furthest.
+    for (const plan::Block &block : plan.blocks) {
+        const int pairs = block.leafPairs();
+        m_creepRoom = std::max(m_creepRoom, creepOf(finishing, pairs - 1, pairs));
+    }
+}
+
+Box SideLayout::cellBox(int cell) const
+{
+    const int columns = plan::columnsOf(m_plan.fold);
+    const int rows = plan::rowsOf(m_plan.fold);
+    const double cellWidth = m_width / columns;
+    const double cellHeight = m_height / rows;
+    const int column = cell % columns;
+    const int row = cell / columns;
+    return { column * cellWidth, (rows - 1 - row) * cellHeight, (column + 1) * cellWidth,
+             (rows - row) * cellHeight };
+}
+
+std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
+{
+    Fitting fitting;
+    fitting.scaleToFit = m_finishing.scaleToFit;
+    fitting.againstFold = m_finishing.againstFold;
+    fitting.gutter = points(m_finishing.gutter);
+    fitting.creepRoom = m_creepRoom;
+    std::vector<PlacedPage> placed;
+    for (int i = 0; i < int(job.side.cells.size()); ++i) {
+        const plan::Cell cell = job.side.cells.at(i);
+        const int page = m_plan.documentPage(cell.page);
+        if (page == 0)
+            continue;
+        const PageView &view = m_views.at(size_t(page) - 1);
+        // A page with no area shows nothing and takes no room.
+        if (!(view.width() > 0 && view.height() > 0))
+            continue;
+        // Columns meet the spine in pairs: every even one on its right.
+        const bool spineOnRight = i % 2 == 0;
+        fitting.creep = creepOf(m_finishing, cell.depth, job.pairs);
+        const std::optional<Placement> placement =
+            placeInHalf(view, cellBox(i), spineOnRight, fitting);
+        if (!placement) {
+            // The page has an area, so the gutter and the creep took all the room.
+            throw Failure(Failure::Kind::BadSetting, QString(), 0,
+                          detail::NoRoom { m_finishing.gutter, millimetres(m_creepRoom),
+                                           millimetres(m_width), millimetres(m_height) });
+        }
+        Matrix m = placement->matrix;
+        const Box &area = placement->area;
+        // A page on its head turns about the middle of where it lands.
+        if (cell.upsideDown)
+            m = turned(m, area.llx + area.urx, area.lly + area.ury);
+        if (job.turn)
+            m = turned(m, m_width, m_height);
+        placed.push_back({ i, page, area, m, placement->scale, placement->shrunkForCreep });
+    }
+    return placed;
+}
+
+} // namespace impose

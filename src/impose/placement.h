@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Where each page of a side lands on the sheet: pure geometry over the plan, the binder's
+// options and the pages as shown. Worked out for every side before a byte is written, so
+// that a setting the sheet cannot hold fails before any output is prepared.
+
+#include "documentplan.h"
+#include "finishing.h"
+#include "layout.h"
+
+#include <vector>
+
+namespace impose {
+
+// One side, and where it sits in its block.
+struct SideJob
+{
+    Side side;
+    bool turn = false; // the side turned 180 degrees, for the printer's flip
+    int pairs = 1; // pairs of leaves in the folded block
+    int blocks = 1;
+};
+
+// A page as it lands on a side.
+struct PlacedPage
+{
+    int cell = 0; // its place on the side, rows from the top
+    int page = 0; // the document's, from 1
+    Box area; // where it lands, before the side is turned
+    Matrix matrix; // its page space to the side's, turned as the side is
+    double scale = 1;
+    bool shrunkForCreep = false;
+};
+
+class SideLayout
+{
+public:
+    // `views` are the document's pages as shown, each from 0.
+    SideLayout(const plan::DocumentPlan &plan, const Finishing &finishing,
+               const std::vector<PageView> &views, double width, double height);
+
+    // The side's pages, each where it lands. Throws Failure BadSetting (NoRoom) where the
+    // gutter and the creep leave a page no room.
+    std::vector<PlacedPage> place(const SideJob &job) const;
+
+    // The place of cell `cell`, rows from the top.
+    Box cellBox(int cell) const;
+    // The largest creep of any sheet, in points: room kept free beside the fold.
+    double creepRoom() const { return m_creepRoom; }
+
+private:
+    const plan::DocumentPlan &m_plan;
+    const Finishing &m_finishing;
+    const std::vector<PageView> &m_views;
+    double m_width;
+    double m_height;
+    double m_creepRoom = 0;
+};
+
+} // namespace impose

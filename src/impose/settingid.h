@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+namespace impose {
+
+// Every imposing setting, in the order the settings table lists them.
+enum class SettingId {
+    Fold,
+    Min,
+    Max,
+    Sheets,
+    Flyleaves,
+    Paper,
+    Duplex,
+    ReverseBacks,
+    Split,
+    PrinterMargin,
+    Scale,
+    Align,
+    Gutter,
+    Creep,
+    PaperThickness,
+    Marks,
+    Collation,
+    Sewing,
+    SewingMargin,
+    Tapes,
+};
+
+} // namespace impose

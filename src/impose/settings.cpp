@@ -1,0 +1,344 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "settings.h"
+
+#include "units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace impose::settings {
+
+namespace {
+
+    using Id = SettingId;
+
+    Row rowOf(Id id, const char *name, Kind kind)
+    {
+        Row row;
+        row.id = id;
+        row.name = name;
+        row.kind = kind;
+        return row;
+    }
+
+    Row count(Id id, const char *name, int lowest, int highest)
+    {
+        Row row = rowOf(id, name, Kind::Count);
+        row.lowest = lowest;
+        row.highest = highest;
+        return row;
+    }
+
+    Row length(Id id, const char *name, double highest, double step, int decimals)
+    {
+        Row row = rowOf(id, name, Kind::Length);
+        row.highest = highest;
+        row.step = step;
+        row.decimals = decimals;
+        return row;
+    }
+
+    Row choice(Id id, const char *name, std::vector<const char *> words)
+    {
+        Row row = rowOf(id, name, Kind::Choice);
+        row.highest = double(words.size()) - 1;
+        row.choices = std::move(words);
+        return row;
+    }
+
+    Row flag(Id id, const char *name)
+    {
+        Row row = rowOf(id, name, Kind::Flag);
+        row.highest = 1;
+        return row;
+    }
+
+    std::vector<Row> makeTable()
+    {
+        std::vector<Row> rows;
+        const auto add = [&rows](Row row, double (*get)(const Settings &),
+                                 void (*set)(Settings &, double)) {
+            row.get = get;
+            row.set = set;
+            rows.push_back(std::move(row));
+        };
+        const int fewestSheets = plan::smallestBlockSize;
+        const int mostSheets = plan::largestBlockSize;
+
+        Row fold = choice(Id::Fold, "fold", { "folio", "quarto", "octavo" });
+        fold.plansBlocks = true;
+        add(
+            fold, [](const Settings &s) { return double(s.fold); },
+            [](Settings &s, double v) { s.fold = plan::Fold(int(v)); });
+        Row min = count(Id::Min, "min", fewestSheets, mostSheets);
+        min.plansBlocks = true;
+        add(
+            min, [](const Settings &s) { return double(s.limits.fewest); },
+            [](Settings &s, double v) { s.limits.fewest = int(v); });
+        Row max = count(Id::Max, "max", fewestSheets, mostSheets);
+        max.plansBlocks = true;
+        add(
+            max, [](const Settings &s) { return double(s.limits.most); },
+            [](Settings &s, double v) { s.limits.most = int(v); });
+        // One size for every block: 0, none, unless asked for.
+        Row sheets = count(Id::Sheets, "sheets", fewestSheets, mostSheets);
+        sheets.plansBlocks = true;
+        sheets.clashes = { Id::Min, Id::Max };
+        add(
+            sheets,
+            [](const Settings &s) { return s.limits.fixed ? double(s.limits.fewest) : 0.0; },
+            [](Settings &s, double v) {
+                s.limits = { int(v), int(v), true };
+            });
+        Row flyleaves = count(Id::Flyleaves, "flyleaves", 0, 16);
+        flyleaves.plansBlocks = true;
+        add(
+            flyleaves, [](const Settings &s) { return double(s.finishing.flyleaves); },
+            [](Settings &s, double v) { s.finishing.flyleaves = int(v); });
+
+        Row paper = rowOf(Id::Paper, "paper", Kind::Paper);
+        paper.lowest = millimetres(smallestSide);
+        paper.highest = millimetres(largestSide);
+        paper.step = 1;
+        paper.decimals = 1;
+        add(paper, nullptr, nullptr);
+        add(
+            choice(Id::Duplex, "duplex", { "short", "long", "manual" }),
+            [](const Settings &s) { return double(s.duplex); },
+            [](Settings &s, double v) { s.duplex = Duplex(int(v)); });
+        Row reverseBacks = flag(Id::ReverseBacks, "reverse-backs");
+        reverseBacks.needs =
+            Requirement { Id::Duplex, double(Duplex::Manual), double(Duplex::Manual) };
+        add(
+            reverseBacks, [](const Settings &s) { return double(s.reverseBacks); },
+            [](Settings &s, double v) { s.reverseBacks = v != 0; });
+        add(
+            flag(Id::Split, "split"), [](const Settings &s) { return double(s.split); },
+            [](Settings &s, double v) { s.split = v != 0; });
+        add(
+            length(Id::PrinterMargin, "printer-margin", 20, 0.5, 1),
+            [](const Settings &s) { return s.finishing.printerMargin; },
+            [](Settings &s, double v) { s.finishing.printerMargin = v; });
+
+        add(
+            choice(Id::Scale, "scale", { "fit", "none" }),
+            [](const Settings &s) { return s.finishing.scaleToFit ? 0.0 : 1.0; },
+            [](Settings &s, double v) { s.finishing.scaleToFit = v == 0; });
+        add(
+            choice(Id::Align, "align", { "centre", "fold" }),
+            [](const Settings &s) { return s.finishing.againstFold ? 1.0 : 0.0; },
+            [](Settings &s, double v) { s.finishing.againstFold = v != 0; });
+        add(
+            length(Id::Gutter, "gutter", 100, 0.5, 1),
+            [](const Settings &s) { return s.finishing.gutter; },
+            [](Settings &s, double v) { s.finishing.gutter = v; });
+        Row creep = length(Id::Creep, "creep", 50, 0.05, 2);
+        creep.clashes = { Id::PaperThickness };
+        add(
+            creep, [](const Settings &s) { return s.finishing.creep; },
+            [](Settings &s, double v) { s.finishing.creep = v; });
+        Row thickness = length(Id::PaperThickness, "paper-thickness", 2, 0.05, 2);
+        thickness.clashes = { Id::Creep };
+        add(
+            thickness, [](const Settings &s) { return s.finishing.paperThickness; },
+            [](Settings &s, double v) { s.finishing.paperThickness = v; });
+
+        add(
+            flag(Id::Marks, "marks"), [](const Settings &s) { return double(s.finishing.marks); },
+            [](Settings &s, double v) { s.finishing.marks = v != 0; });
+        add(
+            flag(Id::Collation, "collation"),
+            [](const Settings &s) { return double(s.finishing.collation); },
+            [](Settings &s, double v) { s.finishing.collation = v != 0; });
+        // A single station sews nothing; 0 is none.
+        add(
+            count(Id::Sewing, "sewing", 2, 12),
+            [](const Settings &s) { return double(s.finishing.sewingStations); },
+            [](Settings &s, double v) { s.finishing.sewingStations = int(v); });
+        Row margin = length(Id::SewingMargin, "sewing-margin", 500, 0.5, 1);
+        margin.needs = Requirement { Id::Sewing, 2, 12 };
+        add(
+            margin, [](const Settings &s) { return s.finishing.sewingMargin; },
+            [](Settings &s, double v) { s.finishing.sewingMargin = v; });
+        // The end stations are kettle stitches; the tapes lie between them.
+        Row tapes = length(Id::Tapes, "tapes", 100, 0.5, 1);
+        tapes.needs = Requirement { Id::Sewing, 3, 12 };
+        add(
+            tapes, [](const Settings &s) { return s.finishing.tapes; },
+            [](Settings &s, double v) { s.finishing.tapes = v; });
+        return rows;
+    }
+
+    bool isGiven(const Values &values, Id id)
+    {
+        return std::any_of(values.cbegin(), values.cend(),
+                           [id](const auto &value) { return value.first == id; });
+    }
+
+    Failure refusal(Failure::Detail facts)
+    {
+        return { Failure::Kind::BadValue, QString(), 0, std::move(facts) };
+    }
+
+} // namespace
+
+const std::vector<Row> &table()
+{
+    static const std::vector<Row> rows = makeTable();
+    return rows;
+}
+
+const Row &row(SettingId id) { return table().at(size_t(id)); }
+
+const Row *rowNamed(const QString &name)
+{
+    for (const Row &row : table()) {
+        if (name == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
+double defaultOf(const Row &row) { return row.get != nullptr ? row.get(Settings {}) : 0; }
+
+bool applies(const Row &row, const Settings &settings)
+{
+    if (!row.needs)
+        return true;
+    const double value = settings::row(row.needs->setting).get(settings);
+    return value >= row.needs->lowest && value <= row.needs->highest;
+}
+
+QString textOf(const Row &row, double value)
+{
+    switch (row.kind) {
+    case Kind::Choice:
+        return QLatin1String(row.choices.at(size_t(value)));
+    case Kind::Flag:
+        return value != 0 ? QStringLiteral("true") : QStringLiteral("false");
+    case Kind::Count:
+        return QString::number(int(value));
+    case Kind::Length:
+    case Kind::Paper:
+        break;
+    }
+    return QString::number(value, 'g', 10);
+}
+
+std::optional<double> valueOf(const Row &row, const QString &text)
+{
+    switch (row.kind) {
+    case Kind::Choice:
+        for (size_t i = 0; i < row.choices.size(); ++i) {
+            if (text == QLatin1String(row.choices.at(i)))
+                return double(i);
+        }
+        return std::nullopt;
+    case Kind::Flag:
+        if (text == QLatin1String("true"))
+            return 1;
+        if (text == QLatin1String("false"))
+            return 0;
+        return std::nullopt;
+    case Kind::Count: {
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok || value < row.lowest || value > row.highest)
+            return std::nullopt;
+        return value;
+    }
+    case Kind::Length: {
+        bool ok = false;
+        const double value =
+            QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok || !(value >= row.lowest && value <= row.highest))
+            return std::nullopt;
+        return value;
+    }
+    case Kind::Paper:
+        break;
+    }
+    return std::nullopt;
+}
+
+Settings read(const Values &values)
+{
+    for (const auto &[id, text] : values) {
+        for (const SettingId other : row(id).clashes) {
+            if (isGiven(values, other))
+                throw refusal(detail::Clash { id, other });
+        }
+    }
+    Settings settings;
+    for (const auto &[id, text] : values) {
+        const Row &given = row(id);
+        if (given.kind == Kind::Paper) {
+            const std::optional<Paper> paper = parsePaper(text);
+            if (!paper)
+                throw refusal(detail::Refused { id, text });
+            settings.paper = *paper;
+            continue;
+        }
+        const std::optional<double> value = valueOf(given, text);
+        if (!value)
+            throw refusal(detail::Refused { id, text });
+        given.set(settings, *value);
+    }
+    // As in the window program, a limit given pushes the other along where that was only
+    // the default; two limits given must agree.
+    plan::Limits &limits = settings.limits;
+    if (limits.fewest > limits.most) {
+        if (isGiven(values, Id::Min) && isGiven(values, Id::Max))
+            throw refusal(detail::LimitsCross { limits.fewest, limits.most });
+        if (isGiven(values, Id::Min))
+            limits.most = limits.fewest;
+        else
+            limits.fewest = limits.most;
+    }
+    for (const auto &[id, text] : values) {
+        const Row &given = row(id);
+        if (!applies(given, settings))
+            throw refusal(
+                detail::Needs { id, given.needs->setting, !isGiven(values, given.needs->setting) });
+    }
+    return settings;
+}
+
+Values write(const Settings &settings)
+{
+    Values values;
+    for (const Row &row : table()) {
+        if (!applies(row, settings))
+            continue;
+        const bool clashes = std::any_of(row.clashes.cbegin(), row.clashes.cend(),
+                                         [&values](Id other) { return isGiven(values, other); });
+        if (clashes)
+            continue;
+        if (row.kind == Kind::Paper) {
+            if (!settings.paper.automatic)
+                values.append({ row.id, settings.paper.name });
+            continue;
+        }
+        // A fixed size is said once, as --sheets.
+        if ((row.id == Id::Min || row.id == Id::Max) && settings.limits.fixed)
+            continue;
+        const double value = row.get(settings);
+        if (value != defaultOf(row))
+            values.append({ row.id, textOf(row, value) });
+    }
+    return values;
+}
+
+Settings applicable(const Settings &settings)
+{
+    Settings kept = settings;
+    for (const Row &row : table()) {
+        if (row.set != nullptr && !applies(row, kept))
+            row.set(kept, defaultOf(row));
+    }
+    return kept;
+}
+
+} // namespace impose::settings

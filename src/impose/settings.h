@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// How the sheets are made, and the table of every setting: its name on the command line
+// (which is also its key in a saved file), its kind, its default, its range and step, and
+// the rules between settings. The command line's parser and help, the window's controls,
+// its saved settings and the manual pages' test all read this one table.
+
+#include "documentplan.h"
+#include "failure.h"
+#include "finishing.h"
+#include "layout.h"
+#include "paper.h"
+#include "settingid.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace impose {
+
+// How the sheets are made; the defaults are the command line's, and the table's.
+struct Settings
+{
+    plan::Fold fold = plan::Fold::Folio;
+    plan::Limits limits;
+    Paper paper;
+    Duplex duplex = Duplex::Short;
+    bool reverseBacks = false;
+    bool split = false; // one document a block
+    Finishing finishing;
+};
+
+namespace settings {
+
+    enum class Kind {
+        Choice, // one of the row's words
+        Count, // a whole number
+        Length, // millimetres, with a decimal point or comma
+        Flag, // on or off; on the command line, given or not
+        Paper, // a paper's name or size, as parsePaper reads it
+    };
+
+    // Another setting's value range in which a setting applies.
+    struct Requirement
+    {
+        SettingId setting;
+        double lowest;
+        double highest;
+    };
+
+    struct Row
+    {
+        SettingId id = SettingId::Fold;
+        const char *name = nullptr; // --name on the command line, name= in a saved file
+        Kind kind = Kind::Flag;
+        double lowest = 0; // counts and lengths
+        double highest = 0;
+        double step = 1; // a control's step
+        int decimals = 0; // a length's, as a control shows it
+        std::vector<const char *> choices; // a choice's words, its value their index
+        std::optional<Requirement> needs; // it applies only where this holds
+        std::vector<SettingId> clashes; // never given with these
+        bool plansBlocks = false; // shapes the plan, so the report too, not only the PDF
+        double (*get)(const Settings &) = nullptr; // not for paper
+        void (*set)(Settings &, double) = nullptr;
+    };
+
+    // Every row, in the order of SettingId.
+    const std::vector<Row> &table();
+    const Row &row(SettingId id);
+    // The row of that command-line name, or none.
+    const Row *rowNamed(const QString &name);
+
+    // A row's value where nothing else is said, as Settings{} holds it.
+    double defaultOf(const Row &row);
+    // Whether the row's requirement holds in `settings`.
+    bool applies(const Row &row, const Settings &settings);
+
+    // The row's value as the command line writes it: a choice's word, a number, "true".
+    QString textOf(const Row &row, double value);
+    // The value that `text` gives the row, or nothing where the row refuses it. Not for
+    // paper, which parsePaper reads.
+    std::optional<double> valueOf(const Row &row, const QString &text);
+
+    // Settings as words, in the table's order: each given once.
+    using Values = QList<std::pair<SettingId, QString>>;
+
+    // The settings the values give, each rule between them kept; the rest as Settings{}.
+    // As on the command line, a block-size limit given alone pushes the other along
+    // where that was only the default. Throws Failure BadValue with the first refusal:
+    // two that clash, a value the row refuses, limits that cross, a setting given without
+    // what it needs.
+    Settings read(const Values &values);
+
+    // What of `settings` differs from the defaults and applies, in the table's order;
+    // read() gives the same settings back.
+    Values write(const Settings &settings);
+
+    // `settings` with each setting that does not apply at its default, as read() would
+    // give them.
+    Settings applicable(const Settings &settings);
+
+} // namespace settings
+
+} // namespace impose

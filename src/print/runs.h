@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What goes to the printer for imposed sheets, as data: the runs of a document (both
+// sides: one job; by hand: each block's fronts, then its backs, each a range of sides),
+// the test sheet's runs, and the job each run is sent as. Each front end words the runs'
+// names and the questions between them, and loops over them.
+
+#include "layout.h"
+#include "printing.h"
+
+#include <QList>
+#include <QString>
+
+namespace print {
+
+struct Run
+{
+    enum class What {
+        All, // every side, both sides of the paper
+        Fronts, // by hand, a block's fronts
+        Backs, // by hand, the same block's backs
+        TestFront, // by hand, the test sheet's first page
+        TestBack,
+    };
+    What what = What::All;
+    int block = 0; // index into the plan's blocks, for fronts and backs
+    int blocks = 0; // how many the document has
+    int sheets = 0; // the block's sheets, the stack to put back
+    QString pages; // the sides as page ranges, empty for all
+    // The person acts once it is sent, before the next: puts the printed stack back, or
+    // takes a finished block away.
+    bool pauses = false;
+};
+
+// The runs of `blocks` imposed as one document for `duplex`, from the document's first
+// block.
+QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex);
+
+// The duplex test sheet's runs: both pages, or by hand page 1, a pause, page 2.
+QList<Run> testSheetRuns(impose::Duplex duplex);
+
+// How the paper is printed for `duplex`: both sides flipped as it says, or one side at a
+// time by hand.
+Sides sidesFor(impose::Duplex duplex);
+
+// The job that sends `document`, a sheet `width` by `height` points, set as imposed sheets
+// need it; its page ranges come from each run.
+Job jobFor(const QString &printer, const QString &title, const QByteArray &document, double width,
+           double height, impose::Duplex duplex, int copies);
+
+} // namespace print

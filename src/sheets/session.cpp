@@ -1,0 +1,283 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session.h"
+
+#include "output.h"
+#include "printqueue.h"
+#include "wording.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QThread>
+
+namespace sheets {
+
+namespace {
+
+    bool isPassword(const std::optional<impose::Failure> &failure)
+    {
+        return failure &&
+            (failure->kind == impose::Failure::Kind::NeedsPassword ||
+             failure->kind == impose::Failure::Kind::WrongPassword);
+    }
+
+    bool isCancelled(const Outcome &outcome)
+    {
+        return outcome.kind == Outcome::Kind::Cancelled ||
+            (outcome.failure && outcome.failure->kind == impose::Failure::Kind::Cancelled);
+    }
+
+} // namespace
+
+Session::Session(QObject *parent) : QObject(parent)
+{
+    m_thread = new QThread(this);
+    m_worker = new Worker;
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &Worker::finished, this, &Session::finished);
+    connect(m_worker, &Worker::progress, this, [this](int request, int percent) {
+        if (request == m_latest || request == m_saveRequest)
+            emit progressed(percent);
+    });
+    m_thread->start();
+    m_cancel = std::make_shared<std::atomic_bool>(false);
+
+    m_printThread = new QThread(this);
+    m_queue = new PrintQueue;
+    m_queue->moveToThread(m_printThread);
+    connect(m_printThread, &QThread::finished, m_queue, &QObject::deleteLater);
+    connect(m_queue, &PrintQueue::submitted, this, &Session::submitted);
+    connect(m_queue, &PrintQueue::refused, this, [this](const print::PrintFailure &failure) {
+        emit printFailed(failure);
+        stopPrinting(false);
+    });
+    connect(m_queue, &PrintQueue::printersFound, this, &Session::printersFound);
+    connect(m_queue, &PrintQueue::printersUnavailable, this, &Session::printersUnavailable);
+    m_printThread->start();
+}
+
+Session::~Session()
+{
+    m_cancel->store(true);
+    m_thread->quit();
+    m_printThread->quit();
+    m_thread->wait();
+    m_printThread->wait();
+}
+
+Worker::Flag Session::freshFlag()
+{
+    m_cancel->store(true);
+    m_cancel = std::make_shared<std::atomic_bool>(false);
+    return m_cancel;
+}
+
+void Session::started()
+{
+    if (m_waiting++ == 0)
+        emit busyChanged(true);
+    emit progressed(0);
+}
+
+void Session::ended()
+{
+    m_waiting = std::max(0, m_waiting - 1);
+    if (m_waiting == 0)
+        emit busyChanged(false);
+}
+
+void Session::open(const QString &path) { requestOpen(path, std::nullopt); }
+
+void Session::openWithPassword(const QString &path, const QByteArray &password)
+{
+    requestOpen(path, password);
+}
+
+void Session::cancelOpening() { m_opening.clear(); }
+
+void Session::requestOpen(const QString &path, const std::optional<QByteArray> &password)
+{
+    m_opening = path;
+    m_openingHadPassword = password.has_value();
+    const int request = m_latest = m_openRequest = ++m_requests;
+    const Worker::Flag cancelled = freshFlag();
+    const impose::Settings settings = m_settings;
+    started();
+    Worker *worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, request, path, password, settings, cancelled] {
+            worker->open(request, path, password, settings, cancelled);
+        },
+        Qt::QueuedConnection);
+}
+
+void Session::setSettings(const impose::Settings &settings)
+{
+    m_settings = settings;
+    requestPreview();
+}
+
+void Session::requestPreview()
+{
+    if (m_input.isEmpty() && m_opening.isEmpty())
+        return;
+    const int request = m_latest = ++m_requests;
+    const Worker::Flag cancelled = freshFlag();
+    const impose::Settings settings = m_settings;
+    started();
+    Worker *worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, request, settings, cancelled] { worker->preview(request, settings, cancelled); },
+        Qt::QueuedConnection);
+}
+
+void Session::save(const QString &path)
+{
+    const int request = m_saveRequest = ++m_requests;
+    const impose::Settings settings = m_settings;
+    started();
+    Worker *worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker, [worker, request, path, settings] { worker->save(request, path, settings); },
+        Qt::QueuedConnection);
+}
+
+void Session::finished(const Outcome &outcome)
+{
+    // Answered before the busy state ends, so that a watcher of busyChanged sees it done.
+    const auto done = qScopeGuard([this] { ended(); });
+    if (outcome.request == m_saveRequest) {
+        if (outcome.kind == Outcome::Kind::Saved) {
+            QStringList files;
+            for (const impose::WrittenFile &file : outcome.result.files)
+                files << file.path;
+            emit saved(files, outcome.strayParts);
+        } else if (outcome.failure) {
+            emit failed(*outcome.failure);
+        }
+        return;
+    }
+    // An opening is answered even where newer changes came since: a failure to open, a
+    // password to ask for, or which document is now open.
+    if (outcome.request == m_openRequest) {
+        m_openRequest = 0;
+        if (outcome.kind == Outcome::Kind::Failed) {
+            if (isPassword(outcome.failure)) {
+                emit needsPassword(m_opening, m_openingHadPassword);
+                return;
+            }
+            m_opening.clear();
+            if (outcome.failure)
+                emit failed(*outcome.failure);
+            return;
+        }
+    }
+    const bool laidOut =
+        outcome.kind == Outcome::Kind::Opened || outcome.kind == Outcome::Kind::Previewed;
+    if (laidOut && !outcome.input.isEmpty() && outcome.input != m_input) {
+        m_input = outcome.input;
+        m_opening.clear();
+        emit opened(m_input, outcome.result.findings);
+    }
+    if (outcome.request != m_latest || isCancelled(outcome))
+        return;
+    if (laidOut && !outcome.failure) {
+        m_shown = outcome;
+        emit shown(outcome);
+    } else if (outcome.failure) {
+        m_shown = {};
+        emit refused(*outcome.failure);
+    }
+}
+
+void Session::print(const QString &printer, int copies)
+{
+    const Outcome &sheets = m_shown;
+    if (sheets.sheets.isEmpty() || isPrinting())
+        return;
+    const print::Job job = print::jobFor(printer, QFileInfo(m_input).fileName(), sheets.sheets,
+                                         sheets.result.paperWidth, sheets.result.paperHeight,
+                                         sheets.settings.duplex, copies);
+    sendRuns(job, print::runsOf(sheets.result.plan.blocks, sheets.settings.duplex));
+}
+
+void Session::printTestSheet(const QString &printer, int copies, const impose::Paper &paper,
+                             const impose::TestSheetText &text)
+{
+    if (isPrinting())
+        return;
+    impose::MemoryOutput memory;
+    impose::writeTestSheet(paper.width, paper.height, text, memory);
+    const print::Job job =
+        print::jobFor(printer, Wording::testSheetTitle(), memory.documents().constFirst(),
+                      paper.width, paper.height, m_settings.duplex, copies);
+    sendRuns(job, print::testSheetRuns(m_settings.duplex));
+}
+
+void Session::sendRuns(const print::Job &job, const QList<print::Run> &runs)
+{
+    m_job = job;
+    m_runs = runs;
+    m_nextRun = 0;
+    m_sent.clear();
+    sendNext();
+}
+
+void Session::sendNext()
+{
+    const print::Run &run = m_runs.at(m_nextRun);
+    print::Job job = m_job;
+    job.pageRanges = run.pages;
+    job.title = Wording::jobTitle(m_job.title, run);
+    PrintQueue *queue = m_queue;
+    QMetaObject::invokeMethod(
+        queue, [queue, job] { queue->submit(job); }, Qt::QueuedConnection);
+}
+
+void Session::submitted(int id)
+{
+    if (!isPrinting())
+        return;
+    m_sent << id;
+    const print::Run &run = m_runs.at(m_nextRun++);
+    if (run.pauses) {
+        emit printPaused(run, id);
+        return;
+    }
+    if (m_nextRun < m_runs.size())
+        sendNext();
+    else
+        stopPrinting(true);
+}
+
+void Session::resume(bool goOn)
+{
+    if (!isPrinting())
+        return;
+    if (goOn && m_nextRun < m_runs.size())
+        sendNext();
+    else
+        stopPrinting(goOn);
+}
+
+void Session::stopPrinting(bool whole)
+{
+    const QList<int> sent = m_sent;
+    m_runs.clear();
+    m_sent.clear();
+    m_nextRun = 0;
+    emit printed(sent, whole);
+}
+
+void Session::findPrinters()
+{
+    PrintQueue *queue = m_queue;
+    QMetaObject::invokeMethod(
+        queue, [queue] { queue->findPrinters(); }, Qt::QueuedConnection);
+}
+
+} // namespace sheets
