@@ -54,7 +54,7 @@ memcheck: build
 # this machine and in one run.
 bench: build
 	QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='default.warning=false' $(BUILD)/bench/bench_report
-	xvfb-run -a -s '-screen 0 1024x768x24' \
+	scripts/with-display.sh \
 		$(BUILD)/bench/bench_startup $(BUILD)/lagomat $(BUILD)/bench/emptywidget 21
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_impose $(BUILD)/lagomat-impose $(BUILD)/bench/data
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_sheets $(BUILD)/lagomat-impose $(BUILD)/bench/data

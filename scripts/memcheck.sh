@@ -8,7 +8,7 @@ set -eu
 program=$1
 log=${2:-build/memcheck.log}
 
-exec xvfb-run -a -s '-screen 0 1024x768x24' sh -eu -c '
+exec "$(dirname "$0")/with-display.sh" sh -eu -c '
     valgrind --tool=memcheck --log-file="$1" "$0" &
     pid=$!
     window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)

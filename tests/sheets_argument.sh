@@ -13,7 +13,7 @@ XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
-xvfb-run -a -s '-screen 0 1280x800x24' sh -eu -c '
+"$(dirname "$0")/../scripts/with-display.sh" -s 1280x800x24 sh -eu -c '
     "$0" "$1" & pid=$!
     # The window is titled after the document once it is open.
     window=

@@ -17,7 +17,7 @@ trap 'rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"' EXIT
 # Qt speaks AT-SPI only where a screen reader asks; here one will.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-xvfb-run -a -s '-screen 0 1280x800x24' dbus-run-session -- sh -eu -c '
+"$(dirname "$0")/../scripts/with-display.sh" -s 1280x800x24 dbus-run-session -- sh -eu -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
     "$0" "$1" & pid=$!
     status=0

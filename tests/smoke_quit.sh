@@ -6,7 +6,7 @@
 set -eu
 program=$1
 
-exec xvfb-run -a -s '-screen 0 1024x768x24' sh -eu -c '
+exec "$(dirname "$0")/../scripts/with-display.sh" sh -eu -c '
     "$0" & pid=$!
     window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
     xdotool windowfocus --sync "$window" key --window "$window" alt+q
