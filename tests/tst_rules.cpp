@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The imposer's pure rules, called directly: the document's plan with its flyleaves, the
-// creep of each sheet, where the sewing stations go, and which files a split writes.
+// creep of each sheet, where the sewing stations go, which files a split writes, where a
+// page lands in its half, the order of the sides and their runs by hand, the marks'
+// places, the paper a print system loads, and the options of each print job.
 
 #include "documentplan.h"
 #include "finishing.h"
 #include "imposer.h"
 #include "output.h"
+#include "paper.h"
+#include "runs.h"
 #include "units.h"
 
 #include <QTest>
@@ -19,6 +23,9 @@ namespace {
 QStringList words(const char *line) { return QString::fromLatin1(line).split(QLatin1Char(' ')); }
 
 } // namespace
+
+Q_DECLARE_METATYPE(impose::PageView)
+Q_DECLARE_METATYPE(impose::Fitting)
 
 // QTEST_GUILESS_MAIN makes the test object; it never has a parent.
 class TestRules : public QObject // clazy:exclude=ctor-missing-parent-argument
@@ -37,6 +44,18 @@ private slots:
     void filesOfASplit();
     void collationStaircase_data();
     void collationStaircase();
+    void placedInItsHalf_data();
+    void placedInItsHalf();
+    void sidesInPrintOrder_data();
+    void sidesInPrintOrder();
+    void handFedRuns_data();
+    void handFedRuns();
+    void foldAndCropMarksPlaced_data();
+    void foldAndCropMarksPlaced();
+    void paperThePrinterLoads_data();
+    void paperThePrinterLoads();
+    void printJobOptions_data();
+    void printJobOptions();
 };
 
 void TestRules::documentPlanMapsPlannedPages_data()
@@ -241,6 +260,275 @@ void TestRules::collationStaircase()
             QVERIFY(above.lly - bar.lly >= 2.5 * pointsPerMm * 0.99);
         }
     }
+}
+
+void TestRules::placedInItsHalf_data()
+{
+    QTest::addColumn<impose::PageView>("page");
+    QTest::addColumn<bool>("foldOnRight");
+    QTest::addColumn<impose::Fitting>("fitting");
+    QTest::addColumn<QList<double>>("area"); // llx lly urx ury in the half 0 0 300 200; empty: none
+    QTest::addColumn<double>("scale");
+    const impose::PageView tall { { 0, 0, 100, 200 }, 0, 1 };
+    const auto fitting = [](bool fit, bool againstFold, double gutter, double creep,
+                            double creepRoom) {
+        impose::Fitting made;
+        made.scaleToFit = fit;
+        made.againstFold = againstFold;
+        made.gutter = gutter;
+        made.creep = creep;
+        made.creepRoom = creepRoom;
+        return made;
+    };
+    QTest::newRow("fitted and centred")
+        << tall << true << impose::Fitting {} << QList<double> { 100, 0, 200, 200 } << 1.0;
+    QTest::newRow("against a fold on the right") << tall << true << fitting(true, true, 0, 0, 0)
+                                                 << QList<double> { 200, 0, 300, 200 } << 1.0;
+    QTest::newRow("against a fold on the left")
+        << tall << false << fitting(true, true, 0, 0, 0) << QList<double> { 0, 0, 100, 200 } << 1.0;
+    QTest::newRow("a wide page fitted to the width, the gutter beside the fold")
+        << impose::PageView { { 0, 0, 400, 100 }, 0, 1 } << true << fitting(true, false, 20, 0, 0)
+        << QList<double> { 0, 65, 280, 135 } << 0.7;
+    QTest::newRow("at its own size, a small page stays small")
+        << impose::PageView { { 0, 0, 50, 50 }, 0, 1 } << true << fitting(false, false, 0, 0, 0)
+        << QList<double> { 125, 75, 175, 125 } << 1.0;
+    QTest::newRow("a page stored on its side, turned upright")
+        << impose::PageView { { 0, 0, 200, 100 }, 90, 1 } << true << impose::Fitting {}
+        << QList<double> { 100, 0, 200, 200 } << 1.0;
+    QTest::newRow("twice its user unit, half the scale")
+        << impose::PageView { { 0, 0, 50, 100 }, 0, 2 } << true << impose::Fitting {}
+        << QList<double> { 100, 0, 200, 200 } << 1.0;
+    QTest::newRow("creep moves it towards the fold")
+        << impose::PageView { { 0, 0, 100, 100 }, 0, 1 } << true << fitting(true, false, 0, 10, 20)
+        << QList<double> { 0, 0, 0, 0 } << 0.0;
+    QTest::newRow("a gutter wider than the half")
+        << tall << true << fitting(true, false, 300, 0, 0) << QList<double> {} << 0.0;
+    QTest::newRow("a page with no area") << impose::PageView { { 0, 0, 0, 100 }, 0, 1 } << true
+                                         << impose::Fitting {} << QList<double> {} << 0.0;
+}
+
+// A page keeps its proportions and lands in its half as the fitting says; the matrix puts
+// its own corners on the corners of where it lands.
+void TestRules::placedInItsHalf()
+{
+    QFETCH(impose::PageView, page);
+    QFETCH(bool, foldOnRight);
+    QFETCH(impose::Fitting, fitting);
+    QFETCH(QList<double>, area);
+    QFETCH(double, scale);
+    const impose::Box half { 0, 0, 300, 200 };
+    const std::optional<impose::Placement> placed =
+        impose::placeInHalf(page, half, foldOnRight, fitting);
+    if (area.isEmpty()) {
+        QVERIFY(!placed);
+        return;
+    }
+    QVERIFY(placed);
+    const impose::Box &at = placed->area;
+    if (fitting.creep > 0) {
+        // Fitted to the room the largest creep leaves, then moved by its own creep towards
+        // the fold, its size kept.
+        impose::Fitting still = fitting;
+        still.creep = 0;
+        const impose::Box unmoved = impose::placeInHalf(page, half, foldOnRight, still)->area;
+        QCOMPARE(at.width(), unmoved.width());
+        QCOMPARE(at.llx - unmoved.llx, fitting.creep);
+        QVERIFY(at.urx <= half.urx);
+        QVERIFY(!placed->shrunkForCreep);
+        return;
+    }
+    QCOMPARE(QList<double>({ at.llx, at.lly, at.urx, at.ury }), area);
+    QCOMPARE(placed->scale, scale);
+    // The page's box corners, through the matrix, are the area's corners.
+    const impose::Matrix &m = placed->matrix;
+    const auto x = [&m](double px, double py) { return m.a * px + m.c * py + m.e; };
+    const auto y = [&m](double px, double py) { return m.b * px + m.d * py + m.f; };
+    const impose::Box &box = page.box;
+    const double xs[] = { x(box.llx, box.lly), x(box.urx, box.ury) };
+    const double ys[] = { y(box.llx, box.lly), y(box.urx, box.ury) };
+    QCOMPARE(std::min(xs[0], xs[1]), at.llx);
+    QCOMPARE(std::max(xs[0], xs[1]), at.urx);
+    QCOMPARE(std::min(ys[0], ys[1]), at.lly);
+    QCOMPARE(std::max(ys[0], ys[1]), at.ury);
+}
+
+void TestRules::sidesInPrintOrder_data()
+{
+    QTest::addColumn<int>("duplex");
+    QTest::addColumn<bool>("reverseBacks");
+    QTest::addColumn<QString>("order"); // block.sheet and f or b, each side
+    // 20 pages on 2..3 sheets: blocks of 3 and 2 sheets.
+    QTest::newRow("both sides: each front, then its back")
+        << int(impose::Duplex::Short) << false
+        << "1.1f 1.1b 1.2f 1.2b 1.3f 1.3b 2.1f 2.1b 2.2f 2.2b";
+    QTest::newRow("the long edge: the same order")
+        << int(impose::Duplex::Long) << false
+        << "1.1f 1.1b 1.2f 1.2b 1.3f 1.3b 2.1f 2.1b 2.2f 2.2b";
+    QTest::newRow("by hand: the fronts, then the backs innermost first")
+        << int(impose::Duplex::Manual) << false
+        << "1.1f 1.2f 1.3f 1.3b 1.2b 1.1b 2.1f 2.2f 2.2b 2.1b";
+    QTest::newRow("by hand, the backs outermost first")
+        << int(impose::Duplex::Manual) << true
+        << "1.1f 1.2f 1.3f 1.1b 1.2b 1.3b 2.1f 2.2f 2.1b 2.2b";
+}
+
+void TestRules::sidesInPrintOrder()
+{
+    QFETCH(int, duplex);
+    QFETCH(bool, reverseBacks);
+    QFETCH(QString, order);
+    const plan::DocumentPlan documentPlan = plan::planDocument(20, 0, { 2, 3 });
+    QStringList sides;
+    for (const impose::Side &side :
+         impose::sidesInOrder(documentPlan.blocks, impose::Duplex(duplex), reverseBacks)) {
+        sides << QStringLiteral("%1.%2%3")
+                     .arg(side.block + 1)
+                     .arg(side.sheet + 1)
+                     .arg(side.back ? QLatin1Char('b') : QLatin1Char('f'));
+        const plan::GridSheet &sheet = documentPlan.blocks.at(side.block).grids.at(side.sheet);
+        QVERIFY(side.cells == (side.back ? sheet.back : sheet.front));
+    }
+    QCOMPARE(sides.join(QLatin1Char(' ')), order);
+}
+
+void TestRules::handFedRuns_data()
+{
+    QTest::addColumn<int>("firstBlock");
+    QTest::addColumn<int>("blockCount");
+    QTest::addColumn<QStringList>("runs"); // each block: its fronts, then its backs
+    // 20 pages on 2..3 sheets: blocks of 3 and 2 sheets.
+    QTest::newRow("the whole document") << 0 << 2 << words("1-3 4-6 7-8 9-10");
+    QTest::newRow("the second block alone, as a file of its own") << 1 << 1 << words("1-2 3-4");
+}
+
+// By hand, each block's fronts and then its backs, counted in the document imposed for
+// those blocks; the print library sends them as those runs.
+void TestRules::handFedRuns()
+{
+    QFETCH(int, firstBlock);
+    QFETCH(int, blockCount);
+    QFETCH(QStringList, runs);
+    const plan::DocumentPlan documentPlan = plan::planDocument(20, 0, { 2, 3 });
+    QStringList found;
+    for (const impose::HandFedBlock &block :
+         impose::handFedBlocks(documentPlan.blocks, firstBlock, blockCount)) {
+        found << impose::sideRange(block.firstFront, block.lastFront)
+              << impose::sideRange(block.firstBack, block.lastBack);
+    }
+    QCOMPARE(found, runs);
+    if (firstBlock > 0)
+        return;
+    QStringList sent;
+    QList<bool> pauses;
+    for (const print::Run &run : print::runsOf(documentPlan.blocks, impose::Duplex::Manual)) {
+        sent << run.pages;
+        pauses << run.pauses;
+    }
+    QCOMPARE(sent, runs);
+    // A pause after each run but the last: the stack goes back, the block goes away.
+    QCOMPARE(pauses, (QList<bool> { true, true, true, false }));
+    QCOMPARE(print::runsOf(documentPlan.blocks, impose::Duplex::Short).size(), 1);
+    QVERIFY(print::runsOf(documentPlan.blocks, impose::Duplex::Long).constFirst().pages.isEmpty());
+}
+
+void TestRules::foldAndCropMarksPlaced_data()
+{
+    QTest::addColumn<QList<double>>("page"); // on a sheet 400 x 200, its left half 200 wide
+    QTest::addColumn<int>("foldMarks");
+    QTest::addColumn<int>("cropMarks");
+    QTest::newRow("a page filling its half: the fold marked, no crop marks")
+        << QList<double> { 0, 0, 200, 200 } << 0 << 0;
+    QTest::newRow("a page smaller than its half: both ends of the fold, every corner")
+        << QList<double> { 50, 50, 150, 150 } << 2 << 8;
+}
+
+// Marks stand off the pages, at the fold's ends and at a smaller page's corners.
+void TestRules::foldAndCropMarksPlaced()
+{
+    QFETCH(QList<double>, page);
+    QFETCH(int, foldMarks);
+    QFETCH(int, cropMarks);
+    const double width = 400;
+    const double height = 200;
+    const impose::Box printable = impose::printableOf(width, height, 0);
+    const std::vector<impose::Box> pages { { page.at(0), page.at(1), page.at(2), page.at(3) },
+                                           { 250, page.at(1), 350, page.at(3) } };
+    const std::vector<impose::FoldLine> folds =
+        impose::foldLinesOf(plan::Fold::Folio, width, height);
+    QCOMPARE(int(folds.size()), 1);
+    QVERIFY(folds.front().vertical && folds.front().spine);
+    QCOMPARE(folds.front().at, 200.0);
+    const std::vector<impose::Line> fold =
+        impose::foldMarks(width, height, printable, pages, folds.front());
+    QCOMPARE(int(fold.size()), foldMarks);
+    for (const impose::Line &line : fold) {
+        QCOMPARE(line.x0, 200.0);
+        QVERIFY(line.y1 <= page.at(1) || line.y0 >= page.at(3));
+    }
+    const std::vector<impose::Line> crops =
+        impose::cropMarks(width, height, printable, { pages.front() }, 200, 200);
+    QCOMPARE(int(crops.size()), cropMarks);
+    const impose::Box &on = pages.front();
+    for (const impose::Line &line : crops) {
+        const double x = (line.x0 + line.x1) / 2;
+        const double y = (line.y0 + line.y1) / 2;
+        QVERIFY(!(x > on.llx && x < on.urx && y > on.lly && y < on.ury));
+    }
+}
+
+void TestRules::paperThePrinterLoads_data()
+{
+    QTest::addColumn<QSizeF>("sheetMm");
+    QTest::addColumn<QString>("media");
+    QTest::newRow("A4 across") << QSizeF(297, 210) << "A4";
+    QTest::newRow("A4 upright") << QSizeF(210, 297) << "A4";
+    QTest::newRow("two A5 pages, a millimetre short of A4") << QSizeF(296, 210) << "A4";
+    QTest::newRow("Letter") << QSizeF(279.4, 215.9) << "Letter";
+    QTest::newRow("A3") << QSizeF(420, 297) << "A3";
+    QTest::newRow("no named size, the short side first") << QSizeF(360, 210) << "Custom.210x360mm";
+    QTest::newRow("tenths of a millimetre kept") << QSizeF(300.5, 100) << "Custom.100x300.5mm";
+}
+
+void TestRules::paperThePrinterLoads()
+{
+    QFETCH(QSizeF, sheetMm);
+    QFETCH(QString, media);
+    QCOMPARE(impose::mediaName(sheetMm.width() * pointsPerMm, sheetMm.height() * pointsPerMm),
+             media);
+}
+
+void TestRules::printJobOptions_data()
+{
+    QTest::addColumn<int>("duplex");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<QString>("options");
+    QTest::newRow("the short edge, the whole document")
+        << int(impose::Duplex::Short) << 1 << ""
+        << "sides=two-sided-short-edge print-scaling=none number-up=1 copies=1 media=A4";
+    QTest::newRow("the long edge, 3 copies")
+        << int(impose::Duplex::Long) << 3 << ""
+        << "sides=two-sided-long-edge print-scaling=none number-up=1 copies=3 media=A4";
+    QTest::newRow("by hand, a block's fronts") << int(impose::Duplex::Manual) << 1 << "1-3"
+                                               << "sides=one-sided print-scaling=none "
+                                                  "number-up=1 copies=1 media=A4 page-ranges=1-3";
+}
+
+// Each job at actual size, one page a side, the flip its duplex mode needs.
+void TestRules::printJobOptions()
+{
+    QFETCH(int, duplex);
+    QFETCH(int, copies);
+    QFETCH(QString, pages);
+    QFETCH(QString, options);
+    print::Job job =
+        print::jobFor(QString(), QStringLiteral("book.pdf"), "%PDF-", 297 * pointsPerMm,
+                      210 * pointsPerMm, impose::Duplex(duplex), copies);
+    job.pageRanges = pages;
+    QStringList found;
+    for (const auto &[key, value] : print::optionsOf(job))
+        found << QString::fromUtf8(key + '=' + value);
+    QCOMPARE(found.join(QLatin1Char(' ')), options);
 }
 
 QTEST_GUILESS_MAIN(TestRules)

@@ -112,6 +112,8 @@ public:
                                 detail::Needs, detail::LimitsCross, detail::Folder>;
 
     Failure(Kind failureKind, QString concerned, int systemError = 0, Detail facts = {});
+    // A fault of this program's own, until told otherwise: for containers and signals.
+    Failure() : Failure(Kind::Internal, QString()) { }
 
     // The detail of type T, or nothing where the failure carries another.
     template<typename T>

@@ -127,3 +127,4 @@ private:
 } // namespace sheets
 
 Q_DECLARE_METATYPE(print::Run)
+Q_DECLARE_METATYPE(impose::Failure)
