@@ -404,6 +404,12 @@ Source::~Source() = default;
 
 std::unique_ptr<Source> Source::open(const QString &path, const std::optional<QByteArray> &password)
 {
+    return guarded(path, [&] { return opened(path, password); });
+}
+
+std::unique_ptr<Source> Source::opened(const QString &path,
+                                       const std::optional<QByteArray> &password)
+{
     const QByteArray localName = localFileName(path);
     struct stat status = {};
     if (::stat(localName.constData(), &status) != 0)
@@ -426,8 +432,10 @@ std::unique_ptr<Source> Source::open(const QString &path, const std::optional<QB
 std::unique_ptr<Source> Source::fromBytes(const QByteArray &bytes, const QString &name,
                                           const std::optional<QByteArray> &password)
 {
-    checkHeader(bytes, name);
-    return std::unique_ptr<Source>(new Source(parsed(name, bytes, password, {})));
+    return guarded(name, [&] {
+        checkHeader(bytes, name);
+        return std::unique_ptr<Source>(new Source(parsed(name, bytes, password, {})));
+    });
 }
 
 QString Source::name() const { return m_document->name; }

@@ -41,10 +41,10 @@ class Source
 {
 public:
     // Reads the PDF at `path`: a file, or anything else that can be read once, such as a
-    // pipe, which is read into memory. Throws Failure.
+    // pipe, which is read into memory. Throws Failure and nothing else.
     static std::unique_ptr<Source> open(const QString &path,
                                         const std::optional<QByteArray> &password);
-    // A PDF already in memory, named `name` in failures.
+    // A PDF already in memory, named `name` in failures. Throws Failure and nothing else.
     static std::unique_ptr<Source> fromBytes(const QByteArray &bytes, const QString &name,
                                              const std::optional<QByteArray> &password);
     ~Source();
@@ -62,6 +62,8 @@ public:
 
 private:
     explicit Source(std::unique_ptr<Document> document);
+    static std::unique_ptr<Source> opened(const QString &path,
+                                          const std::optional<QByteArray> &password);
     std::unique_ptr<Document> m_document;
 };
 

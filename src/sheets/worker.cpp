@@ -3,8 +3,6 @@
 
 #include "worker.h"
 
-#include <new>
-
 namespace sheets {
 
 namespace {
@@ -57,24 +55,30 @@ Outcome Worker::layOut(int request, Outcome::Kind kind, const impose::Settings &
     return outcome;
 }
 
+// Runs `work`, which emits its own outcome; a failure is this request's outcome. The
+// library throws only Failure.
+template<typename Work>
+void Worker::answer(int request, Work work)
+{
+    try {
+        work();
+    } catch (const impose::Failure &failure) {
+        emit finished(failed(request, failure));
+    }
+}
+
 void Worker::open(int request, const QString &path, const std::optional<QByteArray> &password,
                   const impose::Settings &settings, const Flag &cancelled)
 {
     // A change made meanwhile cancels the layout, never the opening: the document opens.
-    try {
-        std::unique_ptr<impose::Source> source = impose::Source::open(path, password);
-        m_source = std::move(source);
+    bool opened = false;
+    answer(request, [&] {
+        m_source = impose::Source::open(path, password);
         m_input = path;
-    } catch (const impose::Failure &failure) {
-        emit finished(failed(request, failure));
+        opened = true;
+    });
+    if (!opened)
         return;
-    } catch (const std::bad_alloc &) {
-        emit finished(failed(request, { impose::Failure::Kind::TooLarge, path }));
-        return;
-    } catch (...) {
-        emit finished(failed(request, { impose::Failure::Kind::Internal, path }));
-        return;
-    }
     // Opened, even where the settings cannot make sheets of it: the window shows why.
     try {
         emit finished(layOut(request, Outcome::Kind::Opened, settings, cancelled));
@@ -87,10 +91,6 @@ void Worker::open(int request, const QString &path, const std::optional<QByteArr
         outcome.settings = settings;
         outcome.result.findings = m_source->findings();
         emit finished(outcome);
-    } catch (const std::bad_alloc &) {
-        emit finished(failed(request, { impose::Failure::Kind::TooLarge, path }));
-    } catch (...) {
-        emit finished(failed(request, { impose::Failure::Kind::Internal, path }));
     }
 }
 
@@ -101,17 +101,11 @@ void Worker::preview(int request, const impose::Settings &settings, const Flag &
         emit finished(failed(request, { impose::Failure::Kind::Cancelled, QString() }));
         return;
     }
-    try {
+    answer(request, [&] {
         if (cancelled->load())
             throw impose::Failure(impose::Failure::Kind::Cancelled, m_input);
         emit finished(layOut(request, Outcome::Kind::Previewed, settings, cancelled));
-    } catch (const impose::Failure &failure) {
-        emit finished(failed(request, failure));
-    } catch (const std::bad_alloc &) {
-        emit finished(failed(request, { impose::Failure::Kind::TooLarge, m_input }));
-    } catch (...) {
-        emit finished(failed(request, { impose::Failure::Kind::Internal, m_input }));
-    }
+    });
 }
 
 void Worker::save(int request, const QString &path, const impose::Settings &settings)
@@ -120,7 +114,7 @@ void Worker::save(int request, const QString &path, const impose::Settings &sett
         emit finished(failed(request, { impose::Failure::Kind::Cancelled, path }));
         return;
     }
-    try {
+    answer(request, [&] {
         impose::FileOutput output(path, m_input);
         Outcome outcome;
         outcome.kind = Outcome::Kind::Saved;
@@ -133,13 +127,7 @@ void Worker::save(int request, const QString &path, const impose::Settings &sett
         outcome.result = impose::impose(*m_source, settings, output, control);
         outcome.strayParts = output.strayParts();
         emit finished(outcome);
-    } catch (const impose::Failure &failure) {
-        emit finished(failed(request, failure));
-    } catch (const std::bad_alloc &) {
-        emit finished(failed(request, { impose::Failure::Kind::TooLarge, path }));
-    } catch (...) {
-        emit finished(failed(request, { impose::Failure::Kind::Internal, path }));
-    }
+    });
 }
 
 } // namespace sheets

@@ -69,6 +69,8 @@ signals:
     void finished(const sheets::Outcome &outcome);
 
 private:
+    template<typename Work>
+    void answer(int request, Work work);
     std::function<void(int)> reporter(int request);
     Outcome layOut(int request, Outcome::Kind kind, const impose::Settings &settings,
                    const Flag &cancelled);
