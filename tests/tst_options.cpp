@@ -20,7 +20,7 @@ using impose::SettingId;
 namespace {
 
 // A result of `pages` pages on a sheet `widthMm` by `heightMm`, as imposing would give it.
-impose::Result resultOf(int pages, const plan::Limits &limits, plan::Fold fold, double widthMm,
+impose::Result resultOf(int pages, plan::Limits limits, plan::Fold fold, double widthMm,
                         double heightMm)
 {
     impose::Result result;

@@ -16,6 +16,8 @@
 
 #include <QTest>
 
+#include <array>
+
 using impose::pointsPerMm;
 
 namespace {
@@ -344,8 +346,8 @@ void TestRules::placedInItsHalf()
     const auto x = [&m](double px, double py) { return m.a * px + m.c * py + m.e; };
     const auto y = [&m](double px, double py) { return m.b * px + m.d * py + m.f; };
     const impose::Box &box = page.box;
-    const double xs[] = { x(box.llx, box.lly), x(box.urx, box.ury) };
-    const double ys[] = { y(box.llx, box.lly), y(box.urx, box.ury) };
+    const std::array<double, 2> xs { x(box.llx, box.lly), x(box.urx, box.ury) };
+    const std::array<double, 2> ys { y(box.llx, box.lly), y(box.urx, box.ury) };
     QCOMPARE(std::min(xs[0], xs[1]), at.llx);
     QCOMPARE(std::max(xs[0], xs[1]), at.urx);
     QCOMPARE(std::min(ys[0], ys[1]), at.lly);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
@@ -243,14 +244,18 @@ void TestSettings::helpStatesTheTable()
         parseArguments({ QStringLiteral("lagomat-impose"), QStringLiteral("--help") });
     // The help's lines joined, each option's description after its name.
     QString help = parsed.help;
-    help.replace(QRegularExpression(QStringLiteral("\\n {20,}")), QStringLiteral(" "));
+    static const QRegularExpression wrapped(QStringLiteral("\\n {20,}"));
+    help.replace(wrapped, QStringLiteral(" "));
+    // Each option's description, by its name.
+    static const QRegularExpression option(
+        QStringLiteral("^ +(?:-\\w, )?--(\\S+) (?:<\\S+>)?\\s+([^\\n]*)"),
+        QRegularExpression::MultilineOption);
+    QHash<QString, QString> descriptions;
+    for (const QRegularExpressionMatch &match : option.globalMatch(help))
+        descriptions.insert(match.captured(1), match.captured(2));
     for (const settings::Row &row : settings::table()) {
-        const QRegularExpression entry(
-            QStringLiteral("--%1 (<\\S+>)?\\s+([^\\n]*)")
-                .arg(QRegularExpression::escape(QLatin1String(row.name))));
-        const QRegularExpressionMatch match = entry.match(help);
-        QVERIFY2(match.hasMatch(), row.name);
-        const QString text = match.captured(2);
+        QVERIFY2(descriptions.contains(QLatin1String(row.name)), row.name);
+        const QString text = descriptions.value(QLatin1String(row.name));
         const double fallback = settings::defaultOf(row);
         if (row.kind == settings::Kind::Count || row.kind == settings::Kind::Length) {
             const QString unit =

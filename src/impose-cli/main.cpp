@@ -82,8 +82,10 @@ int run(const Options &options)
     impose::MemoryOutput memory;
     if (options.writeFile)
         files = std::make_unique<impose::FileOutput>(options.output, options.input);
-    impose::Output &output = files ? static_cast<impose::Output &>(*files) : memory;
-    const impose::Result result = impose::impose(*source, options.settings, output);
+    impose::Output *output = &memory;
+    if (files)
+        output = files.get();
+    const impose::Result result = impose::impose(*source, options.settings, *output);
     for (const QString &line : findingsWarnings(result.findings, options.input, options.verbose) +
              resultWarnings(result, files ? files->strayParts() : QStringList()))
         complain(line);
@@ -117,8 +119,10 @@ int testSheet(const Options &options)
     impose::MemoryOutput memory;
     if (!options.output.isEmpty())
         file = std::make_unique<impose::FileOutput>(options.output, QString());
-    impose::Output &output = file ? static_cast<impose::Output &>(*file) : memory;
-    impose::writeTestSheet(paper.width, paper.height, testSheetText(), output);
+    impose::Output *output = &memory;
+    if (file)
+        output = file.get();
+    impose::writeTestSheet(paper.width, paper.height, testSheetText(), *output);
     QStringList lines;
     if (file)
         lines << testSheetWritten(options.output, paperName);

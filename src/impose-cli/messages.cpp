@@ -78,7 +78,7 @@ QString refused(const impose::detail::Refused &refusal)
     return QStringLiteral("%1 takes no value").arg(option(row.id));
 }
 
-QString clash(const impose::detail::Clash &clash)
+QString clash(impose::detail::Clash clash)
 {
     if (clash.setting == SettingId::Sheets)
         return QStringLiteral("--sheets is a fixed size; give it without --min and --max");
@@ -86,7 +86,7 @@ QString clash(const impose::detail::Clash &clash)
         .arg(option(clash.setting), option(clash.other));
 }
 
-QString needs(const impose::detail::Needs &needs)
+QString needs(impose::detail::Needs needs)
 {
     switch (needs.setting) {
     case SettingId::ReverseBacks:
@@ -179,9 +179,9 @@ QString shownName(const QString &path, bool output)
 
 QString paperText(double width, double height)
 {
-    const QString size = QStringLiteral("%1 x %2 mm")
-                             .arg(std::round(impose::millimetres(width)))
-                             .arg(std::round(impose::millimetres(height)));
+    QString size = QStringLiteral("%1 x %2 mm")
+                       .arg(std::round(impose::millimetres(width)))
+                       .arg(std::round(impose::millimetres(height)));
     const std::optional<impose::NamedPaper> named = impose::namedPaperOf(width, height);
     if (!named)
         return size;

@@ -16,8 +16,9 @@ using terminal::complain;
 
 // Sends the runs, asking after each that pauses; the jobs sent, all of them or nothing
 // after saying why not.
-std::optional<QList<int>> send(print::Job job, const QList<print::Run> &runs)
+std::optional<QList<int>> send(const print::Job &sheets, const QList<print::Run> &runs)
 {
+    print::Job job = sheets;
     const QString title = job.title;
     QList<int> ids;
     try {

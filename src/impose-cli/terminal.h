@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <cstdio>
 
@@ -48,8 +49,7 @@ class StopOnInterrupt
 public:
     explicit StopOnInterrupt(const QString &said);
     ~StopOnInterrupt();
-    StopOnInterrupt(const StopOnInterrupt &) = delete;
-    StopOnInterrupt &operator=(const StopOnInterrupt &) = delete;
+    Q_DISABLE_COPY_MOVE(StopOnInterrupt)
 };
 
 // Asks on standard error and waits for Enter; false where input ends instead.

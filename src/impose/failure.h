@@ -80,7 +80,7 @@ namespace detail {
 
 } // namespace detail
 
-class Failure : public std::runtime_error
+class Failure final : public std::runtime_error
 {
 public:
     enum class Kind {

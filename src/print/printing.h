@@ -25,7 +25,7 @@ struct PrintFailure
         Unreachable, // no print server answers
         Refused, // the server refused the job; `detail` says why
     };
-    Kind kind;
+    Kind kind = Kind::Refused;
     QString printer;
     QString detail; // the server's own words, where it gave any
 };

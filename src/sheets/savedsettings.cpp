@@ -112,15 +112,12 @@ void store(QSettings &file, const impose::Settings &settings)
     }
 }
 
-Restored restore(QSettings &file)
-{
-    Restored restored;
-    settings::Values values;
-    const bool earlier = file.childGroups().contains(QStringLiteral("sheets"));
-    if (earlier) {
-        values = earlierForm(file);
-        file.remove(QStringLiteral("sheets"));
-    } else {
+namespace {
+
+    // The values of this form as the file holds them; those the table refuses are noted.
+    settings::Values valuesIn(QSettings &file, QStringList &refused)
+    {
+        settings::Values values;
         for (const settings::Row &row : settings::table()) {
             if (!file.contains(keyOf(row)))
                 continue;
@@ -128,31 +125,49 @@ Restored restore(QSettings &file)
             if (takes(row, text))
                 values.append({ row.id, text });
             else
-                restored.refused << keyOf(row) + QLatin1Char('=') + text;
+                refused << keyOf(row) + QLatin1Char('=') + text;
         }
+        return values;
     }
-    // Each broken rule leaves out the setting that broke it, until none is left.
-    for (;;) {
-        try {
-            restored.settings = settings::read(values);
-            break;
-        } catch (const impose::Failure &failure) {
-            const qsizetype before = values.size();
-            for (const SettingId id : culprits(failure)) {
-                for (qsizetype i = values.size() - 1; i >= 0; --i) {
-                    if (values.at(i).first != id)
-                        continue;
-                    restored.refused
-                        << keyOf(settings::row(id)) + QLatin1Char('=') + values.at(i).second;
-                    values.removeAt(i);
+
+    // The settings the values give; each broken rule leaves out the setting that broke it,
+    // noted, until none is left.
+    impose::Settings settled(settings::Values values, QStringList &refused)
+    {
+        for (;;) {
+            try {
+                return settings::read(values);
+            } catch (const impose::Failure &failure) {
+                const qsizetype before = values.size();
+                for (const SettingId id : culprits(failure)) {
+                    for (qsizetype i = values.size() - 1; i >= 0; --i) {
+                        if (values.at(i).first != id)
+                            continue;
+                        refused << keyOf(settings::row(id)) + QLatin1Char('=') +
+                                values.at(i).second;
+                        values.removeAt(i);
+                    }
                 }
-            }
-            if (values.size() == before) {
-                restored.settings = {};
-                break;
+                if (values.size() == before)
+                    return {};
             }
         }
     }
+
+} // namespace
+
+Restored restore(QSettings &file)
+{
+    Restored restored;
+    const bool earlier = file.childGroups().contains(QStringLiteral("sheets"));
+    settings::Values values;
+    if (earlier) {
+        values = earlierForm(file);
+        file.remove(QStringLiteral("sheets"));
+    } else {
+        values = valuesIn(file, restored.refused);
+    }
+    restored.settings = settled(values, restored.refused);
     if (earlier || !restored.refused.isEmpty())
         store(file, restored.settings);
     return restored;

@@ -471,10 +471,10 @@ impose::Settings SettingsPanel::settings() const
     return settings::applicable(s);
 }
 
-void SettingsPanel::setSettings(const impose::Settings &chosen)
+void SettingsPanel::setSettings(const impose::Settings &settings)
 {
     m_setting = true;
-    const impose::Settings &s = chosen;
+    const impose::Settings &s = settings;
     const impose::Finishing &f = s.finishing;
     selectData(m_fold, word(SettingId::Fold, double(s.fold)));
     m_fewest->setValue(s.limits.fewest);

@@ -33,6 +33,7 @@ class SheetsWindow : public QMainWindow
 
 public:
     explicit SheetsWindow(QWidget *parent = nullptr);
+    ~SheetsWindow() override = default;
     Q_DISABLE_COPY_MOVE(SheetsWindow)
 
     // Opens `path`; the document open so far stays open if it cannot be.

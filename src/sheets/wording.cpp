@@ -70,9 +70,9 @@ QString Wording::savedSettingRefused(const QString &setting)
 
 QString Wording::paper(double width, double height)
 {
-    const QString size = tr("%1 x %2 mm")
-                             .arg(std::round(impose::millimetres(width)))
-                             .arg(std::round(impose::millimetres(height)));
+    QString size = tr("%1 x %2 mm")
+                       .arg(std::round(impose::millimetres(width)))
+                       .arg(std::round(impose::millimetres(height)));
     const std::optional<impose::NamedPaper> named = impose::namedPaperOf(width, height);
     if (!named)
         return size;
