@@ -8,6 +8,7 @@
 #include "imposer.h"
 #include "messages.h"
 #include "options.h"
+#include "output.h"
 #include "printjobs.h"
 #include "reading.h"
 #include "summary.h"
@@ -15,7 +16,6 @@
 #include "testsheet.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cerrno>
 #include <memory>
@@ -40,13 +40,13 @@ void sayAll(FILE *stream, const QStringList &lines)
         say(stream, line);
 }
 
-// The document written to a file, read back to be printed.
-QByteArray readWritten(const QString &path)
+// Whether what standard output was given reached it; said where not.
+int delivered()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw impose::Failure(impose::Failure::Kind::Unreadable, path, errno);
-    return file.readAll();
+    if (terminal::delivered(stdout))
+        return 0;
+    complain(cannotWriteOutput(terminal::lostWrite()));
+    return exitFailure;
 }
 
 int report(const Options &options, const impose::Source &source)
@@ -65,10 +65,14 @@ int report(const Options &options, const impose::Source &source)
 int run(const Options &options)
 {
     std::optional<QByteArray> password;
-    if (!options.passwordFile.isEmpty()) {
-        password = readPassword(options.passwordFile);
-        if (!password)
-            return exitFailure;
+    try {
+        if (!options.passwordFile.isEmpty())
+            password = readPassword(options.passwordFile);
+    } catch (const impose::Failure &failure) {
+        if (failure.kind != impose::Failure::Kind::Unreadable)
+            throw;
+        complain(cannotReadPasswordFile(options.passwordFile, failure.error));
+        return exitFailure;
     }
     const std::unique_ptr<impose::Source> source = openSource(options.input, password);
     if (options.action == Options::Action::Report) {
@@ -77,13 +81,17 @@ int run(const Options &options)
             complain(line);
         return report(options, *source);
     }
-    // Printed without -o, the sheets are made in memory and written nowhere.
+    // Printed, the sheets are made in memory, and written to -o's file as well where it is
+    // given: the job is what was imposed, whatever that file is.
     std::unique_ptr<impose::FileOutput> files;
     impose::MemoryOutput memory;
     if (options.writeFile)
         files = std::make_unique<impose::FileOutput>(options.output, options.input);
+    std::unique_ptr<impose::TeeOutput> both;
     impose::Output *output = &memory;
-    if (files)
+    if (files && options.print)
+        output = (both = std::make_unique<impose::TeeOutput>(*files, memory)).get();
+    else if (files)
         output = files.get();
     const impose::Result result = impose::impose(*source, options.settings, *output);
     for (const QString &line : findingsWarnings(result.findings, options.input, options.verbose) +
@@ -91,9 +99,8 @@ int run(const Options &options)
         complain(line);
     QStringList lines;
     if (options.print) {
-        const QByteArray document =
-            files ? readWritten(result.files.constFirst().path) : memory.documents().constFirst();
-        const std::optional<QStringList> printed = printSheets(options, result, document);
+        const std::optional<QStringList> printed =
+            printSheets(options, result, memory.documents().constFirst());
         if (!printed)
             return exitFailure;
         lines = *printed;
@@ -119,18 +126,17 @@ int testSheet(const Options &options)
     impose::MemoryOutput memory;
     if (!options.output.isEmpty())
         file = std::make_unique<impose::FileOutput>(options.output, QString());
+    std::unique_ptr<impose::TeeOutput> both;
     impose::Output *output = &memory;
     if (file)
-        output = file.get();
+        output = (both = std::make_unique<impose::TeeOutput>(*file, memory)).get();
     impose::writeTestSheet(paper.width, paper.height, testSheetText(), *output);
     QStringList lines;
     if (file)
         lines << testSheetWritten(options.output, paperName);
     if (options.print) {
-        const QByteArray document =
-            file ? readWritten(options.output) : memory.documents().constFirst();
         const std::optional<QString> sent =
-            printTestSheet(options, document, paper.width, paper.height);
+            printTestSheet(options, memory.documents().constFirst(), paper.width, paper.height);
         if (!sent)
             return exitFailure;
         lines << *sent;
@@ -149,6 +155,8 @@ int testSheet(const Options &options)
 int main(int argc, char *argv[])
 {
     terminal::reserveStandardDescriptors();
+    // Stopped half way, the run leaves no hidden file behind.
+    impose::removeTemporariesWhenStopped();
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lagomat-impose"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LAGOMAT_VERSION));
@@ -171,10 +179,10 @@ int main(int argc, char *argv[])
             return listPrinters();
         case Options::Action::Help:
             terminal::put(stdout, parsed.help.toLocal8Bit());
-            return 0;
+            return delivered();
         case Options::Action::Version:
             say(stdout, QStringLiteral("lagomat-impose ") + QCoreApplication::applicationVersion());
-            return 0;
+            return delivered();
         case Options::Action::TestSheet:
             return testSheet(options);
         case Options::Action::Impose:

@@ -174,7 +174,29 @@ QString shownName(const QString &path, bool output)
 {
     if (path == QLatin1String("-"))
         return output ? QStringLiteral("standard output") : QStringLiteral("standard input");
-    return QDir::toNativeSeparators(path);
+    // A line end or another control character in a name would break the one line a
+    // message is: it is shown escaped, as \n or \x1b.
+    QString shown;
+    for (const QChar c : QDir::toNativeSeparators(path)) {
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7f) {
+            shown += c;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '\n':
+            shown += QLatin1String("\\n");
+            break;
+        case '\t':
+            shown += QLatin1String("\\t");
+            break;
+        case '\r':
+            shown += QLatin1String("\\r");
+            break;
+        default:
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        }
+    }
+    return shown;
 }
 
 QString paperText(double width, double height)
@@ -217,6 +239,9 @@ QString describe(const impose::Failure &failure)
                               "that with --password-file FILE")
             .arg(input);
     case Kind::Unreadable:
+        if (failure.file == QLatin1String("-") && failure.error == EBADF)
+            return QStringLiteral("standard input is closed; give the PDF as a file, or with "
+                                  "- and < FILE");
         if (failure.error == 0)
             return QStringLiteral("cannot read %1; check that it can be read").arg(input);
         return QStringLiteral("cannot read %1: %2")
@@ -232,11 +257,36 @@ QString describe(const impose::Failure &failure)
         return QStringLiteral("the first page of %1 has no size to take the paper from; choose "
                               "one with --paper")
             .arg(input);
+    case Kind::PageTooLarge: {
+        const auto *page = failure.as<impose::detail::Page>();
+        return QStringLiteral("page %1 of %2 is larger than 15 m on a side, more than a sheet "
+                              "can be; check its size in the program that made the PDF")
+            .arg(page != nullptr ? page->page : 0)
+            .arg(input);
+    }
+    case Kind::ContentTooLarge: {
+        const auto *page = failure.as<impose::detail::Page>();
+        return QStringLiteral("page %1 of %2 draws more than %3 MiB of content, more than "
+                              "lagomat-impose imposes; check that page in the program that "
+                              "made the PDF")
+            .arg(page != nullptr ? page->page : 0)
+            .arg(input)
+            .arg(impose::mostContent >> 20);
+    }
+    case Kind::NotAFile:
+        return QStringLiteral("the password file %1 is not a file; give a file whose first line "
+                              "is the password")
+            .arg(input);
     case Kind::FolderMissing: {
         const auto *folder = failure.as<impose::detail::Folder>();
+        const QString shown = shownName(folder != nullptr ? folder->path : QString(), true);
+        if (folder != nullptr && folder->isFile)
+            return QStringLiteral("cannot write %1: %2 is a file, not a folder; choose another "
+                                  "place with -o")
+                .arg(output, shown);
         return QStringLiteral("cannot write %1: the folder %2 does not exist; create it or "
                               "choose another with -o")
-            .arg(output, shownName(folder != nullptr ? folder->path : QString(), true));
+            .arg(output, shown);
     }
     case Kind::CannotCreate:
         return QStringLiteral("cannot write %1: %2; choose %3 with -o")
@@ -260,6 +310,10 @@ QString describe(const impose::Failure &failure)
     case Kind::OutputIsTerminal:
         return QStringLiteral("%1 is a terminal, and PDF bytes on it help nobody; send them to "
                               "a file or a pipe")
+            .arg(output);
+    case Kind::OutputIsDanglingLink:
+        return QStringLiteral("cannot write %1: it is a link to a file that does not exist; "
+                              "remove the link or choose another name with -o")
             .arg(output);
     case Kind::TooLarge:
         return QStringLiteral("%1 is too large for the memory available").arg(input);
@@ -336,6 +390,13 @@ QStringList findingsWarnings(const impose::Findings &findings, const QString &in
                                   itThey(pages, "it prints", "they print"),
                                   itThey(pages, "it", "them")));
     }
+    if (!findings.undecodablePages.isEmpty()) {
+        const QList<int> &pages = findings.undecodablePages;
+        lines << warning(QStringLiteral("%1 of %2 %3 content that cannot be decoded; %4 what "
+                                        "could be read of it, or nothing")
+                             .arg(pagesNamed(pages), shownName(input), itThey(pages, "has", "have"),
+                                  itThey(pages, "it prints", "they print")));
+    }
     if (!findings.oddlyTurnedPages.isEmpty()) {
         const QList<int> &pages = findings.oddlyTurnedPages;
         lines << warning(QStringLiteral("%1 of %2 %3 turned by other than quarter turns "
@@ -391,6 +452,11 @@ QString cannotReadPasswordFile(const QString &path, int error)
 QString cannotWriteReport(int error)
 {
     return QStringLiteral("cannot write the report to standard output: %1").arg(systemText(error));
+}
+
+QString cannotWriteOutput(int error)
+{
+    return QStringLiteral("cannot write to standard output: %1").arg(systemText(error));
 }
 
 QString cannotWriteSummary(bool toStandardOutput, int error)

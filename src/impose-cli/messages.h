@@ -44,6 +44,7 @@ QStringList resultWarnings(const impose::Result &result, const QStringList &stra
 
 QString cannotReadPasswordFile(const QString &path, int error);
 QString cannotWriteReport(int error);
+QString cannotWriteOutput(int error);
 QString cannotWriteSummary(bool toStandardOutput, int error);
 
 // A hand-fed run at the terminal: the question once run `run` is sent as job `job`.

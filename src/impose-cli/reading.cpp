@@ -9,21 +9,41 @@
 #include "terminal.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-std::optional<QByteArray> readPassword(const QString &path)
+QByteArray readPassword(const QString &path)
 {
-    const int fd = impose::openFile(path, O_RDONLY);
-    QFile file;
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        terminal::complain(cannotReadPasswordFile(path, errno));
-        return std::nullopt;
+    // Never blocks on a fifo without a writer, never reads a device without end.
+    const int fd = impose::openFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        throw impose::Failure(impose::Failure::Kind::Unreadable, path, errno);
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0)
+        throw impose::Failure(impose::Failure::Kind::Unreadable, path, errno);
+    if (!S_ISREG(status.st_mode))
+        throw impose::Failure(impose::Failure::Kind::NotAFile, path);
+    // A password is a line: a few KiB are more than any.
+    QByteArray start(mostPassword, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < start.size()) {
+        const ssize_t read = ::read(fd, start.data() + got, size_t(start.size() - got));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            throw impose::Failure(impose::Failure::Kind::Unreadable, path, errno);
+        if (read == 0)
+            break;
+        got += read;
     }
-    QByteArray line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r'))
+    start.truncate(got);
+    QByteArray line = start.left(start.indexOf('\n'));
+    while (line.endsWith('\r'))
         line.chop(1);
     // Editors on some systems begin a UTF-8 file with a byte-order mark.
     if (line.startsWith("\xEF\xBB\xBF"))
@@ -36,6 +56,14 @@ std::unique_ptr<impose::Source> openSource(const QString &input,
 {
     if (input != QLatin1String("-"))
         return impose::Source::open(input, password);
+    // Read as any file is: a folder, or a descriptor left closed, is said for what it is.
+    struct stat status = {};
+    if (::fstat(STDIN_FILENO, &status) == 0 && S_ISDIR(status.st_mode))
+        throw impose::Failure(impose::Failure::Kind::IsFolder, input);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl(2) is variadic in C.
+    const int mode = ::fcntl(STDIN_FILENO, F_GETFL);
+    if (mode < 0 || (mode & O_ACCMODE) == O_WRONLY)
+        throw impose::Failure(impose::Failure::Kind::Unreadable, input, EBADF);
     QFile in;
     if (!in.open(STDIN_FILENO, QIODevice::ReadOnly))
         throw impose::Failure(impose::Failure::Kind::Unreadable, input, EBADF);

@@ -14,9 +14,12 @@
 #include <memory>
 #include <optional>
 
-// The first line of the file, without its line end; nothing is ever printed of it.
-// Nothing, after saying why, where it cannot be read.
-std::optional<QByteArray> readPassword(const QString &path);
+// The most of a password file that is read: its first line must be within it.
+constexpr qsizetype mostPassword = 4096;
+
+// The first line of the file, without its line end; nothing is ever printed of it. Only a
+// regular file is read. Throws impose::Failure.
+QByteArray readPassword(const QString &path);
 
 // The document at `input`, "-" for standard input. Throws impose::Failure.
 std::unique_ptr<impose::Source> openSource(const QString &input,

@@ -171,9 +171,11 @@ QStringList handFedLines(const Options &options, const impose::Result &result)
     const bool piped = options.output == QLatin1String("-");
     const QString media = impose::mediaName(result.paperWidth, result.paperHeight);
     const auto lp = [&media](const QString &path, int first, int last) -> QString {
+        // A name lp would take for an option goes as a path.
+        const QString file = path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
         return QStringLiteral("lp -o page-ranges=%1 -o sides=one-sided -o print-scaling=none "
                               "-o media=%2 %3")
-            .arg(sideRange(first, last), media, shellWord(QDir::toNativeSeparators(path)));
+            .arg(sideRange(first, last), media, shellWord(QDir::toNativeSeparators(file)));
     };
     QStringList lines;
     for (const impose::WrittenFile &file : result.files) {

@@ -93,10 +93,10 @@ StopOnInterrupt::StopOnInterrupt(const QString &said)
     const QByteArray line = "\nlagomat-impose: " + impose::localFileName(said) + '\n';
     stopLength() = std::min(size_t(line.size()), stopLine().size());
     std::copy_n(line.constData(), stopLength(), stopLine().begin());
-    std::signal(SIGINT, terminal::stopped);
+    m_before = std::signal(SIGINT, terminal::stopped);
 }
 
-StopOnInterrupt::~StopOnInterrupt() { std::signal(SIGINT, SIG_DFL); }
+StopOnInterrupt::~StopOnInterrupt() { std::signal(SIGINT, m_before); }
 
 bool ask(const QString &question)
 {

@@ -50,6 +50,9 @@ public:
     explicit StopOnInterrupt(const QString &said);
     ~StopOnInterrupt();
     Q_DISABLE_COPY_MOVE(StopOnInterrupt)
+
+private:
+    void (*m_before)(int) = nullptr; // the handler before, back afterwards
 };
 
 // Asks on standard error and waits for Enter; false where input ends instead.

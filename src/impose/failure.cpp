@@ -38,6 +38,12 @@ const char *kindName(Failure::Kind kind)
         return "no pages";
     case Kind::NoPageSize:
         return "no page size";
+    case Kind::PageTooLarge:
+        return "page too large";
+    case Kind::ContentTooLarge:
+        return "page content too large";
+    case Kind::NotAFile:
+        return "not a file";
     case Kind::FolderMissing:
         return "output folder missing";
     case Kind::CannotCreate:
@@ -52,6 +58,8 @@ const char *kindName(Failure::Kind kind)
         return "output is the input";
     case Kind::OutputIsTerminal:
         return "output is a terminal";
+    case Kind::OutputIsDanglingLink:
+        return "output is a dangling link";
     case Kind::TooLarge:
         return "too large for memory";
     case Kind::BadSetting:

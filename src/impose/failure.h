@@ -72,15 +72,25 @@ namespace detail {
         int most = 0;
     };
 
-    // The folder the output was to go into.
+    // The folder the output was to go into; `isFile` where a file stands at its place.
     struct Folder
     {
         QString path;
+        bool isFile = false;
+    };
+
+    // A page of the document, from 1, and what makes it one the sheets cannot take.
+    struct Page
+    {
+        int page = 0;
+        double width = 0; // mm, as shown
+        double height = 0;
     };
 
 } // namespace detail
 
-class Failure final : public std::runtime_error
+// Copied on purpose, as exceptions are: into a window's signals and an optional outcome.
+class Failure final : public std::runtime_error // clazy:exclude=copyable-polymorphic
 {
 public:
     enum class Kind {
@@ -93,6 +103,9 @@ public:
         IsFolder, // the input names a folder
         Empty, // no pages
         NoPageSize, // automatic paper, and the first page has no size to take it from
+        PageTooLarge, // a detail::Page larger than a sheet can be
+        ContentTooLarge, // a detail::Page that draws more content than is imposed
+        NotAFile, // the password file is a folder, a device or a pipe
         FolderMissing, // the output's folder, a detail::Folder
         CannotCreate, // no file can be made in the output's folder; `error` says why
         NoSpace, // `error` is ENOSPC or EDQUOT
@@ -100,6 +113,7 @@ public:
         OutputIsFolder,
         OutputIsInput,
         OutputIsTerminal,
+        OutputIsDanglingLink, // a link to nothing: not written through, as cp does not
         TooLarge, // for the memory available
         BadSetting, // the document refuses a setting: NoRoom, SewingMargin, PrinterMargin
         BadValue, // the settings themselves: Refused, Clash, Needs, LimitsCross
@@ -109,7 +123,7 @@ public:
 
     using Detail = std::variant<std::monostate, detail::NoRoom, detail::SewingMargin,
                                 detail::PrinterMargin, detail::Refused, detail::Clash,
-                                detail::Needs, detail::LimitsCross, detail::Folder>;
+                                detail::Needs, detail::LimitsCross, detail::Folder, detail::Page>;
 
     Failure(Kind failureKind, QString concerned, int systemError = 0, Detail facts = {});
     // A fault of this program's own, until told otherwise: for containers and signals.

@@ -8,6 +8,8 @@
 #include "sourcedocument.h"
 #include "units.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -39,6 +41,18 @@ namespace {
             throw Failure(Kind::BadSetting, file, 0,
                           detail::PrinterMargin { finishing.printerMargin, millimetres(sheetWidth),
                                                   millimetres(sheetHeight) });
+    }
+
+    // Every page within what a sheet can be: an absurd size would scale it to nothing.
+    void checkPageSizes(const Source &source)
+    {
+        for (int i = 0; i < source.pageCount(); ++i) {
+            const PageView &view = source.view(i);
+            if (!(view.width() <= largestPage && view.height() <= largestPage))
+                throw Failure(
+                    Kind::PageTooLarge, source.name(), 0,
+                    detail::Page { i + 1, millimetres(view.width()), millimetres(view.height()) });
+        }
     }
 
     // The backs as the printer prints them. Seen turned over about its vertical middle, a
@@ -92,6 +106,7 @@ namespace {
         Result result;
         result.plan = plan::planDocument(source.pageCount(), settings.finishing.flyleaves,
                                          settings.limits, settings.fold);
+        checkPageSizes(source);
         std::tie(result.paperWidth, result.paperHeight) =
             sheetSize(source, settings.paper, settings.fold);
         checkMargins(settings.finishing, result.paperWidth, result.paperHeight, file);
@@ -112,12 +127,7 @@ namespace {
             job.turn = side.back && turnsBacks(settings, result);
             job.pairs = result.plan.blocks.at(side.block).leafPairs();
             job.blocks = int(result.plan.blocks.size());
-            try {
-                placements.push_back(layout.place(job));
-            } catch (Failure &failure) {
-                failure.file = file;
-                throw;
-            }
+            placements.push_back(layout.place(job));
             for (const PlacedPage &page : placements.back()) {
                 result.shrunkForCreep |= page.shrunkForCreep;
                 result.smallestScale = std::min(result.smallestScale, page.scale);
@@ -184,6 +194,8 @@ namespace {
 
 Result impose(Source &source, const Settings &settings, Output &output, const Control &control)
 {
+    // Whatever the layout came to, what it added to the document goes back.
+    const auto giveBack = qScopeGuard([&source] { source.document().pool.giveBack(); });
     return guarded(source.name(), [&] { return imposed(source, settings, output, control); });
 }
 

@@ -14,10 +14,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <optional>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -42,23 +45,14 @@ namespace {
                  error };
     }
 
-    // The path from the root, by its text alone: QFileInfo would take the name through
-    // Qt's codec, which loses bytes that are not UTF-8.
-    QString absolute(const QString &path)
+    // The folder a name lies in, as it was given: relative names stay relative, so that a
+    // working folder deeper than the system can name still works.
+    QString folderOf(const QString &path)
     {
-        if (path.startsWith(QLatin1Char('/')))
-            return QDir::cleanPath(path);
-        std::array<char, PATH_MAX> here {};
-        const QString folder = ::getcwd(here.data(), here.size()) != nullptr
-            ? fileNameFromLocal(QByteArray(here.data()))
-            : QString();
-        return QDir::cleanPath(folder + QLatin1Char('/') + path);
-    }
-
-    QString folderOf(const QString &absolutePath)
-    {
-        return absolutePath.left(
-            std::max(qsizetype(1), absolutePath.lastIndexOf(QLatin1Char('/'))));
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return QStringLiteral(".");
+        return slash == 0 ? QStringLiteral("/") : path.left(slash);
     }
 
     QString fileNameOf(const QString &path)
@@ -66,16 +60,28 @@ namespace {
         return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     }
 
-    // A link is written through, as an editor would.
-    QString resolved(const QString &path)
+    // A link is written through, as an editor would, followed by its own text: never by
+    // the working folder's full name. Nothing where it leads nowhere.
+    std::optional<QString> resolved(const QString &path)
     {
-        const QByteArray name = localFileName(path);
-        struct stat link = {};
-        std::array<char, PATH_MAX> real {};
-        if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode) &&
-            ::realpath(name.constData(), real.data()) != nullptr)
-            return fileNameFromLocal(QByteArray(real.data()));
-        return absolute(path);
+        QString at = path;
+        for (int hops = 0; hops < 40; ++hops) {
+            const QByteArray name = localFileName(at);
+            struct stat link = {};
+            if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+                return at;
+            std::array<char, PATH_MAX> target {};
+            const ssize_t length = ::readlink(name.constData(), target.data(), target.size());
+            if (length <= 0 || size_t(length) >= target.size())
+                return std::nullopt;
+            const QString to = fileNameFromLocal(QByteArray(target.data(), qsizetype(length)));
+            at = to.startsWith(QLatin1Char('/')) ? to : folderOf(at) + QLatin1Char('/') + to;
+            struct stat status = {};
+            if (::stat(localFileName(at).constData(), &status) != 0 && errno == ENOENT &&
+                ::lstat(localFileName(at).constData(), &status) != 0)
+                return std::nullopt;
+        }
+        return std::nullopt;
     }
 
     // Bytes to a descriptor in large writes; the first error stops the writing and is
@@ -139,13 +145,22 @@ namespace {
         QByteArray m_buffer;
     };
 
+    // The name's first bytes, whole characters only: a hidden name beside the longest
+    // name a system takes must still fit.
+    QString shortened(const QString &name, qsizetype bytes)
+    {
+        QString kept = name;
+        while (localFileName(kept).size() > bytes)
+            kept.chop(kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
+        return kept;
+    }
+
     // A hidden name beside `target` for `make`, which returns -1 with errno EEXIST where
     // that name is taken; its result, or -1 with errno set.
     template<typename Make>
     int makeBeside(const QString &target, QString &name, const Make &make)
     {
-        // Short enough for the system whatever the name's own length.
-        const QString base = fileNameOf(target).left(200);
+        const QString base = shortened(fileNameOf(target), 200);
         for (int attempt = 0; attempt < 100; ++attempt) {
             name = folderOf(target) + QLatin1String("/.") + base + QLatin1Char('.') +
                 QString::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
@@ -156,24 +171,30 @@ namespace {
         return -1;
     }
 
-    // A new file beside `target`, made with the mode new files get here (the umask's).
+    // A new file beside `target`, made with the mode new files get here (the umask's): an
+    // unnamed one where the system makes them, so that nothing is left if the program is
+    // stopped before it is complete; `temporary` stays empty then.
     int createBeside(const QString &target, QString &temporary)
     {
+        temporary.clear();
+        // It is named through /proc once complete, so only where /proc is there.
+        static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
+        const int unnamed = canName ? openFile(folderOf(target), O_TMPFILE | O_WRONLY, 0666) : -1;
+        if (unnamed >= 0)
+            return unnamed;
         return makeBeside(target, temporary, [](const QString &name) {
             return openFile(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
         });
     }
 
-    // A second name beside `target` for the file now there, to put it back by.
-    bool keepBeside(const QString &target, QString &kept)
+    // Gives the complete unnamed file at `fd` a hidden name beside `target`.
+    bool nameBeside(int fd, const QString &target, QString &temporary)
     {
-        const QByteArray old = localFileName(target);
-        const bool linked = makeBeside(target, kept, [&old](const QString &name) {
-                                return ::link(old.constData(), localFileName(name).constData());
-                            }) == 0;
-        if (!linked)
-            kept.clear();
-        return linked;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        return makeBeside(target, temporary, [&self](const QString &name) {
+                   return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD,
+                                   localFileName(name).constData(), AT_SYMLINK_FOLLOW);
+               }) == 0;
     }
 
     // The owner and group of the file replaced, where this user may give them; else the
@@ -184,11 +205,123 @@ namespace {
             ::fchown(fd, uid_t(-1), old.st_gid) == 0;
     }
 
+    // The hidden files of this process that a signal must not leave behind: a list that
+    // only grows, each entry emptied when its file is renamed or removed, so that a signal
+    // handler can walk it without a lock.
+    struct Named
+    {
+        std::atomic<const char *> path { nullptr };
+        Named *next = nullptr;
+    };
+    std::atomic<Named *> &namedFiles()
+    {
+        static std::atomic<Named *> head { nullptr };
+        return head;
+    }
+
+    // A hidden file's name kept where a signal handler finds it, for as long as it lives.
+    class Registered
+    {
+    public:
+        Registered() = default;
+        ~Registered() { clear(); }
+        Q_DISABLE_COPY_MOVE(Registered)
+
+        void set(const QString &name)
+        {
+            clear();
+            m_bytes = localFileName(name);
+            for (Named *entry = namedFiles().load(); entry != nullptr; entry = entry->next) {
+                const char *empty = nullptr;
+                if (entry->path.compare_exchange_strong(empty, m_bytes.constData())) {
+                    m_entry = entry;
+                    return;
+                }
+            }
+            auto *entry = new Named; // never freed: the list lives as long as the process
+            entry->path = m_bytes.constData();
+            entry->next = namedFiles().load();
+            while (!namedFiles().compare_exchange_weak(entry->next, entry)) { }
+            m_entry = entry;
+        }
+
+        void clear()
+        {
+            if (m_entry != nullptr)
+                m_entry->path = nullptr;
+            m_entry = nullptr;
+            m_bytes.clear();
+        }
+
+        bool isEmpty() const { return m_entry == nullptr; }
+        const QByteArray &bytes() const { return m_bytes; }
+
+    private:
+        QByteArray m_bytes;
+        Named *m_entry = nullptr;
+    };
+
+    // Holds back the signals that end a program while the new files take their places, so
+    // that a stop never leaves some parts new and others old.
+    class SignalsHeld
+    {
+    public:
+        SignalsHeld()
+        {
+            sigset_t ending;
+            sigemptyset(&ending);
+            for (const int signal : { SIGINT, SIGTERM, SIGHUP })
+                sigaddset(&ending, signal);
+            pthread_sigmask(SIG_BLOCK, &ending, &m_before);
+        }
+        ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_before, nullptr); }
+        Q_DISABLE_COPY_MOVE(SignalsHeld)
+
+    private:
+        sigset_t m_before {};
+    };
+
 } // namespace
 
-// One file of the output. A file to be replaced is finished on the disk, with the old
-// one's owner, and closed as soon as its bytes are written, so that a split into
-// thousands of blocks never holds more than one open.
+void removeTemporaries() noexcept
+{
+    for (Named *entry = namedFiles().load(); entry != nullptr; entry = entry->next) {
+        const char *path = entry->path.exchange(nullptr);
+        if (path != nullptr)
+            ::unlink(path);
+    }
+}
+
+namespace {
+
+    extern "C" void stoppedWriting(int signal)
+    {
+        removeTemporaries();
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+
+} // namespace
+
+void removeTemporariesWhenStopped()
+{
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
+        // A signal the program was started to ignore, as a background job ignores Ctrl+C,
+        // stays ignored.
+        struct sigaction before = {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action = {};
+        action.sa_handler = stoppedWriting;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+// One file of the output. A file to be replaced is written unnamed where the system can,
+// finished on the disk with the old one's owner, given a hidden name and closed as soon
+// as its bytes are written, so that a split into thousands of blocks never holds more
+// than one open.
 class FileOutput::Target : public DescriptorSink
 {
 public:
@@ -199,40 +332,72 @@ public:
     {
         if (kind != Kind::StandardOutput && fd() >= 0)
             ::close(fd());
-        if (!temporary.isEmpty() && !committed)
-            ::unlink(localFileName(temporary).constData());
-        forgetKept();
+        if (!temporary.isEmpty())
+            ::unlink(temporary.bytes().constData());
+        // Only a commit that failed half way leaves an old file under its hidden name, and
+        // it put that back already; what is left is ours to remove.
+        if (!kept.isEmpty())
+            ::rename(kept.bytes().constData(), localFileName(target).constData());
     }
     Q_DISABLE_COPY_MOVE(Target)
 
-    // Undoes a rename: the old file back at its place, or the new one gone where there
-    // was none.
+    void begin(int fd, const QString &named)
+    {
+        attach(fd, shown);
+        if (!named.isEmpty())
+            temporary.set(named);
+    }
+
+    // The old file moved aside under a hidden name, so that it can come back.
+    bool keepOld()
+    {
+        QString name;
+        const QByteArray at = localFileName(target);
+        const bool moved = makeBeside(target, name, [&at](const QString &candidate) {
+                               const QByteArray to = localFileName(candidate);
+                               // Moved only onto a free name.
+                               struct stat taken = {};
+                               if (::lstat(to.constData(), &taken) == 0) {
+                                   errno = EEXIST;
+                                   return -1;
+                               }
+                               return ::rename(at.constData(), to.constData());
+                           }) == 0;
+        if (moved)
+            kept.set(name);
+        return moved;
+    }
+
+    // The new file in its place.
+    bool takePlace()
+    {
+        if (::rename(temporary.bytes().constData(), localFileName(target).constData()) != 0)
+            return false;
+        temporary.clear();
+        committed = true;
+        return true;
+    }
+
+    // Undoes the commit: the old file back at its place, or the new one gone where there
+    // was none; the new file given up where it never took its place.
     void putBack()
     {
         const QByteArray name = localFileName(target);
-        if (!kept.isEmpty()) {
-            if (::rename(localFileName(kept).constData(), name.constData()) == 0)
-                kept.clear();
-        } else if (!old) {
+        if (committed && kept.isEmpty() && !old)
             ::unlink(name.constData());
-        }
-        committed = false;
-        temporary.clear();
-    }
-
-    // The new file given up before it took its place.
-    void discard()
-    {
+        if (!kept.isEmpty() && ::rename(kept.bytes().constData(), name.constData()) == 0)
+            kept.clear();
         if (!temporary.isEmpty())
-            ::unlink(localFileName(temporary).constData());
+            ::unlink(temporary.bytes().constData());
         temporary.clear();
-        forgetKept();
+        committed = false;
     }
 
+    // The old file, no longer needed.
     void forgetKept()
     {
         if (!kept.isEmpty())
-            ::unlink(localFileName(kept).constData());
+            ::unlink(kept.bytes().constData());
         kept.clear();
     }
 
@@ -246,6 +411,12 @@ public:
                 keepOwner(fd(), *old);
             if (::fsync(fd()) != 0)
                 throw writeFailure(target, errno);
+            QString named;
+            if (temporary.isEmpty()) {
+                if (!nameBeside(fd(), target, named))
+                    throw Failure(Failure::Kind::CannotCreate, target, errno);
+                temporary.set(named);
+            }
         }
         close();
     }
@@ -253,9 +424,9 @@ public:
     Kind kind;
     QString shown; // as the user named it
     QString target; // where a replaced file lands, links followed
-    QString temporary;
+    Registered temporary; // the new file's hidden name, once it has one
     std::optional<struct stat> old; // the file replaced, if there is one
-    QString kept; // a second name for it while the new files take their places
+    Registered kept; // the old file's hidden name while the new files take their places
     bool committed = false;
 };
 
@@ -281,6 +452,15 @@ void FileOutput::prepare(int parts, bool split)
             m_targets.push_back(std::move(target));
             continue;
         }
+        // "book/" names a folder, never a file to make.
+        if (name.endsWith(QLatin1Char('/'))) {
+            if (statusOf(name))
+                throw Failure(Failure::Kind::OutputIsFolder, name);
+            throw Failure(Failure::Kind::FolderMissing, name, 0, detail::Folder { name });
+        }
+        const std::optional<QString> followed = resolved(name);
+        if (!followed)
+            throw Failure(Failure::Kind::OutputIsDanglingLink, name);
         const std::optional<struct stat> status = statusOf(name);
         if (status && S_ISDIR(status->st_mode))
             throw Failure(Failure::Kind::OutputIsFolder, name);
@@ -299,7 +479,7 @@ void FileOutput::prepare(int parts, bool split)
             continue;
         }
         auto target = std::make_unique<Target>(Target::Kind::Replaced, name);
-        target->target = resolved(name);
+        target->target = *followed;
         target->old = status;
         m_targets.push_back(std::move(target));
     }
@@ -313,15 +493,14 @@ ByteSink &FileOutput::begin(int part)
     const QString folder = folderOf(target.target);
     const std::optional<struct stat> folderStatus = statusOf(folder);
     if (!folderStatus || !S_ISDIR(folderStatus->st_mode)) {
-        throw Failure(Failure::Kind::FolderMissing, target.target, 0, detail::Folder { folder });
+        throw Failure(Failure::Kind::FolderMissing, target.target, 0,
+                      detail::Folder { folder, folderStatus.has_value() });
     }
-    const int fd = createBeside(target.target, target.temporary);
-    if (fd < 0) {
-        const int error = errno;
-        target.temporary.clear();
-        throw Failure(Failure::Kind::CannotCreate, target.target, error);
-    }
-    target.attach(fd, target.shown);
+    QString named;
+    const int fd = createBeside(target.target, named);
+    if (fd < 0)
+        throw Failure(Failure::Kind::CannotCreate, target.target, errno);
+    target.begin(fd, named);
     // A private file stays private, before a byte of it is written.
     if (target.old)
         ::fchmod(fd, target.old->st_mode & 07777);
@@ -331,31 +510,29 @@ ByteSink &FileOutput::begin(int part)
 void FileOutput::commit()
 {
     // Every file is on the disk, each synced as it was finished, before the first takes
-    // its place. Each old file keeps a second name until the last new one is in place, so
-    // that a failed rename puts every old file back: never a mix of old and new.
+    // its place. Each old file moves aside under a hidden name until the last new one is in
+    // place, so that a failed rename puts every old file back: never a mix of old and new.
     std::vector<Target *> replaced;
     for (const auto &target : m_targets) {
         if (target->kind == Target::Kind::Replaced)
             replaced.push_back(target.get());
     }
+    const SignalsHeld held;
+    const auto undo = [&replaced](int error, const QString &file) {
+        for (Target *target : replaced)
+            target->putBack();
+        return writeFailure(file, error);
+    };
     // One file alone replaces its old one in a single rename.
     for (Target *target : replaced) {
-        if (replaced.size() > 1 && target->old)
-            keepBeside(target->target, target->kept);
+        if (replaced.size() > 1 && target->old && !target->keepOld())
+            throw undo(errno, target->target);
     }
     QStringList folders;
-    for (size_t i = 0; i < replaced.size(); ++i) {
-        Target &target = *replaced.at(i);
-        if (::rename(localFileName(target.temporary).constData(),
-                     localFileName(target.target).constData()) != 0) {
-            const int error = errno;
-            // The renamed ones back, the others given up.
-            for (size_t j = 0; j < replaced.size(); ++j)
-                j < i ? replaced.at(j)->putBack() : replaced.at(j)->discard();
-            throw writeFailure(target.target, error);
-        }
-        target.committed = true;
-        const QString folder = folderOf(target.target);
+    for (Target *target : replaced) {
+        if (!target->takePlace())
+            throw undo(errno, target->target);
+        const QString folder = folderOf(target->target);
         if (!folders.contains(folder))
             folders.append(folder);
     }
@@ -392,6 +569,45 @@ QStringList FileOutput::strayParts() const
             stray.append(folder.path() == QLatin1String(".") ? name : folder.filePath(name));
     }
     return stray;
+}
+
+class TeeOutput::Sink : public ByteSink
+{
+public:
+    Sink(ByteSink &first, ByteSink &second) : m_first(first), m_second(second) { }
+    void write(const unsigned char *data, size_t size) override
+    {
+        m_first.write(data, size);
+        m_second.write(data, size);
+    }
+    void finish() override
+    {
+        m_first.finish();
+        m_second.finish();
+    }
+
+private:
+    ByteSink &m_first;
+    ByteSink &m_second;
+};
+
+void TeeOutput::prepare(int parts, bool split)
+{
+    m_sinks.clear();
+    m_files.prepare(parts, split);
+    m_memory.prepare(parts, split);
+}
+
+ByteSink &TeeOutput::begin(int part)
+{
+    m_sinks.push_back(std::make_unique<Sink>(m_files.begin(part), m_memory.begin(part)));
+    return *m_sinks.back();
+}
+
+void TeeOutput::commit()
+{
+    m_files.commit();
+    m_memory.commit();
 }
 
 class MemoryOutput::Sink : public ByteSink

@@ -49,6 +49,14 @@ public:
     virtual QString name(int part) const = 0;
 };
 
+// Removes every hidden file of this process's outputs that has not yet taken its place:
+// safe in a signal handler, for a program stopped by a signal that must leave nothing.
+void removeTemporaries() noexcept;
+
+// From now on, SIGINT, SIGTERM and SIGHUP remove those files, then end the program as the
+// signal would have.
+void removeTemporariesWhenStopped();
+
 // "book.pdf" -> "book-booklet.pdf", beside it.
 QString defaultOutput(const QString &input);
 
@@ -86,6 +94,25 @@ private:
     QString m_input;
     bool m_split = false;
     std::vector<std::unique_ptr<Target>> m_targets;
+};
+
+// Every part written to `files` and kept in `memory` as well: the sheets printed are the
+// ones imposed, whatever the file is, a device or a fifo.
+class TeeOutput : public Output
+{
+public:
+    TeeOutput(Output &files, Output &memory) : m_files(files), m_memory(memory) { }
+
+    void prepare(int parts, bool split) override;
+    ByteSink &begin(int part) override;
+    void commit() override;
+    QString name(int part) const override { return m_files.name(part); }
+
+private:
+    class Sink;
+    Output &m_files;
+    Output &m_memory;
+    std::vector<std::unique_ptr<ByteSink>> m_sinks;
 };
 
 // Every part as bytes in memory, for a preview or a print job.

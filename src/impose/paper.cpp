@@ -68,7 +68,10 @@ std::optional<Paper> parsePaper(const QString &text, bool *outOfRange)
                                                      : 1.0;
     const double width = match.captured(1).toDouble() * scale;
     const double height = match.captured(2).toDouble() * scale;
-    const auto usable = [](double side) { return side >= smallestSide && side <= largestSide; };
+    // 5080 mm is 14,400 points but for the last bit of a double.
+    const auto usable = [](double side) {
+        return side >= smallestSide * (1 - 1e-9) && side <= largestSide * (1 + 1e-9);
+    };
     if (!usable(width) || !usable(height)) {
         if (outOfRange != nullptr)
             *outOfRange = true;

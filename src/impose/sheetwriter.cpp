@@ -211,13 +211,12 @@ std::string SheetWriter::marksFor(const SideJob &job, const std::vector<PlacedPa
 
 void SheetWriter::addMarkResources(QPDFObjectHandle &resources)
 {
-    QPDF &pdf = m_document.pdf;
     if (!m_registration.isInitialized()) {
         // Registration black: every separation at full strength.
-        m_registration = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+        m_registration = m_document.pool.indirect(QPDFObjectHandle::parse(
             "[/Separation /All /DeviceCMYK << /FunctionType 2 /Domain [0 1] "
             "/C0 [0 0 0 0] /C1 [1 1 1 1] /N 1 >>]"));
-        m_markFont = pdf.makeIndirectObject(
+        m_markFont = m_document.pool.indirect(
             QPDFObjectHandle::parse("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
     }
     QPDFObjectHandle colours = QPDFObjectHandle::newDictionary();
@@ -268,17 +267,16 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
     sheet.replaceKey("/Resources", resources);
     auto shared = m_contents.find(content);
     if (shared == m_contents.end())
-        shared = m_contents.emplace(content, m_document.pdf.newStream(content)).first;
+        shared = m_contents.emplace(content, m_document.pool.stream(content)).first;
     sheet.replaceKey("/Contents", shared->second);
-    return m_document.pdf.makeIndirectObject(sheet);
+    return m_document.pool.indirect(sheet);
 }
 
 // The source's outline, links and forms point at pages that are not in the output, so
 // they stay behind.
 QPDFObjectHandle SheetWriter::catalog(QPDFObjectHandle &pagesNode)
 {
-    QPDF &pdf = m_document.pdf;
-    pagesNode = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    pagesNode = m_document.pool.indirect(QPDFObjectHandle::newDictionary());
     pagesNode.replaceKey("/Type", QPDFObjectHandle::newName("/Pages"));
     QPDFObjectHandle catalog = QPDFObjectHandle::newDictionary();
     catalog.replaceKey("/Type", QPDFObjectHandle::newName("/Catalog"));
@@ -291,7 +289,7 @@ QPDFObjectHandle SheetWriter::catalog(QPDFObjectHandle &pagesNode)
     QPDFObjectHandle layers = m_document.root.getKey("/OCProperties");
     if (layers.isDictionary())
         catalog.replaceKey("/OCProperties", layersAsPrinted(layers));
-    return pdf.makeIndirectObject(catalog);
+    return m_document.pool.indirect(catalog);
 }
 
 void writeDocument(QPDF &pdf, ByteSink &sink, const std::function<void(int)> &progress)

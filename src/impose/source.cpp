@@ -8,6 +8,7 @@
 #include "sourcedocument.h"
 
 #include <QFile>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFLogger.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -52,7 +53,10 @@ namespace {
         constexpr qsizetype chunk = qsizetype(1) << 16;
         QByteArray piece(chunk, Qt::Uninitialized);
         while (most < 0 || bytes.size() < most) {
-            const ssize_t got = ::read(fd, piece.data(), size_t(chunk));
+            // Never past `most`: what follows is read by the next call.
+            const qsizetype wanted =
+                most < 0 ? chunk : std::min(chunk, qsizetype(most) - bytes.size());
+            const ssize_t got = ::read(fd, piece.data(), size_t(wanted));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
@@ -61,15 +65,14 @@ namespace {
                 break;
             bytes.append(piece.constData(), got);
         }
-        if (most >= 0 && bytes.size() > most)
-            bytes.resize(qsizetype(most));
         return bytes;
     }
 
     // A PDF says so in its first bytes; qpdf would try to rebuild anything else.
+    constexpr qint64 headerRoom = 1024;
     void checkHeader(const QByteArray &start, const QString &name)
     {
-        if (!start.left(1024).contains("%PDF-"))
+        if (!start.left(headerRoom).contains("%PDF-"))
             throw Failure(Kind::NotPdf, name);
     }
 
@@ -128,10 +131,67 @@ namespace {
         return view;
     }
 
+    // Counts what goes through it, and stops the decoding past `most` bytes.
+    class Counter : public Pipeline
+    {
+    public:
+        explicit Counter(size_t most) : Pipeline("count", nullptr), m_most(most) { }
+        void write(unsigned char const * /*data*/, size_t len) override
+        {
+            m_count += len;
+            if (m_count > m_most) {
+                m_over = true;
+                throw std::length_error("content past its limit");
+            }
+        }
+        void finish() override { }
+        size_t count() const { return m_count; }
+        bool over() const { return m_over; }
+
+    private:
+        size_t m_most;
+        size_t m_count = 0;
+        bool m_over = false;
+    };
+
+    // The decoded size of what a page draws, checked before it is decoded into memory by
+    // streaming it once: a page that draws more than `mostContent` is refused. Content that
+    // cannot be decoded is noted.
+    void checkContent(QPDFObjectHandle contents, int number, Findings &findings)
+    {
+        std::vector<QPDFObjectHandle> streams;
+        if (contents.isArray()) {
+            for (QPDFObjectHandle item : contents.aitems()) {
+                if (item.isStream())
+                    streams.push_back(item);
+            }
+        } else if (contents.isStream()) {
+            streams.push_back(contents);
+        }
+        size_t total = 0;
+        bool undecodable = false;
+        for (QPDFObjectHandle &stream : streams) {
+            Counter counter(mostContent - total);
+            bool decoded = false;
+            try {
+                decoded = stream.pipeStreamData(&counter, nullptr, 0, qpdf_dl_specialized, true);
+            } catch (const std::length_error &) {
+            }
+            if (counter.over())
+                throw Failure(Failure::Kind::ContentTooLarge, QString(), 0,
+                              detail::Page { number, 0, 0 });
+            total += counter.count();
+            undecodable |= !decoded;
+        }
+        if (undecodable)
+            findings.undecodablePages.append(number);
+    }
+
     // The page as a form XObject in the same document. A page drawn by one content stream
     // of its own becomes that stream, so its bytes are written as they are; any other is
-    // coalesced by qpdf.
-    QPDFObjectHandle formOf(QPDFPageObjectHelper &page, const Box &box, std::set<QPDFObjGen> &taken)
+    // coalesced by qpdf, once its size is known.
+    QPDFObjectHandle formOf(QPDFPageObjectHelper &page, int number, const Box &box,
+                            std::set<QPDFObjGen> &taken, Findings &findings)
     {
         QPDFObjectHandle pageObject = page.getObjectHandle();
         QPDFObjectHandle contents = pageObject.getKey("/Contents");
@@ -152,6 +212,7 @@ namespace {
             if (pageObject.hasKey("/Group"))
                 dict.replaceKey("/Group", pageObject.getKey("/Group"));
         } else {
+            checkContent(pageObject.getKey("/Contents"), number, findings);
             form = page.getFormXObjectForPage(false);
         }
         form.getDict().replaceKey("/BBox",
@@ -324,7 +385,7 @@ namespace {
         // forbids printing is not this program's to print without its owner's password.
         if (!d.pdf.allowPrintLowRes() && !d.pdf.ownerPasswordMatched())
             throw Failure(Kind::PrintingForbidden, name);
-        guarded(d.name, [&d] {
+        const auto readPages = [&d] {
             d.root = d.pdf.getRoot();
             const std::set<QPDFObjGen> sizeless = straightenPageTree(d.root);
             d.pages = QPDFPageDocumentHelper(d.pdf).getAllPages();
@@ -333,7 +394,8 @@ namespace {
                 const bool withoutMediaBox = sizeless.count(page.getObjectHandle().getObjGen()) > 0;
                 d.views.push_back(viewOf(page, int(d.views.size()) + 1, withoutMediaBox, d.notes));
             }
-        });
+        };
+        guarded(d.name, readPages, Blame::Document);
         d.collectWarnings();
         if (d.pages.empty())
             throw Failure(Kind::Empty, d.name);
@@ -380,7 +442,7 @@ void Source::Document::makeForms()
 {
     if (formsMade)
         return;
-    guarded(name, [this] {
+    const auto make = [this] {
         // Printing draws the annotations that print, from their appearance, and leaves
         // the others out: so do the sheets, which carry no annotations of their own.
         if (anyAnnotationPrints(pages)) {
@@ -391,9 +453,10 @@ void Source::Document::makeForms()
         std::set<QPDFObjGen> taken;
         for (size_t i = 0; i < pages.size(); ++i) {
             if (views[i].width() > 0 && views[i].height() > 0)
-                forms[i] = formOf(pages[i], views[i].box, taken);
+                forms[i] = formOf(pages[i], int(i) + 1, views[i].box, taken, notes);
         }
-    });
+    };
+    guarded(name, make, Blame::Document);
     collectWarnings();
     formsMade = true;
 }
@@ -404,7 +467,8 @@ Source::~Source() = default;
 
 std::unique_ptr<Source> Source::open(const QString &path, const std::optional<QByteArray> &password)
 {
-    return guarded(path, [&] { return opened(path, password); });
+    return guarded(
+        path, [&] { return opened(path, password); }, Blame::Document);
 }
 
 std::unique_ptr<Source> Source::opened(const QString &path,
@@ -420,22 +484,25 @@ std::unique_ptr<Source> Source::opened(const QString &path,
     if (file.fd < 0)
         throw Failure(Kind::Unreadable, path, errno);
     if (!S_ISREG(status.st_mode)) {
-        // A pipe or a device can be read only once, and a PDF is read from its end.
-        const QByteArray bytes = readFrom(file.fd, path, -1);
+        // A pipe or a device can be read only once, and a PDF is read from its end; its
+        // first bytes say whether it is one before the rest is read.
+        QByteArray bytes = readFrom(file.fd, path, headerRoom);
         checkHeader(bytes, path);
+        bytes += readFrom(file.fd, path, -1);
         return std::unique_ptr<Source>(new Source(parsed(path, bytes, password, {})));
     }
-    checkHeader(readFrom(file.fd, path, 1024), path);
+    checkHeader(readFrom(file.fd, path, headerRoom), path);
     return std::unique_ptr<Source>(new Source(parsed(path, {}, password, localName)));
 }
 
 std::unique_ptr<Source> Source::fromBytes(const QByteArray &bytes, const QString &name,
                                           const std::optional<QByteArray> &password)
 {
-    return guarded(name, [&] {
+    const auto read = [&] {
         checkHeader(bytes, name);
         return std::unique_ptr<Source>(new Source(parsed(name, bytes, password, {})));
-    });
+    };
+    return guarded(name, read, Blame::Document);
 }
 
 QString Source::name() const { return m_document->name; }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -33,9 +34,19 @@ struct Findings
     // them), and pages turned by other than quarter turns (shown at the nearest).
     QList<int> sizelessPages;
     QList<int> oddlyTurnedPages;
+    // Pages whose content could not all be decoded where it had to be: they print what
+    // could be read of it, or nothing.
+    QList<int> undecodablePages;
     // Every message as the library gave it, each once, those keys written twice too.
     QStringList messages;
 };
+
+// The most a page may draw, decoded, where its content must be decoded to be imposed.
+constexpr size_t mostContent = size_t(512) << 20;
+
+// The largest a page may be shown, in points: 15 m, about the most a PDF page can be with
+// its largest user unit and more than any sheet.
+constexpr double largestPage = 15000 * 72 / 25.4;
 
 class Source
 {

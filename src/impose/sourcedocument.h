@@ -6,6 +6,7 @@
 // The inside of a Source, shared by the rooms that work on it with qpdf.
 
 #include "failure.h"
+#include "objectpool.h"
 #include "source.h"
 
 #include <qpdf/QPDF.hh>
@@ -33,31 +34,45 @@ struct Source::Document
     bool formsMade = false;
     std::vector<QPDFExc> warnings; // all that qpdf gave, in order
     Findings notes; // what reading the pages found, before qpdf's warnings
+    // What each layout adds, given back once it is written.
+    ObjectPool pool { pdf };
 
     void makeForms();
     void collectWarnings();
 };
 
+// Whose fault an error of the PDF library is.
+enum class Blame {
+    Document, // reading: whatever qpdf throws there is the document's damage
+    Program, // writing what was read: a logic error there is ours
+};
+
 // Runs `work`, turning what qpdf or the system throws into a Failure about `file`: what
-// the PDF library reports is the document's damage, a logic error is ours, and so is
-// anything else; a Failure passes as it is.
+// the PDF library reports is the document's damage; while writing, a logic error is ours,
+// and so is anything else. A Failure passes as it is.
 template<typename Work>
-auto guarded(const QString &file, Work work) -> decltype(work())
+auto guarded(const QString &file, Work work, Blame blame = Blame::Program) -> decltype(work())
 {
+    const Failure::Kind logic =
+        blame == Blame::Document ? Failure::Kind::Damaged : Failure::Kind::Internal;
     try {
         return work();
-    } catch (const Failure &) {
+    } catch (Failure &failure) {
+        if (failure.file.isEmpty())
+            failure.file = file;
         throw;
     } catch (const QPDFExc &) {
         throw Failure(Failure::Kind::Damaged, file);
     } catch (const std::bad_alloc &) {
         throw Failure(Failure::Kind::TooLarge, file);
+    } catch (const std::length_error &) {
+        throw Failure(Failure::Kind::TooLarge, file);
     } catch (const std::logic_error &) {
-        throw Failure(Failure::Kind::Internal, file);
+        throw Failure(logic, file);
     } catch (const std::runtime_error &) {
         throw Failure(Failure::Kind::Damaged, file);
     } catch (...) {
-        throw Failure(Failure::Kind::Internal, file);
+        throw Failure(logic, file);
     }
 }
 

@@ -3,6 +3,7 @@
 
 // Lagomat Sheets: a PDF imposed as folded blocks, in a window.
 
+#include "output.h"
 #include "sheetswindow.h"
 #include "translation.h"
 
@@ -12,6 +13,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Stopped while saving, it leaves no hidden file behind.
+    impose::removeTemporariesWhenStopped();
     QCoreApplication::setOrganizationName(QStringLiteral("Lagomat"));
     QCoreApplication::setApplicationName(QStringLiteral("lagomat-sheets"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LAGOMAT_VERSION));

@@ -110,14 +110,40 @@ QString Wording::failure(const impose::Failure &failure)
         return tr("“%1” is a folder. Open the PDF file itself.").arg(name);
     case Kind::Empty:
         return tr("“%1” has no pages, so there is nothing to print.").arg(name);
+    case Kind::PageTooLarge: {
+        const auto *page = failure.as<impose::detail::Page>();
+        return tr("Page %1 of “%2” is larger than 15 m on a side, more than a sheet can be. "
+                  "Check its size in the program that made the PDF.")
+            .arg(page != nullptr ? page->page : 0)
+            .arg(name);
+    }
+    case Kind::ContentTooLarge: {
+        const auto *page = failure.as<impose::detail::Page>();
+        return tr("Page %1 of “%2” draws more than %3 MiB of content, more than Lagomat Sheets "
+                  "imposes. Check that page in the program that made the PDF.")
+            .arg(page != nullptr ? page->page : 0)
+            .arg(name)
+            .arg(impose::mostContent >> 20);
+    }
+    case Kind::NotAFile:
+        return tr("“%1” is not a file.").arg(name);
     case Kind::NoPageSize:
         return tr("The first page of “%1” has no size to take the paper from. Choose a paper.")
             .arg(name);
     case Kind::FolderMissing: {
         const auto *folder = failure.as<impose::detail::Folder>();
+        const QString shown =
+            QDir::toNativeSeparators(folder != nullptr ? folder->path : QString());
+        if (folder != nullptr && folder->isFile)
+            return tr("“%1” was not saved: %2 is a file, not a folder. Choose another folder.")
+                .arg(name, shown);
         return tr("“%1” was not saved: the folder %2 does not exist. Choose another folder.")
-            .arg(name, QDir::toNativeSeparators(folder != nullptr ? folder->path : QString()));
+            .arg(name, shown);
     }
+    case Kind::OutputIsDanglingLink:
+        return tr("“%1” was not saved: it is a link to a file that does not exist. Choose "
+                  "another name.")
+            .arg(name);
     case Kind::CannotCreate:
     case Kind::CannotWrite:
         return tr("“%1” was not saved: %2. Choose another name or folder.")
@@ -161,6 +187,11 @@ QString Wording::findings(const impose::Findings &findings, const QString &input
         lines << tr("%n page(s) of “%1” have no size of their own and are shown at Letter size, "
                     "as viewers show them.",
                     nullptr, int(findings.sizelessPages.size()))
+                     .arg(name);
+    if (!findings.undecodablePages.isEmpty())
+        lines << tr("%n page(s) of “%1” have content that cannot be decoded and print what could "
+                    "be read of it, or nothing.",
+                    nullptr, int(findings.undecodablePages.size()))
                      .arg(name);
     if (!findings.oddlyTurnedPages.isEmpty())
         lines << tr("%n page(s) of “%1” are turned by other than quarter turns and are placed at "
