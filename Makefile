@@ -7,7 +7,7 @@ SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build run run-sheets test test-sanitize memcheck bench screenshot docs package check-package test-debian lint clean
+.PHONY: all deps build run run-sheets test test-sanitize fuzz memcheck bench screenshot docs package check-package test-debian lint clean
 
 all: build
 
@@ -44,6 +44,18 @@ test-sanitize: deps
 		QTEST_FUNCTION_TIMEOUT=1800000 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure
+
+# The imposer fuzzed for FUZZ_SECONDS (default 180) by libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer, from a seed corpus the tests' fixtures make; it fails on any
+# crash, hang, sanitizer report or document's damage called the program's fault, and
+# keeps each finding in build-fuzz/findings.
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 180
+fuzz: deps
+	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAGOMAT_FUZZ=ON -DLAGOMAT_HARDENING=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target lagomat_fuzzer lagomat_fuzz_seeds
+	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The real program under valgrind: start, the largest report, quit.
 memcheck: build

@@ -4,7 +4,8 @@
 #
 # make check-package: what the built package must pass before a distribution takes it.
 # lintian without error or warning, the project's version, the files in their places and
-# valid, the packaged binary hardened, and the same bytes when packed again.
+# valid, the packaged binary hardened, the same bytes when packed again, and the same bytes
+# from the same source built afresh in two other folders, as a distribution builds it.
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd -P)
@@ -76,3 +77,30 @@ make -C "$top" --no-print-directory package BUILD="$build" >/dev/null
 second=$(sha256sum <"$deb")
 [ "$first" = "$second" ] || { echo "a second make package gave other bytes" >&2; exit 1; }
 echo "the same bytes: ${first%% *}"
+
+echo "== built afresh in two other folders"
+# The tracked files as a clone has them, at the commit built here, each built without its
+# tests into a folder of another length.
+built=()
+for place in a longer-folder-name; do
+    tree=$work/$place/lagomat
+    mkdir -p "$tree"
+    if git -C "$top" rev-parse --git-dir >/dev/null 2>&1; then
+        git -C "$top" archive HEAD | tar -x -C "$tree"
+    else
+        tar -C "$top" --exclude='./build*' -cf - . | tar -x -C "$tree"
+    fi
+    cmake -S "$tree" -B "$tree/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$tree/build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+    (cd "$tree/build" && SOURCE_DATE_EPOCH=$(cd "$top" && git log -1 --format=%ct 2>/dev/null ||
+        dpkg-parsechangelog -l "$top/packaging/changelog" -S Timestamp) cpack >/dev/null)
+    built+=("$tree/build/${deb##*/}")
+done
+for other in "${built[@]}"; do
+    if ! cmp -s "$deb" "$other"; then
+        echo "the package built in ${other%/build/*} differs from $deb:" >&2
+        diffoscope "$deb" "$other" 2>/dev/null | head -n 40 >&2 || cmp "$deb" "$other" >&2
+        exit 1
+    fi
+done
+echo "the same bytes from both folders: ${first%% *}"

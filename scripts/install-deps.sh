@@ -18,6 +18,8 @@ printing="libcups2-dev cups-daemon cups-client"
 # and its Python client for reading Lagomat Sheets as a screen reader does; what they merely
 # recommend is not needed.
 checkers="dbus at-spi2-core python3-pyatspi clazy clang-tidy clang-format cppcheck lintian appstream reuse devscripts mandoc man-db"
+# The fuzzer: clang with its runtime, libFuzzer and the sanitizers among it.
+checkers="$checkers clang libclang-rt-dev"
 # Real documents from Debian's packages that the imposer's tests print side by side with
 # their sheets, a presentation with layers among them.
 documents="fontconfig shared-mime-info bzip2-doc texlive-plain-generic"

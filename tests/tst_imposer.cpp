@@ -6,6 +6,7 @@
 // every failure as a kind with its file.
 
 #include "fixtures.h"
+#include "handwritten.h"
 #include "imposer.h"
 #include "testfiles.h"
 
@@ -115,6 +116,7 @@ private slots:
     void aSourceIsLaidOutAgain();
     void progressRunsToTheEnd();
     void cancelledFromAnotherThread();
+    void annotationsDrawnCancellably();
     void passwordAsBytes();
     void failedSplitKeepsEveryOldFile();
     void failuresAreKinds_data();
@@ -226,6 +228,62 @@ void TestImposer::cancelledFromAnotherThread()
     QCOMPARE(failure->kind, Kind::Cancelled);
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+// Thousands of annotations that print are drawn into their pages with progress as they
+// go, and a cancel stops it; drawn again afterwards, the sheets are those of a source that
+// was never stopped.
+void TestImposer::annotationsDrawnCancellably()
+{
+    handwritten::HandWritten pdf;
+    pdf.add("<< /Type /Catalog /Pages 2 0 R >>");
+    const int pagesNode = pdf.reserve();
+    const int square = pdf.add("<< /Type /XObject /Subtype /Form /BBox [0 0 20 20] /Length 23 "
+                               ">>\nstream\n0 0 1 rg 0 0 20 20 re f\nendstream");
+    QByteArray kids;
+    for (int page = 0; page < 40; ++page) {
+        QByteArray annotations;
+        for (int i = 0; i < 200; ++i) {
+            annotations += ' ' +
+                handwritten::reference(pdf.add(
+                    "<< /Type /Annot /Subtype /Square /F 4 /Rect [" +
+                    QByteArray::number(i % 14 * 20) + ' ' + QByteArray::number(i / 14 * 20) + ' ' +
+                    QByteArray::number(i % 14 * 20 + 20) + ' ' +
+                    QByteArray::number(i / 14 * 20 + 20) + "] /AP << /N " +
+                    handwritten::reference(square) + " >> >>"));
+        }
+        kids += ' ' +
+            handwritten::reference(
+                    pdf.add("<< /Type /Page /Parent " + handwritten::reference(pagesNode) +
+                            " /MediaBox [0 0 300 300] /Annots [" + annotations + "] >>"));
+    }
+    pdf.set(pagesNode, "<< /Type /Pages /Kids [" + kids + "] /Count 40 >>");
+    const QByteArray bytes = pdf.bytes(1);
+
+    const auto source = impose::Source::fromBytes(bytes, QStringLiteral("annotated.pdf"), {});
+    std::atomic_bool cancelled { false };
+    QList<int> seen;
+    impose::Control control;
+    control.cancelled = &cancelled;
+    control.progress = [&](int percent) {
+        seen.append(percent);
+        if (percent > 5)
+            cancelled = true;
+    };
+    impose::MemoryOutput memory;
+    const auto stopped = failureOf([&] { impose::impose(*source, {}, memory, control); });
+    QVERIFY(stopped);
+    QCOMPARE(stopped->kind, Kind::Cancelled);
+    // Stopped while drawing: the drawing has its share of the progress.
+    QVERIFY(!seen.isEmpty() && seen.constLast() < 20);
+    QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
+
+    impose::MemoryOutput again;
+    impose::impose(*source, {}, again);
+    impose::MemoryOutput fresh;
+    impose::impose(*impose::Source::fromBytes(bytes, QStringLiteral("annotated.pdf"), {}), {},
+                   fresh);
+    QVERIFY(again.documents().constFirst() == fresh.documents().constFirst());
 }
 
 // The password is bytes, given as they are: here UTF-8 beyond ASCII, for AES-256.

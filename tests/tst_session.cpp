@@ -71,6 +71,7 @@ private slots:
     void badInputKeepsTheDocument();
     void refusedSettingShowsNothing();
     void savedAsTheCommandLineWrites();
+    void memoryFlatOverManyChanges();
 };
 
 void TestSession::shownAsTheCommandLineWrites_data()
@@ -247,6 +248,41 @@ void TestSession::savedAsTheCommandLineWrites()
     const QStringList written = impose::partNames(cli, 3, true);
     for (int i = 0; i < 3; ++i)
         QVERIFY2(contents(files.at(i)) == contents(written.at(i)), qPrintable(files.at(i)));
+}
+
+// What each layout adds to the parsed document goes again: after a hundred changes the
+// session holds about what it held after the first.
+void TestSession::memoryFlatOverManyChanges()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer keeps freed memory aside");
+#endif
+    Session session;
+    session.open(testfiles::numbered(1000));
+    QVERIFY(settled(session));
+    QCOMPARE(session.shownSheets().result.plan.pages, 1000);
+    const auto resident = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return qint64(0);
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+        }
+        return qint64(0);
+    };
+    session.setSettings(settingsOf("marks=true"));
+    QVERIFY(settled(session));
+    const qint64 first = resident();
+    for (int change = 0; change < 100; ++change) {
+        session.setSettings(settingsOf(change % 2 == 0 ? "gutter=3" : "marks=true collation=true"));
+        QVERIFY(settled(session));
+    }
+    const qint64 last = resident();
+    QVERIFY2(last - first < 8 * 1024,
+             qPrintable(QStringLiteral("%1 kB after the first change, %2 kB after a hundred")
+                            .arg(first)
+                            .arg(last)));
 }
 
 QTEST_MAIN(TestSession)

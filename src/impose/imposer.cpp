@@ -135,15 +135,22 @@ namespace {
             jobs.push_back(std::move(job));
         }
 
-        document.makeForms();
+        // Drawing thousands of annotations into their pages takes a share of the time.
+        const double drawing = document.needsFlattening() ? 0.2 : 0;
+        document.makeForms([&](double fraction) {
+            checkCancelled(control, file);
+            if (control.progress)
+                control.progress(int(100 * drawing * fraction));
+        });
         result.files = partsOf(result.plan, settings.split);
         output.prepare(int(result.files.size()), settings.split);
 
         const int partCount = int(result.files.size());
         // Laying out is quick; writing, which compresses every stream, takes the time.
-        const auto report = [&control, partCount](int part, double fraction) {
+        const auto report = [&control, partCount, drawing](int part, double fraction) {
             if (control.progress)
-                control.progress(int(100 * (part + fraction) / partCount));
+                control.progress(
+                    int(100 * (drawing + (1 - drawing) * (part + fraction) / partCount)));
         };
         SheetWriter writer(document, result.plan, settings.finishing, layout, result.paperWidth,
                            result.paperHeight);

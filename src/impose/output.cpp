@@ -145,66 +145,6 @@ namespace {
         QByteArray m_buffer;
     };
 
-    // The name's first bytes, whole characters only: a hidden name beside the longest
-    // name a system takes must still fit.
-    QString shortened(const QString &name, qsizetype bytes)
-    {
-        QString kept = name;
-        while (localFileName(kept).size() > bytes)
-            kept.chop(kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
-        return kept;
-    }
-
-    // A hidden name beside `target` for `make`, which returns -1 with errno EEXIST where
-    // that name is taken; its result, or -1 with errno set.
-    template<typename Make>
-    int makeBeside(const QString &target, QString &name, const Make &make)
-    {
-        const QString base = shortened(fileNameOf(target), 200);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            name = folderOf(target) + QLatin1String("/.") + base + QLatin1Char('.') +
-                QString::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
-            const int result = make(name);
-            if (result >= 0 || errno != EEXIST)
-                return result;
-        }
-        return -1;
-    }
-
-    // A new file beside `target`, made with the mode new files get here (the umask's): an
-    // unnamed one where the system makes them, so that nothing is left if the program is
-    // stopped before it is complete; `temporary` stays empty then.
-    int createBeside(const QString &target, QString &temporary)
-    {
-        temporary.clear();
-        // It is named through /proc once complete, so only where /proc is there.
-        static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
-        const int unnamed = canName ? openFile(folderOf(target), O_TMPFILE | O_WRONLY, 0666) : -1;
-        if (unnamed >= 0)
-            return unnamed;
-        return makeBeside(target, temporary, [](const QString &name) {
-            return openFile(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
-        });
-    }
-
-    // Gives the complete unnamed file at `fd` a hidden name beside `target`.
-    bool nameBeside(int fd, const QString &target, QString &temporary)
-    {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        return makeBeside(target, temporary, [&self](const QString &name) {
-                   return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD,
-                                   localFileName(name).constData(), AT_SYMLINK_FOLLOW);
-               }) == 0;
-    }
-
-    // The owner and group of the file replaced, where this user may give them; else the
-    // new file stays this user's, which is what it was allowed to write.
-    bool keepOwner(int fd, const struct stat &old)
-    {
-        return ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
-            ::fchown(fd, uid_t(-1), old.st_gid) == 0;
-    }
-
     // The hidden files of this process that a signal must not leave behind: a list that
     // only grows, each entry emptied when its file is renamed or removed, so that a signal
     // handler can walk it without a lock.
@@ -281,6 +221,80 @@ namespace {
         sigset_t m_before {};
     };
 
+    // The name's first bytes, whole characters only: a hidden name beside the longest
+    // name a system takes must still fit.
+    QString shortened(const QString &name, qsizetype bytes)
+    {
+        QString kept = name;
+        while (localFileName(kept).size() > bytes)
+            kept.chop(kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
+        return kept;
+    }
+
+    // A hidden name beside `target` for `make`, which returns -1 with errno EEXIST where
+    // that name is taken; its result, or -1 with errno set.
+    template<typename Make>
+    int makeBeside(const QString &target, QString &name, const Make &make)
+    {
+        const QString base = shortened(fileNameOf(target), 200);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            name = folderOf(target) + QLatin1String("/.") + base + QLatin1Char('.') +
+                QString::number(QRandomGenerator::global()->generate() % 0x1000000, 36);
+            const int result = make(name);
+            if (result >= 0 || errno != EEXIST)
+                return result;
+        }
+        return -1;
+    }
+
+    // A new file beside `target`, made with the mode new files get here (the umask's): an
+    // unnamed one where the system makes them, so that nothing is left if the program is
+    // stopped before it is complete; else one under a hidden name, in `temporary` before
+    // it exists, so that a signal never misses it.
+    int createBeside(const QString &target, Registered &temporary)
+    {
+        temporary.clear();
+        // It is named through /proc once complete, so only where /proc is there.
+        static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
+        const int unnamed = canName ? openFile(folderOf(target), O_TMPFILE | O_WRONLY, 0666) : -1;
+        if (unnamed >= 0)
+            return unnamed;
+        QString name;
+        return makeBeside(target, name, [&temporary](const QString &candidate) {
+            // Made and known together: a signal between them would miss the file.
+            const SignalsHeld held;
+            const int fd = openFile(candidate, O_WRONLY | O_CREAT | O_EXCL, 0666);
+            if (fd >= 0)
+                temporary.set(candidate);
+            return fd;
+        });
+    }
+
+    // Gives the complete unnamed file at `fd` a hidden name beside `target`, in
+    // `temporary` before it exists.
+    bool nameBeside(int fd, const QString &target, Registered &temporary)
+    {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        QString name;
+        return makeBeside(target, name, [&self, &temporary](const QString &candidate) {
+                   const SignalsHeld held;
+                   const int linked =
+                       ::linkat(AT_FDCWD, self.constData(), AT_FDCWD,
+                                localFileName(candidate).constData(), AT_SYMLINK_FOLLOW);
+                   if (linked == 0)
+                       temporary.set(candidate);
+                   return linked;
+               }) == 0;
+    }
+
+    // The owner and group of the file replaced, where this user may give them; else the
+    // new file stays this user's, which is what it was allowed to write.
+    bool keepOwner(int fd, const struct stat &old)
+    {
+        return ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+            ::fchown(fd, uid_t(-1), old.st_gid) == 0;
+    }
+
 } // namespace
 
 void removeTemporaries() noexcept
@@ -341,31 +355,26 @@ public:
     }
     Q_DISABLE_COPY_MOVE(Target)
 
-    void begin(int fd, const QString &named)
-    {
-        attach(fd, shown);
-        if (!named.isEmpty())
-            temporary.set(named);
-    }
+    void begin(int fd) { attach(fd, shown); }
 
     // The old file moved aside under a hidden name, so that it can come back.
     bool keepOld()
     {
         QString name;
         const QByteArray at = localFileName(target);
-        const bool moved = makeBeside(target, name, [&at](const QString &candidate) {
-                               const QByteArray to = localFileName(candidate);
-                               // Moved only onto a free name.
-                               struct stat taken = {};
-                               if (::lstat(to.constData(), &taken) == 0) {
-                                   errno = EEXIST;
-                                   return -1;
-                               }
-                               return ::rename(at.constData(), to.constData());
-                           }) == 0;
-        if (moved)
-            kept.set(name);
-        return moved;
+        return makeBeside(target, name, [this, &at](const QString &candidate) {
+                   const QByteArray to = localFileName(candidate);
+                   // Moved only onto a free name.
+                   struct stat taken = {};
+                   if (::lstat(to.constData(), &taken) == 0) {
+                       errno = EEXIST;
+                       return -1;
+                   }
+                   const int moved = ::rename(at.constData(), to.constData());
+                   if (moved == 0)
+                       kept.set(candidate);
+                   return moved;
+               }) == 0;
     }
 
     // The new file in its place.
@@ -411,12 +420,8 @@ public:
                 keepOwner(fd(), *old);
             if (::fsync(fd()) != 0)
                 throw writeFailure(target, errno);
-            QString named;
-            if (temporary.isEmpty()) {
-                if (!nameBeside(fd(), target, named))
-                    throw Failure(Failure::Kind::CannotCreate, target, errno);
-                temporary.set(named);
-            }
+            if (temporary.isEmpty() && !nameBeside(fd(), target, temporary))
+                throw Failure(Failure::Kind::CannotCreate, target, errno);
         }
         close();
     }
@@ -496,11 +501,10 @@ ByteSink &FileOutput::begin(int part)
         throw Failure(Failure::Kind::FolderMissing, target.target, 0,
                       detail::Folder { folder, folderStatus.has_value() });
     }
-    QString named;
-    const int fd = createBeside(target.target, named);
+    const int fd = createBeside(target.target, target.temporary);
     if (fd < 0)
         throw Failure(Failure::Kind::CannotCreate, target.target, errno);
-    target.begin(fd, named);
+    target.begin(fd);
     // A private file stays private, before a byte of it is written.
     if (target.old)
         ::fchmod(fd, target.old->st_mode & 07777);

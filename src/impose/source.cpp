@@ -3,6 +3,7 @@
 
 #include "source.h"
 
+#include "annotations.h"
 #include "failure.h"
 #include "filename.h"
 #include "sourcedocument.h"
@@ -157,17 +158,8 @@ namespace {
     // The decoded size of what a page draws, checked before it is decoded into memory by
     // streaming it once: a page that draws more than `mostContent` is refused. Content that
     // cannot be decoded is noted.
-    void checkContent(QPDFObjectHandle contents, int number, Findings &findings)
+    void checkContent(std::vector<QPDFObjectHandle> &streams, int number, Findings &findings)
     {
-        std::vector<QPDFObjectHandle> streams;
-        if (contents.isArray()) {
-            for (QPDFObjectHandle item : contents.aitems()) {
-                if (item.isStream())
-                    streams.push_back(item);
-            }
-        } else if (contents.isStream()) {
-            streams.push_back(contents);
-        }
         size_t total = 0;
         bool undecodable = false;
         for (QPDFObjectHandle &stream : streams) {
@@ -185,6 +177,69 @@ namespace {
         }
         if (undecodable)
             findings.undecodablePages.append(number);
+    }
+
+    // Passes bytes on and remembers the last; the stream after it starts on a new line.
+    class LastByte : public Pipeline
+    {
+    public:
+        explicit LastByte(Pipeline *following) : Pipeline("content", following) { }
+        void write(unsigned char const *data, size_t len) override
+        {
+            if (len == 0)
+                return;
+            m_last = data[len - 1];
+            getNext()->write(data, len);
+        }
+        void finish() override { }
+        unsigned char last() const { return m_last; }
+
+    private:
+        unsigned char m_last = '\n';
+    };
+
+    // A page's content streams as one, made when the form is written: what each stream
+    // decodes to, a line end between them, as qpdf joins them; a stream that does not
+    // decode gives what could be read of it, where qpdf would give up the whole document.
+    class JoinedContent : public QPDFObjectHandle::StreamDataProvider
+    {
+    public:
+        explicit JoinedContent(std::vector<QPDFObjectHandle> streams)
+            : m_streams(std::move(streams))
+        {
+        }
+        void provideStreamData(QPDFObjGen const & /*og*/, Pipeline *pipeline) override
+        {
+            bool newLine = false;
+            for (QPDFObjectHandle &stream : m_streams) {
+                if (newLine)
+                    pipeline->writeCStr("\n");
+                LastByte tracked(pipeline);
+                try {
+                    stream.pipeStreamData(&tracked, nullptr, 0, qpdf_dl_specialized, true);
+                } catch (const std::exception &) {
+                }
+                newLine = tracked.last() != '\n';
+            }
+            pipeline->finish();
+        }
+
+    private:
+        std::vector<QPDFObjectHandle> m_streams;
+    };
+
+    std::vector<QPDFObjectHandle> streamsOf(QPDFObjectHandle contents)
+    {
+        std::vector<QPDFObjectHandle> streams;
+        if (contents.isArray()) {
+            for (QPDFObjectHandle item : contents.aitems()) {
+                if (item.isStream())
+                    streams.push_back(item);
+            }
+        } else if (contents.isStream()) {
+            streams.push_back(contents);
+        }
+        return streams;
     }
 
     // The page as a form XObject in the same document. A page drawn by one content stream
@@ -212,8 +267,11 @@ namespace {
             if (pageObject.hasKey("/Group"))
                 dict.replaceKey("/Group", pageObject.getKey("/Group"));
         } else {
-            checkContent(pageObject.getKey("/Contents"), number, findings);
+            std::vector<QPDFObjectHandle> streams = streamsOf(pageObject.getKey("/Contents"));
+            checkContent(streams, number, findings);
             form = page.getFormXObjectForPage(false);
+            form.replaceStreamData(std::make_shared<JoinedContent>(std::move(streams)),
+                                   QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
         }
         form.getDict().replaceKey("/BBox",
                                   QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
@@ -412,42 +470,23 @@ void Source::Document::collectWarnings()
 
 namespace {
 
-    // Whether any annotation prints: its print flag set, not hidden, and an appearance to
-    // print or a form field's to make. Most documents have none, and stay as they are.
-    bool anyAnnotationPrints(std::vector<QPDFPageObjectHelper> &pages)
-    {
-        for (QPDFPageObjectHelper &page : pages) {
-            QPDFObjectHandle annotations = page.getObjectHandle().getKey("/Annots");
-            if (!annotations.isArray())
-                continue;
-            for (QPDFObjectHandle annotation : annotations.aitems()) {
-                if (!annotation.isDictionary())
-                    continue;
-                QPDFObjectHandle flags = annotation.getKey("/F");
-                const int set = flags.isInteger() ? flags.getIntValueAsInt() : 0;
-                const bool prints =
-                    (set & an_print) != 0 && (set & (an_hidden | an_invisible)) == 0;
-                if (prints &&
-                    (annotation.hasKey("/AP") ||
-                     annotation.getKey("/Subtype").isNameAndEquals("/Widget")))
-                    return true;
-            }
-        }
-        return false;
-    }
-
 } // namespace
 
-void Source::Document::makeForms()
+bool Source::Document::needsFlattening() { return !formsMade && anyAnnotationPrints(pages); }
+
+void Source::Document::makeForms(const std::function<void(double)> &progress)
 {
     if (formsMade)
         return;
-    const auto make = [this] {
+    const auto make = [this, &progress] {
         // Printing draws the annotations that print, from their appearance, and leaves
         // the others out: so do the sheets, which carry no annotations of their own.
         if (anyAnnotationPrints(pages)) {
-            QPDFAcroFormDocumentHelper(pdf).generateAppearancesIfNeeded();
-            QPDFPageDocumentHelper(pdf).flattenAnnotations(an_print, an_invisible | an_hidden);
+            const size_t count = pages.size();
+            flattenPrinted(pdf, pages, [&progress, count](size_t done) {
+                if (progress)
+                    progress(double(done) / double(count));
+            });
         }
         forms.resize(pages.size());
         std::set<QPDFObjGen> taken;
@@ -516,13 +555,17 @@ Findings Source::findings() const
     const std::string duplicated = "dictionary has duplicated key ";
     // qpdf 12 says so of a page without a size, which is noted as such instead.
     const std::string noSize = "MediaBox is undefined";
+    // Making a form's appearances, qpdf leaves a checkbox whose on state is not named
+    // /Yes as it is: its appearance prints as the document has it, nothing is damaged.
+    const std::string checkbox = "ignoring attempt to set a checkbox field";
     Findings findings = m_document->notes;
     for (const QPDFExc &warning : m_document->warnings) {
         const QString message = QString::fromStdString(warning.what());
         if (!findings.messages.contains(message))
             findings.messages.append(message);
         const std::string &detail = warning.getMessageDetail();
-        if (detail.rfind(duplicated, 0) != 0 && detail.find(noSize) == std::string::npos)
+        if (detail.rfind(duplicated, 0) != 0 && detail.find(noSize) == std::string::npos &&
+            detail.find(checkbox) == std::string::npos)
             ++findings.repairs;
     }
     return findings;

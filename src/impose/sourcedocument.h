@@ -14,6 +14,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -37,7 +38,11 @@ struct Source::Document
     // What each layout adds, given back once it is written.
     ObjectPool pool { pdf };
 
-    void makeForms();
+    // The forms, once; printing annotations are drawn into their pages first, with
+    // `progress` told how far that is, which may throw to stop.
+    void makeForms(const std::function<void(double fraction)> &progress = {});
+    // Whether making the forms draws annotations into pages first.
+    bool needsFlattening();
     void collectWarnings();
 };
 
