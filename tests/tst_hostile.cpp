@@ -130,6 +130,9 @@ private slots:
     void nothingLeftWhenStopped_data();
     void nothingLeftWhenStopped();
     void deeperThanAPathCanName();
+    void standardStreamsAsTheyAre_data();
+    void standardStreamsAsTheyAre();
+    void dashedNameGoesAsAPath();
 };
 
 void TestHostile::answeredInOneLine_data()
@@ -405,6 +408,70 @@ void TestHostile::deeperThanAPathCanName()
     QVERIFY2(result.code == 0, result.err.constData());
     QVERIFY(there);
     QVERIFY(!atRoot);
+}
+
+void TestHostile::standardStreamsAsTheyAre_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("stream"); // what stands in for it: closed, folder, full
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the help into a full disk") << words("--help") << "full"
+                                               << "cannot write to standard output: No space left";
+    QTest::newRow("the version into a full disk")
+        << words("--version") << "full"
+        << "cannot write to standard output: No space left";
+    QTest::newRow("standard input closed") << words("- -o OUT") << "closed"
+                                           << "standard input is closed";
+    QTest::newRow("a folder as standard input") << words("- -o OUT") << "folder"
+                                                << "cannot read standard input: it is a folder";
+}
+
+// What the standard streams are is said for what it is, in one line, exit status 1.
+void TestHostile::standardStreamsAsTheyAre()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, stream);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    arguments.replaceInStrings(QStringLiteral("OUT"), dir.filePath(QStringLiteral("out.pdf")));
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const Run result = runImpose(arguments, [stream, folder] {
+        if (stream == QLatin1String("full")) {
+            const int full = ::open("/dev/full", O_WRONLY);
+            ::dup2(full, STDOUT_FILENO);
+        } else if (stream == QLatin1String("closed")) {
+            ::close(STDIN_FILENO);
+        } else {
+            const int at = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+            ::dup2(at, STDIN_FILENO);
+        }
+    });
+    QCOMPARE(result.code, 1);
+    QCOMPARE(linesOf(result.err).size(), 1);
+    QVERIFY2(result.err.contains(said.toUtf8()), result.err.constData());
+    QCOMPARE(everything(dir.path()), QStringList());
+}
+
+// A document whose name starts with a dash: the hand-fed lines print it as a path, which
+// lp takes for no option.
+void TestHostile::dashedNameGoesAsAPath()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(fixtureSet().path(QStringLiteral("8")),
+                        dir.filePath(QStringLiteral("-x.pdf"))));
+    const QString folder = dir.path();
+    const Run result = runImpose(
+        { QStringLiteral("./-x.pdf"), QStringLiteral("--duplex"), QStringLiteral("manual") },
+        [folder] {
+            if (::chdir(QFile::encodeName(folder).constData()) != 0)
+                ::_exit(126);
+        });
+    QCOMPARE(result.code, 0);
+    const QStringList lp = linesOf(result.out).filter(QStringLiteral("lp -o"));
+    QCOMPARE(lp.size(), 2);
+    for (const QString &line : lp)
+        QVERIFY2(line.endsWith(QLatin1String(" ./-x-booklet.pdf")), qPrintable(line));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("-x-booklet.pdf"))));
 }
 
 QTEST_MAIN(TestHostile)

@@ -171,6 +171,11 @@ void TestPrint::printedAsImposed_data()
         << words("--print=other --duplex long --copies 3 --paper letter") << "other"
         << "two-sided-long-edge"
         << "3" << QStringList { QStringLiteral("Letter"), QStringLiteral("na_letter_8.5x11in") };
+    // What -o names is no place to read the sheets back from.
+    QTest::newRow("-o a device that keeps nothing")
+        << words("--print -o /dev/null") << "sheets"
+        << "two-sided-short-edge"
+        << "1" << QStringList { QStringLiteral("A4"), QStringLiteral("iso_a4_210x297mm") };
     QTest::newRow("quarto on A4, a file written as well")
         << words("--print --fold quarto --paper a4 -o OUT") << "sheets"
         << "two-sided-short-edge"
@@ -189,6 +194,7 @@ void TestPrint::printedAsImposed()
     QTemporaryDir dir;
     const QString input = testfiles::numbered(30);
     const QString written = dir.filePath(QStringLiteral("written.pdf"));
+    const bool writesFile = options.contains(QStringLiteral("OUT"));
     options.replaceInStrings(QStringLiteral("OUT"), written);
     QFile::remove(m_server->captured(queue));
 
@@ -235,7 +241,7 @@ void TestPrint::printedAsImposed()
             .code,
         0);
     QCOMPARE(hashOf(m_server->captured(queue)), hashOf(reference));
-    if (options.contains(QLatin1String("-o")))
+    if (writesFile)
         QCOMPARE(hashOf(written), hashOf(reference));
 }
 
