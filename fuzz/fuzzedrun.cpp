@@ -16,7 +16,7 @@ namespace {
     impose::Settings settingsFrom(const uint8_t *bytes)
     {
         impose::Settings settings;
-        settings.fold = plan::Fold(bytes[0] % 3);
+        settings.binding.fold = plan::Fold(bytes[0] % 3);
         settings.duplex = impose::Duplex((bytes[0] >> 2) % 3);
         settings.reverseBacks = settings.duplex == impose::Duplex::Manual && (bytes[0] & 0x40);
         settings.split = (bytes[0] & 0x80) != 0;

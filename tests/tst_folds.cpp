@@ -11,6 +11,7 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QMap>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -102,6 +103,51 @@ void fold(QList<Piece> &pieces, QRectF &packet, bool vertical, int &layers)
         packet.setTop(line);
 }
 
+// A fold the summary names: the half that moves, back behind the rest.
+struct Step
+{
+    bool vertical = true; // about a vertical line: the right or the left half moves
+    bool firstHalf = false; // the left (vertical) or the top (horizontal) half moves
+};
+
+// The folds the summary names, in its order: "the right half back behind the left", "the
+// left half …", "the top half …", "the bottom half …".
+QList<Step> stepsSaid(const QString &summary)
+{
+    static const QRegularExpression fold(
+        QStringLiteral("the\\s+(right|left|top|bottom)\\s+half\\s+back\\s+behind"));
+    QList<Step> steps;
+    for (const QRegularExpressionMatch &match : fold.globalMatch(summary)) {
+        const QString half = match.captured(1);
+        steps.append({ half == QLatin1String("right") || half == QLatin1String("left"),
+                       half == QLatin1String("left") || half == QLatin1String("top") });
+    }
+    return steps;
+}
+
+// One fold of the pieces: the half that moves goes back behind the rest, reflected about
+// the line, its `layers` in reverse order behind the deepest.
+void foldBy(QList<Piece> &pieces, QRectF &packet, Step step, int &layers)
+{
+    const int deepest = layers - 1;
+    layers *= 2;
+    const double line = step.vertical ? packet.center().x() : packet.center().y();
+    for (Piece &piece : pieces) {
+        double &along = step.vertical ? piece.x : piece.y;
+        if ((along < line) != step.firstHalf)
+            continue;
+        along = 2 * line - along;
+        piece.depth = 2 * deepest + 1 - piece.depth;
+        piece.facing = !piece.facing;
+        if (!step.vertical)
+            piece.headUp = !piece.headUp;
+    }
+    if (step.vertical)
+        (step.firstHalf ? packet.setLeft(line) : packet.setRight(line));
+    else
+        (step.firstHalf ? packet.setTop(line) : packet.setBottom(line));
+}
+
 } // namespace
 
 // QTEST_MAIN makes the test object; it never has a parent.
@@ -110,6 +156,8 @@ class TestFolds : public QObject // clazy:exclude=ctor-missing-parent-argument
     Q_OBJECT
 
 private slots:
+    void everyBindingReadsInOrder_data();
+    void everyBindingReadsInOrder();
     void foldedBlocksReadInOrder_data();
     void foldedBlocksReadInOrder();
     void reportIsWhatTheSheetsShow_data();
@@ -119,6 +167,216 @@ private slots:
     void marksOnTheSpine_data();
     void marksOnTheSpine();
 };
+
+void TestFolds::everyBindingReadsInOrder_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QList<int>>("blocks"); // each block's sheets, in the book's order
+    const auto row = [](const char *fold, const char *spine, const char *duplex, int pages,
+                        const char *more, QList<int> blocks) {
+        const QString options = QStringLiteral("--fold %1 --spine %2 --duplex %3 %4")
+                                    .arg(QLatin1String(fold), QLatin1String(spine),
+                                         QLatin1String(duplex), QLatin1String(more));
+        QTest::newRow(qPrintable(options.simplified())) << options << pages << blocks;
+    };
+    for (const char *spine : { "left", "right", "top" }) {
+        for (const char *duplex : { "short", "long", "manual" }) {
+            row("folio", spine, duplex, 22, "--sheets 2", { 2, 2, 2 });
+            row("quarto", spine, duplex, 28, "--sheets 2", { 2, 2 });
+            row("octavo", spine, duplex, 40, "--sheets 2", { 2, 1 });
+        }
+        row("quarto", spine, "short", 40, "--sheets 3 --inset", { 3, 2 });
+        row("octavo", spine, "manual", 64, "--sheets 2 --inset --reverse-backs", { 2, 2 });
+        row("quarto", spine, "long", 24, "--sheets 2 --creep 6", { 2, 1 });
+        row("folio", spine, "short", 40, "--sheets 3 --short-block second-to-last",
+            { 3, 3, 1, 3 });
+        row("quarto", spine, "short", 40, "--sheets 2 --short-block first", { 1, 2, 2 });
+    }
+}
+
+// For every fold, spine and duplex mode, a model of the paper that knows no imposition rule
+// puts each back behind its front as the printer does, stacks each block's sheets as the
+// summary says, folds the stack (or each sheet, then sets them one inside the other) as the
+// summary names the folds, turns it over and reads it leaf by leaf: every page once, in the
+// book's order, its head towards the top of the book, and the creep moving each leaf
+// towards the spine by its depth.
+void TestFolds::everyBindingReadsInOrder()
+{
+    QFETCH(QString, options);
+    QFETCH(int, pages);
+    QFETCH(QList<int>, blocks);
+    const QStringList given = options.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto value = [&given](const char *name) {
+        return given.value(given.indexOf(QLatin1String(name)) + 1);
+    };
+    const QString spine = value("--spine");
+    const bool atHead = spine == QLatin1String("top");
+    const bool byHand = value("--duplex") == QLatin1String("manual");
+    const bool inset = given.contains(QStringLiteral("--inset"));
+    const double creep = given.contains(QStringLiteral("--creep")) ? value("--creep").toDouble() : 0;
+    const QString fold = value("--fold");
+    const int perSheet = fold == QLatin1String("octavo") ? 16 : fold == QLatin1String("quarto") ? 8 : 4;
+    // The left-bound frame's grid, turned a quarter at the head.
+    const int frameColumns = perSheet == 16 ? 4 : 2;
+    const int frameRows = perSheet == 4 ? 1 : 2;
+    const int columns = atHead ? frameRows : frameColumns;
+    const int rows = atHead ? frameColumns : frameRows;
+
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("book.pdf"));
+    const Run result = runImpose(QStringList { testfiles::numbered(pages, { 105, 148 }),
+                                               QStringLiteral("-o"), output } +
+                                 given);
+    QCOMPARE(result.code, 0);
+    const QString summary = QString::fromUtf8(result.out).simplified();
+    QList<Step> steps = stepsSaid(summary);
+    // Folio bound on the left says only that the front goes outside: the right half back.
+    if (steps.isEmpty() && summary.contains(QLatin1String("fold each sheet in the middle")))
+        steps = { { true, false } };
+    QCOMPARE(steps.size(), perSheet == 16 ? 3 : perSheet == 8 ? 2 : 1);
+    QVERIFY(summary.contains(QStringLiteral("the spine ") +
+                             (atHead ? QStringLiteral("at the head")
+                                     : QStringLiteral("on the ") + spine)) ||
+            (spine == QLatin1String("left") && perSheet == 4));
+    const bool outermostFirst = summary.contains(QLatin1String("backs come outermost first"));
+    const QList<Page> sides = readPages(output);
+    const int sheetCount = std::accumulate(blocks.cbegin(), blocks.cend(), 0);
+    QCOMPARE(sides.size(), 2 * sheetCount);
+    const QSizeF sheet = sides.first().size;
+    const bool landscape = sheet.width() >= sheet.height();
+    // About which line the printer turns the paper to print the back; by hand, the stack
+    // goes back as the test sheet shows, as the sides are laid out: about the spine's line.
+    const bool aboutVertical = byHand ? !atHead
+        : value("--duplex") == QLatin1String("short") ? landscape
+                                                      : !landscape;
+
+    QList<int> read;
+    int side = 0;
+    int firstPlanned = 1;
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        const int count = blocks.at(b);
+        // Each sheet's front and back as printed, paired as the printer paired them.
+        QList<const Page *> fronts;
+        QList<const Page *> backs;
+        for (int s = 0; s < count; ++s) {
+            if (byHand) {
+                fronts << &sides.at(side + s);
+                // The backs printed innermost first go onto the sheets in reverse.
+                const int back = outermostFirst ? s : count - 1 - s;
+                backs << &sides.at(side + count + back);
+            } else {
+                fronts << &sides.at(side + 2 * s);
+                backs << &sides.at(side + 2 * s + 1);
+            }
+        }
+        side += 2 * count;
+        // Each sheet with its back behind it as seen through the paper.
+        QList<QList<Piece>> sheets;
+        for (int s = 0; s < count; ++s) {
+            QList<Piece> pieces = piecesOn(*fronts.at(s), columns, rows);
+            for (Piece piece : piecesOn(*backs.at(s), columns, rows)) {
+                if (aboutVertical) {
+                    piece.x = sheet.width() - piece.x;
+                } else {
+                    piece.y = sheet.height() - piece.y;
+                    piece.headUp = !piece.headUp;
+                }
+                piece.facing = false;
+                pieces.append(piece);
+            }
+            sheets.append(pieces);
+        }
+        QRectF packet(QPointF(0, 0), sheet);
+        QList<Piece> stack;
+        int layers = 1;
+        if (inset) {
+            // Each sheet folded alone, then set inside the one before.
+            QRectF folded;
+            for (int s = 0; s < count; ++s) {
+                QList<Piece> one = sheets.at(s);
+                QRectF alone(QPointF(0, 0), sheet);
+                int own = 1;
+                for (const Step step : steps)
+                    foldBy(one, alone, step, own);
+                for (Piece &piece : one) {
+                    piece.depth = piece.depth < own / 2 ? s * own / 2 + piece.depth
+                                                        : count * own - (s + 1) * own / 2 +
+                                piece.depth - own / 2;
+                }
+                stack += one;
+                folded = alone;
+                layers = own * count;
+            }
+            packet = folded;
+        } else {
+            for (int s = 0; s < count; ++s) {
+                for (Piece piece : sheets.at(s)) {
+                    piece.depth = s;
+                    stack.append(piece);
+                }
+            }
+            layers = count;
+            for (const Step step : steps)
+                foldBy(stack, packet, step, layers);
+        }
+        // Every page lies on the one place left; the spine is the last fold's line.
+        const Step last = steps.constLast();
+        const auto fromSpine = [&packet, last](const Piece &piece) {
+            if (!last.vertical)
+                return last.firstHalf ? piece.y - packet.top() : packet.bottom() - piece.y;
+            return last.firstHalf ? piece.x - packet.left() : packet.right() - piece.x;
+        };
+        double outermost = -1;
+        for (const Piece &piece : std::as_const(stack)) {
+            QVERIFY2(packet.adjusted(-1, -1, 1, 1).contains(piece.x, piece.y),
+                     qPrintable(QString::number(piece.page)));
+            if (std::min(piece.depth, layers - 1 - piece.depth) == 0)
+                outermost = fromSpine(piece);
+        }
+        const int pairs = count * perSheet / 4;
+        for (const Piece &piece : std::as_const(stack)) {
+            const int depth = std::min(piece.depth, layers - 1 - piece.depth);
+            const double expected = pairs > 1 ? creep * pointsPerMm * depth / (pairs - 1) : 0;
+            QVERIFY2(std::abs(outermost - fromSpine(piece) - expected) < 1.5,
+                     qPrintable(QStringLiteral("page %1, %2 pairs deep: moved %3 pt, not %4")
+                                    .arg(piece.page)
+                                    .arg(depth)
+                                    .arg(outermost - fromSpine(piece))
+                                    .arg(expected)));
+        }
+        // Turned over so that the spine comes to the side the summary names: about a vertical
+        // line where it is a vertical fold, about a horizontal one, heads and all, where it
+        // comes to the head. Then read leaf by leaf from the top.
+        const int positions = count * perSheet;
+        QMap<int, Piece> byPosition;
+        for (Piece piece : std::as_const(stack)) {
+            piece.depth = layers - 1 - piece.depth;
+            piece.facing = !piece.facing;
+            if (!last.vertical)
+                piece.headUp = !piece.headUp;
+            byPosition.insert(2 * piece.depth + (piece.facing ? 1 : 2), piece);
+        }
+        for (auto at = byPosition.cbegin(); at != byPosition.cend(); ++at) {
+            const int expected = firstPlanned + at.key() - 1;
+            QVERIFY(at.key() >= 1 && at.key() <= positions);
+            QVERIFY2(at.value().page == expected,
+                     qPrintable(QStringLiteral("block %1: page %2 is read as page %3")
+                                    .arg(b + 1)
+                                    .arg(at.value().page)
+                                    .arg(expected)));
+            QVERIFY2(at.value().headUp,
+                     qPrintable(QStringLiteral("block %1: page %2 stands on its head")
+                                    .arg(b + 1)
+                                    .arg(at.value().page)));
+            read.append(at.value().page);
+        }
+        firstPlanned += positions;
+    }
+    QList<int> all(pages);
+    std::iota(all.begin(), all.end(), 1);
+    QCOMPARE(read, all);
+}
 
 void TestFolds::foldedBlocksReadInOrder_data()
 {

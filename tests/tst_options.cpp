@@ -24,7 +24,7 @@ impose::Result resultOf(int pages, plan::Limits limits, plan::Fold fold, double 
                         double heightMm)
 {
     impose::Result result;
-    result.plan = plan::planDocument(pages, 0, limits, fold);
+    result.plan = plan::planDocument(pages, 0, limits, { fold });
     result.paperWidth = widthMm * impose::pointsPerMm;
     result.paperHeight = heightMm * impose::pointsPerMm;
     result.files = impose::partsOf(result.plan, false);
@@ -263,7 +263,7 @@ void TestOptions::summaryParagraphs()
     else if (paragraph == QLatin1String("advice"))
         said = printerPaperAdvice(given, result);
     else if (paragraph == QLatin1String("folding"))
-        said = folding(plan::Fold(fold), result);
+        said = folding({ plan::Fold(fold) }, result);
     else if (paragraph == QLatin1String("printing"))
         said = printingHow(given);
     else

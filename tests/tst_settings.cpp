@@ -113,6 +113,7 @@ class TestSettings : public QObject // clazy:exclude=ctor-missing-parent-argumen
     Q_OBJECT
 
 private slots:
+    void everySettingHasItsRow();
     void rulesBetweenSettings_data();
     void rulesBetweenSettings();
     void writtenAsReadBack_data();
@@ -126,6 +127,21 @@ private slots:
     void refusedSavedValueSaidOnce_data();
     void refusedSavedValueSaidOnce();
 };
+
+// Each setting has its row, found by it, named once.
+void TestSettings::everySettingHasItsRow()
+{
+    QStringList names;
+    for (size_t i = 0; i < settings::table().size(); ++i) {
+        const settings::Row &row = settings::table().at(i);
+        QCOMPARE(size_t(row.id), i);
+        QCOMPARE(&settings::row(row.id), &row);
+        QVERIFY2(!names.contains(QLatin1String(row.name)), row.name);
+        names << QLatin1String(row.name);
+        QCOMPARE(settings::rowNamed(QLatin1String(row.name)), &row);
+    }
+    QCOMPARE(names.size(), int(SettingId::Tapes) + 1);
+}
 
 void TestSettings::rulesBetweenSettings_data()
 {
@@ -369,6 +385,7 @@ void TestSettings::manualPagesStateTheTable()
                     qPrintable(QLatin1String(row.name) + QLatin1Char(' ') + QLatin1String(choice)));
             break;
         case settings::Kind::Flag:
+        case settings::Kind::Pages:
             break;
         }
     }

@@ -473,7 +473,7 @@ void TestSheets::settingsRememberedAndRestored()
     }
     const std::unique_ptr<SheetsWindow> again = openWindow();
     const impose::Settings kept = again->settingsPanel()->settings();
-    QCOMPARE(kept.fold, plan::Fold::Quarto);
+    QCOMPARE(kept.binding.fold, plan::Fold::Quarto);
     QCOMPARE(kept.paper.name, QStringLiteral("letter"));
     QVERIFY(kept.finishing.marks);
     QCOMPARE(kept.finishing.gutter, 6.5);
@@ -485,14 +485,14 @@ void TestSheets::settingsRememberedAndRestored()
             button->click();
     }
     const impose::Settings defaults = again->settingsPanel()->settings();
-    QCOMPARE(defaults.fold, plan::Fold::Folio);
+    QCOMPARE(defaults.binding.fold, plan::Fold::Folio);
     QVERIFY(defaults.paper.automatic);
     QCOMPARE(defaults.limits.fewest, plan::defaultFewestSheets);
     QCOMPARE(defaults.limits.most, plan::defaultMostSheets);
     QVERIFY(!defaults.finishing.marks);
     QCOMPARE(defaults.finishing.printerMargin, impose::Finishing().printerMargin);
     QSettings file;
-    QCOMPARE(sheets::restore(file).settings.fold, plan::Fold::Folio);
+    QCOMPARE(sheets::restore(file).settings.binding.fold, plan::Fold::Folio);
 }
 
 // Change upon change, each cancelling the one before: the last is what is shown.

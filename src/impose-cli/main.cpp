@@ -52,8 +52,7 @@ int delivered()
 int report(const Options &options, const impose::Source &source)
 {
     const plan::DocumentPlan documentPlan =
-        plan::planDocument(source.pageCount(), options.settings.finishing.flyleaves,
-                           options.settings.limits, options.settings.fold);
+        impose::planOf(source, options.settings);
     terminal::StandardOutput sink;
     plan::writeReport(documentPlan, sink);
     if (terminal::delivered(stdout))

@@ -47,6 +47,12 @@ QString refused(const impose::detail::Refused &refusal)
     case SettingId::Duplex:
         return QStringLiteral("unknown duplex mode '%1'; give %2")
             .arg(refusal.text, choicesOf(row));
+    case SettingId::Pages:
+        if (refusal.text.trimmed().isEmpty())
+            return QStringLiteral("--pages lists no page; give pages such as 3-40 or 1,blank,2-");
+        return QStringLiteral("--pages cannot read '%1'; give N, N-M, N-, -M or blank, comma "
+                              "separated")
+            .arg(refusal.text);
     case SettingId::Paper: {
         bool outOfRange = false;
         impose::parsePaper(refusal.text, &outOfRange);
@@ -73,6 +79,7 @@ QString refused(const impose::detail::Refused &refusal)
             .arg(option(row.id), number(row.lowest), number(row.highest));
     case settings::Kind::Flag:
     case settings::Kind::Paper:
+    case settings::Kind::Pages:
         break;
     }
     return QStringLiteral("%1 takes no value").arg(option(row.id));
@@ -112,6 +119,11 @@ QString badValue(const impose::Failure &failure)
         return clash(*twice);
     if (const auto *missing = failure.as<impose::detail::Needs>())
         return needs(*missing);
+    if (const auto *outside = failure.as<impose::detail::Outside>())
+        return QStringLiteral("--pages names %1, past the end of %2, which has %3 %4")
+            .arg(outside->item, shownName(failure.file))
+            .arg(outside->pageCount)
+            .arg(outside->pageCount == 1 ? QStringLiteral("page") : QStringLiteral("pages"));
     if (const auto *crossing = failure.as<impose::detail::LimitsCross>())
         return QStringLiteral("--min %1 is above --max %2")
             .arg(crossing->fewest)

@@ -41,14 +41,28 @@ struct Described
     const char *none; // the help's word for a default outside the range, or nothing
 };
 
-constexpr std::array<Described, 20> described { {
+constexpr std::array<Described, 24> described { {
     { SettingId::Fold, "FOLD",
       "folio (4 pages a sheet, folded once), quarto (8, folded twice) or octavo (16, three "
       "times)",
       nullptr },
+    { SettingId::Spine, "SIDE",
+      "Where the book is bound: left, right (a book that reads from right to left) or top "
+      "(at the head, pages turned upwards)",
+      nullptr },
+    { SettingId::Pages, "LIST",
+      "The pages the book is made of, in order: N, N-M, N-, -M and blank, comma separated, "
+      "such as 3-40 or 1,blank,2-; a range may run backwards (default all)",
+      nullptr },
     { SettingId::Min, "N", "Fewest sheets per block", nullptr },
     { SettingId::Max, "N", "Most sheets per block", nullptr },
     { SettingId::Sheets, "N", "A fixed block size, the same as --min N --max N", nullptr },
+    { SettingId::ShortBlock, "PLACE",
+      "Where the block with fewer sheets goes: last, second-to-last or first", nullptr },
+    { SettingId::Inset, nullptr,
+      "Quarto and octavo: fold each sheet on its own and set the folded sheets one inside "
+      "the other, the first outside.",
+      nullptr },
     { SettingId::Flyleaves, "N", "N blank leaves before the first page and after the last",
       nullptr },
     { SettingId::Paper, "NAME",
@@ -97,6 +111,7 @@ QString limitsOf(const settings::Row &row, const char *none)
         return QStringLiteral(" (each side %1 to %2 mm, default auto)")
             .arg(number(row.lowest), number(row.highest));
     case settings::Kind::Flag:
+    case settings::Kind::Pages:
         return {};
     case settings::Kind::Count:
     case settings::Kind::Length:
@@ -109,6 +124,16 @@ QString limitsOf(const settings::Row &row, const char *none)
         text += QStringLiteral(", default ") + settings::textOf(row, fallback);
     else if (none != nullptr)
         text += QStringLiteral(", default ") + QLatin1String(none);
+    // The limits' defaults follow the fold.
+    if (row.fallback != nullptr) {
+        for (const plan::Fold fold : { plan::Fold::Quarto, plan::Fold::Octavo }) {
+            impose::Settings folded;
+            folded.binding.fold = fold;
+            text += QStringLiteral(", %1 in %2")
+                        .arg(settings::textOf(row, settings::defaultOf(row, folded)),
+                             settings::textOf(settings::row(SettingId::Fold), double(fold)));
+        }
+    }
     return text + QLatin1Char(')');
 }
 

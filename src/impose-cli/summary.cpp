@@ -43,7 +43,7 @@ QString blocksLine(const Options &options, const impose::Result &result)
     if (smallerLast)
         shape += QStringLiteral(" and a last one of %1").arg(blocks.constLast().sheetCount());
     const int blank =
-        plan::pagesPerSheet(result.plan.fold) * result.plan.sheetCount() - result.plan.plannedPages;
+        plan::pagesPerSheet(result.plan.binding.fold) * result.plan.sheetCount() - result.plan.plannedPages;
     if (!smallerLast && blocks.size() > 1 && blank > 0)
         shape += QStringLiteral(", the last with %1 blank").arg(pagesWord(blank));
     const int flyleaves = result.plan.flyleaves;
@@ -60,10 +60,89 @@ QString blocksLine(const Options &options, const impose::Result &result)
 
 // How to fold a block, as a person does it with the printed stack in their hands, and the
 // grain that folds cleanly: along the spine, which runs down the sheet.
-QStringList folding(plan::Fold fold, const impose::Result &result)
+// Words wrapped into lines of the summary's width, as its other lines are.
+QStringList wrapped(const QString &text)
 {
+    constexpr qsizetype width = 90;
     QStringList lines;
-    switch (fold) {
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+// One fold of the left-bound frame in the words of the sheet as it is printed: bound on
+// the right, its halves change sides; bound at the head, the frame is turned a quarter.
+QString foldStep(plan::FoldStep step, plan::Spine spine, const char *role)
+{
+    QString halves;
+    if (spine == plan::Spine::Top)
+        halves = step.vertical ? QStringLiteral("the bottom half back behind the top")
+                               : QStringLiteral("the right half back behind the left");
+    else if (step.vertical && spine == plan::Spine::Right)
+        halves = QStringLiteral("the left half back behind the right");
+    else
+        halves = step.vertical ? QStringLiteral("the right half back behind the left")
+                               : QStringLiteral("the top half back behind the bottom");
+    return halves + QStringLiteral(" (the ") + QLatin1String(role) + QLatin1Char(')');
+}
+
+// How to fold a block bound on the right or at the head, or with each sheet folded on its
+// own and inset.
+QStringList boundFolding(const plan::Binding &binding)
+{
+    const plan::Fold fold = binding.fold;
+    const bool atHead = binding.spine == plan::Spine::Top;
+    const QString spineAt = binding.spine == plan::Spine::Right ? QStringLiteral("on the right")
+        : atHead                                               ? QStringLiteral("at the head")
+                                                               : QStringLiteral("on the left");
+    if (fold == plan::Fold::Folio) {
+        return wrapped(QStringLiteral("fold each sheet in the middle, %1, its front outside, and "
+                                      "nest a block's sheets, the first outside, the spine %2")
+                           .arg(foldStep({ true }, binding.spine, "spine"), spineAt));
+    }
+    // Each fold's name: which edge of the book it makes.
+    const char *head = atHead ? "side fold" : "head fold";
+    const char *foreEdge = atHead ? "foot fold" : "fore-edge fold";
+    QStringList steps;
+    const QList<plan::FoldStep> folds = plan::foldingSteps(fold);
+    const QList<const char *> roles = fold == plan::Fold::Quarto
+        ? QList<const char *> { head, "spine" }
+        : QList<const char *> { foreEdge, head, "spine" };
+    for (qsizetype i = 0; i < folds.size(); ++i)
+        steps << foldStep(folds.at(i), binding.spine, roles.at(i));
+    const QString last = steps.takeLast();
+    const QString sequence = steps.join(QStringLiteral(", ")) + QStringLiteral(", then ") + last;
+    const QString cut = fold == plan::Fold::Quarto
+        ? QStringLiteral("cut the %1 open").arg(QLatin1String(head))
+        : QStringLiteral("cut the %1 and %2s open")
+              .arg(QLatin1String(head).chopped(5), QLatin1String(foreEdge));
+    const QString text = binding.inset
+        ? QStringLiteral("fold each sheet on its own, its front up: %1; set the folded sheets "
+                         "one inside the other, the first outside; turn the block over, page 1 "
+                         "on top and the spine %2, and %3")
+              .arg(sequence, spineAt, cut)
+        : QStringLiteral("fold each block as one stack, fronts up, its first sheet on top: %1; "
+                         "turn it over, page 1 on top and the spine %2, and %3")
+              .arg(sequence, spineAt, cut);
+    return wrapped(text);
+}
+
+QStringList folding(const plan::Binding &binding, const impose::Result &result)
+{
+    const plan::Fold fold = binding.fold;
+    QStringList lines;
+    const bool asEver = binding.spine == plan::Spine::Left && !(binding.inset && fold != plan::Fold::Folio);
+    if (!asEver)
+        lines = boundFolding(binding);
+    else switch (fold) {
     case plan::Fold::Folio:
         lines << QStringLiteral("fold each sheet in the middle, its front outside, and nest a "
                                 "block's sheets, the first outside");
@@ -86,12 +165,15 @@ QStringList folding(plan::Fold fold, const impose::Result &result)
               << QStringLiteral("left, and cut the head and fore-edge folds open");
         break;
     }
-    const bool longGrain = result.paperHeight >= result.paperWidth;
+    // The grain runs parallel to the spine: down the sheet, or across it at the head.
+    const bool across = binding.spine == plan::Spine::Top;
+    const double along = across ? result.paperWidth : result.paperHeight;
+    const bool longGrain = along >= (across ? result.paperHeight : result.paperWidth);
     lines << QStringLiteral("fold with the grain: %1 grain: the grain runs along the sheet's %2 "
                             "edge (%3 mm), parallel to the spine")
                  .arg(longGrain ? QStringLiteral("long") : QStringLiteral("short"),
                       longGrain ? QStringLiteral("long") : QStringLiteral("short"))
-                 .arg(std::round(impose::millimetres(result.paperHeight)));
+                 .arg(std::round(impose::millimetres(along)));
     return lines;
 }
 
@@ -206,7 +288,7 @@ QStringList handFedLines(const Options &options, const impose::Result &result)
 QStringList summary(const Options &options, const impose::Result &result)
 {
     QStringList lines { blocksLine(options, result), writtenLine(result) };
-    lines << printerPaperAdvice(options, result) << folding(options.settings.fold, result)
+    lines << printerPaperAdvice(options, result) << folding(options.settings.binding, result)
           << printingHow(options);
     if (options.settings.duplex == impose::Duplex::Manual)
         lines << handFedLines(options, result);
@@ -224,7 +306,7 @@ QStringList printedLines(const Options &options, const impose::Result &result,
     QStringList lines { blocksLine(options, result), sent };
     if (options.writeFile)
         lines << QStringLiteral("wrote %1 as well").arg(shownName(result.files.first().path, true));
-    lines << folding(options.settings.fold, result);
+    lines << folding(options.settings.binding, result);
     return lines;
 }
 

@@ -79,6 +79,13 @@ namespace detail {
         bool isFile = false;
     };
 
+    // A page list's item that names a page the document does not have.
+    struct Outside
+    {
+        QString item;
+        int pageCount = 0;
+    };
+
     // A page of the document, from 1, and what makes it one the sheets cannot take.
     struct Page
     {
@@ -123,7 +130,8 @@ public:
 
     using Detail = std::variant<std::monostate, detail::NoRoom, detail::SewingMargin,
                                 detail::PrinterMargin, detail::Refused, detail::Clash,
-                                detail::Needs, detail::LimitsCross, detail::Folder, detail::Page>;
+                                detail::Needs, detail::LimitsCross, detail::Folder, detail::Page,
+                                detail::Outside>;
 
     Failure(Kind failureKind, QString concerned, int systemError = 0, Detail facts = {});
     // A fault of this program's own, until told otherwise: for containers and signals.

@@ -43,29 +43,60 @@ namespace {
                                                   millimetres(sheetHeight) });
     }
 
-    // Every page within what a sheet can be: an absurd size would scale it to nothing.
-    void checkPageSizes(const Source &source)
+    // Every page of the book within what a sheet can be: an absurd size would scale it to
+    // nothing.
+    void checkPageSizes(const Source &source, const plan::DocumentPlan &plan)
     {
-        for (int i = 0; i < source.pageCount(); ++i) {
-            const PageView &view = source.view(i);
+        for (int i = 0; i < plan.pages; ++i) {
+            const int page = plan.pageList.isEmpty() ? i + 1 : plan.pageList.at(i);
+            if (page == 0)
+                continue;
+            const PageView &view = source.view(page - 1);
             if (!(view.width() <= largestPage && view.height() <= largestPage))
-                throw Failure(
-                    Kind::PageTooLarge, source.name(), 0,
-                    detail::Page { i + 1, millimetres(view.width()), millimetres(view.height()) });
+                throw Failure(Kind::PageTooLarge, source.name(), 0,
+                              detail::Page { page, millimetres(view.width()),
+                                             millimetres(view.height()) });
         }
     }
 
-    // The backs as the printer prints them. Seen turned over about its vertical middle, a
-    // back stands as a flip on the sheet's short edge leaves it on a landscape sheet, and
-    // as a flip on its long edge does on a portrait one; the other flip turns it.
+    // The backs as the printer prints them. A back is laid out as seen when the sheet is
+    // turned over about the spine's line: its vertical middle, or bound at the head its
+    // horizontal one. A flip on the short edge turns a landscape sheet about its vertical
+    // middle and a portrait one about its horizontal one, a flip on the long edge the other
+    // way; where the printer flips about the other line, the back is turned.
     bool turnsBacks(const Settings &settings, const Result &result)
     {
         if (settings.duplex == Duplex::Manual)
             return false;
-        if (settings.fold == plan::Fold::Folio)
-            return settings.duplex == Duplex::Long;
+        const bool aboutVertical = settings.binding.spine != plan::Spine::Top;
         const bool landscape = result.paperWidth >= result.paperHeight;
-        return (settings.duplex == Duplex::Long) == landscape;
+        const bool printerAboutVertical = (settings.duplex == Duplex::Short) == landscape;
+        return aboutVertical != printerAboutVertical;
+    }
+
+    // The document's page size that most pages of the book have, the first page's where
+    // none is more common: automatic paper fits it, and a rotated cover page does not make
+    // every other page tiny.
+    const PageView &commonPage(const Source &source, const plan::DocumentPlan &plan)
+    {
+        std::map<std::pair<qint64, qint64>, std::pair<int, int>> seen; // count, first index
+        int best = -1;
+        int bestCount = 0;
+        for (int i = 0; i < plan.pages; ++i) {
+            const int page = plan.pageList.isEmpty() ? i + 1 : plan.pageList.at(i);
+            if (page == 0)
+                continue;
+            const PageView &view = source.view(page - 1);
+            const std::pair<qint64, qint64> size { qRound64(view.width() * 2),
+                                                   qRound64(view.height() * 2) };
+            auto &[count, first] = seen.emplace(size, std::make_pair(0, page - 1)).first->second;
+            ++count;
+            if (count > bestCount || (count == bestCount && first < best)) {
+                bestCount = count;
+                best = first;
+            }
+        }
+        return source.view(std::max(0, best));
     }
 
 } // namespace
@@ -81,19 +112,45 @@ QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split)
     return parts;
 }
 
-std::pair<double, double> sheetSize(const Source &source, const Paper &paper, plan::Fold fold)
+plan::DocumentPlan planOf(const Source &source, const Settings &settings)
 {
+    QList<int> pages;
+    if (!settings.pages.isEmpty()) {
+        QString outside;
+        const std::optional<QList<int>> listed =
+            plan::listedPages(settings.pages, source.pageCount(), &outside);
+        if (!listed)
+            throw Failure(Kind::BadValue, source.name(), 0,
+                          detail::Outside { outside, source.pageCount() });
+        pages = *listed;
+    }
+    return plan::planDocument(source.pageCount(), settings.finishing.flyleaves, settings.limits,
+                              settings.binding, pages);
+}
+
+std::pair<double, double> sheetSize(const Source &source, const plan::DocumentPlan &plan,
+                                    const Paper &paper)
+{
+    const plan::Fold fold = plan.binding.fold;
+    const bool atHead = plan.binding.spine == plan::Spine::Top;
+    // Laid out as a left-bound book and turned a quarter where the spine is at the head.
+    const auto printed = [atHead](double width, double height) {
+        return atHead ? std::make_pair(height, width) : std::make_pair(width, height);
+    };
     // Folded twice, a sheet of paper is printed upright.
     if (!paper.automatic && fold == plan::Fold::Quarto)
-        return { std::min(paper.width, paper.height), std::max(paper.width, paper.height) };
+        return printed(std::min(paper.width, paper.height), std::max(paper.width, paper.height));
     if (!paper.automatic)
-        return { paper.width, paper.height };
-    const PageView &first = source.view(0);
-    const double width = plan::columnsOf(fold) * first.width();
-    const double height = plan::rowsOf(fold) * first.height();
+        return printed(paper.width, paper.height);
+    const PageView &common = commonPage(source, plan);
+    // At the head, each page lies across its place in that frame.
+    const double pageWidth = atHead ? common.height() : common.width();
+    const double pageHeight = atHead ? common.width() : common.height();
+    const double width = plan::columnsOf(fold) * pageWidth;
+    const double height = plan::rowsOf(fold) * pageHeight;
     if (!(width >= 1 && height >= 1) || !std::isfinite(width) || !std::isfinite(height))
         throw Failure(Kind::NoPageSize, source.name());
-    return { width, height };
+    return printed(width, height);
 }
 
 namespace {
@@ -104,19 +161,23 @@ namespace {
         const QString &file = document.name;
         checkCancelled(control, file);
         Result result;
-        result.plan = plan::planDocument(source.pageCount(), settings.finishing.flyleaves,
-                                         settings.limits, settings.fold);
-        checkPageSizes(source);
+        result.plan = planOf(source, settings);
+        checkPageSizes(source, result.plan);
         std::tie(result.paperWidth, result.paperHeight) =
-            sheetSize(source, settings.paper, settings.fold);
+            sheetSize(source, result.plan, settings.paper);
         checkMargins(settings.finishing, result.paperWidth, result.paperHeight, file);
+        // The sides are laid out as for a left-bound book: bound at the head, on the sheet
+        // turned a quarter.
+        const bool atHead = settings.binding.spine == plan::Spine::Top;
+        const double frameWidth = atHead ? result.paperHeight : result.paperWidth;
+        const double frameHeight = atHead ? result.paperWidth : result.paperHeight;
 
         // Every side laid out before any output is prepared: a page the settings leave no
         // room for is refused first.
         const QList<Side> sides =
             sidesInOrder(result.plan.blocks, settings.duplex, settings.reverseBacks);
-        const SideLayout layout(result.plan, settings.finishing, document.views, result.paperWidth,
-                                result.paperHeight);
+        const SideLayout layout(result.plan, settings.finishing, document.views, frameWidth,
+                                frameHeight);
         std::vector<SideJob> jobs;
         std::vector<std::vector<PlacedPage>> placements;
         jobs.reserve(size_t(sides.size()));
@@ -152,8 +213,8 @@ namespace {
                 control.progress(
                     int(100 * (drawing + (1 - drawing) * (part + fraction) / partCount)));
         };
-        SheetWriter writer(document, result.plan, settings.finishing, layout, result.paperWidth,
-                           result.paperHeight);
+        SheetWriter writer(document, result.plan, settings.finishing, layout, frameWidth,
+                           frameHeight);
         QPDFObjectHandle trailer = document.pdf.getTrailer();
         size_t next = 0;
         for (int part = 0; part < partCount; ++part) {

@@ -53,10 +53,15 @@ struct Result
 // The documents a plan makes: one, or with split one a block.
 QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split);
 
-// The sheet for this source and these settings, in points: the paper, or for automatic
-// paper the first page as many times as the fold puts on a side. Throws Failure.
-std::pair<double, double> sheetSize(const Source &source, const Paper &paper,
-                                    plan::Fold fold = plan::Fold::Folio);
+// The plan of the book these settings make of the source: its pages, or those they list.
+// Throws Failure BadValue where the list names a page the source does not have.
+plan::DocumentPlan planOf(const Source &source, const Settings &settings);
+
+// The sheet for these settings, in points, as it is printed: the paper, or for automatic
+// paper the document's most common page size as many times as the fold puts on a side,
+// across and down as the spine places them. Throws Failure.
+std::pair<double, double> sheetSize(const Source &source, const plan::DocumentPlan &plan,
+                                    const Paper &paper);
 
 // Lays the source out and writes it to `output`; a file already there stays as it is
 // until every part is complete. Every setting is checked against the document before the

@@ -23,8 +23,8 @@ SideLayout::SideLayout(const plan::DocumentPlan &plan, const Finishing &finishin
 
 Box SideLayout::cellBox(int cell) const
 {
-    const int columns = plan::columnsOf(m_plan.fold);
-    const int rows = plan::rowsOf(m_plan.fold);
+    const int columns = plan::columnsOf(m_plan.binding.fold);
+    const int rows = plan::rowsOf(m_plan.binding.fold);
     const double cellWidth = m_width / columns;
     const double cellHeight = m_height / rows;
     const int column = cell % columns;
@@ -46,12 +46,16 @@ std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
         const int page = m_plan.documentPage(cell.page);
         if (page == 0)
             continue;
-        const PageView &view = m_views.at(size_t(page) - 1);
+        // Columns meet the spine in pairs: every even one on its right.
+        const bool spineOnRight = i % 2 == 0;
+        PageView view = m_views.at(size_t(page) - 1);
         // A page with no area shows nothing and takes no room.
         if (!(view.width() > 0 && view.height() > 0))
             continue;
-        // Columns meet the spine in pairs: every even one on its right.
-        const bool spineOnRight = i % 2 == 0;
+        // Bound at the head, the frame is a left-bound sheet turned a quarter: each page
+        // turns so that its head meets the spine, beside which it lies.
+        if (m_plan.binding.spine == plan::Spine::Top)
+            view.rotate = (view.rotate + (spineOnRight ? 90 : 270)) % 360;
         fitting.creep = creepOf(m_finishing, cell.depth, job.pairs);
         const std::optional<Placement> placement =
             placeInHalf(view, cellBox(i), spineOnRight, fitting);
@@ -63,8 +67,9 @@ std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
         }
         Matrix m = placement->matrix;
         const Box &area = placement->area;
-        // A page on its head turns about the middle of where it lands.
-        if (cell.upsideDown)
+        // A page on its head turns about the middle of where it lands. Bound at the head,
+        // the folds across the spine's line turn no page: its head meets the spine.
+        if (cell.upsideDown && m_plan.binding.spine != plan::Spine::Top)
             m = turned(m, area.llx + area.urx, area.lly + area.ury);
         if (job.turn)
             m = turned(m, m_width, m_height);

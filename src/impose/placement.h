@@ -35,6 +35,8 @@ struct PlacedPage
     bool shrunkForCreep = false;
 };
 
+// A side is laid out in the frame of a left-bound sheet: the sheet itself, or bound at
+// the head the sheet turned a quarter, `width` and `height` its sides in that frame.
 class SideLayout
 {
 public:

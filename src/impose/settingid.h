@@ -8,9 +8,13 @@ namespace impose {
 // Every imposing setting, in the order the settings table lists them.
 enum class SettingId {
     Fold,
+    Spine,
+    Pages,
     Min,
     Max,
     Sheets,
+    ShortBlock,
+    Inset,
     Flyleaves,
     Paper,
     Duplex,

@@ -70,15 +70,30 @@ namespace {
         Row fold = choice(Id::Fold, "fold", { "folio", "quarto", "octavo" });
         fold.plansBlocks = true;
         add(
-            fold, [](const Settings &s) { return double(s.fold); },
-            [](Settings &s, double v) { s.fold = plan::Fold(int(v)); });
+            fold, [](const Settings &s) { return double(s.binding.fold); },
+            [](Settings &s, double v) { s.binding.fold = plan::Fold(int(v)); });
+        Row spine = choice(Id::Spine, "spine", { "left", "right", "top" });
+        spine.plansBlocks = true;
+        add(
+            spine, [](const Settings &s) { return double(s.binding.spine); },
+            [](Settings &s, double v) { s.binding.spine = plan::Spine(int(v)); });
+        Row pages = rowOf(Id::Pages, "pages", Kind::Pages);
+        pages.plansBlocks = true;
+        add(pages, nullptr, nullptr);
+        // The limits' defaults follow the fold: what folds cleanly by hand.
         Row min = count(Id::Min, "min", fewestSheets, mostSheets);
         min.plansBlocks = true;
+        min.fallback = [](const Settings &s) {
+            return double(plan::defaultLimits(s.binding.fold).fewest);
+        };
         add(
             min, [](const Settings &s) { return double(s.limits.fewest); },
             [](Settings &s, double v) { s.limits.fewest = int(v); });
         Row max = count(Id::Max, "max", fewestSheets, mostSheets);
         max.plansBlocks = true;
+        max.fallback = [](const Settings &s) {
+            return double(plan::defaultLimits(s.binding.fold).most);
+        };
         add(
             max, [](const Settings &s) { return double(s.limits.most); },
             [](Settings &s, double v) { s.limits.most = int(v); });
@@ -92,6 +107,20 @@ namespace {
             [](Settings &s, double v) {
                 s.limits = { int(v), int(v), true };
             });
+        Row shortBlock =
+            choice(Id::ShortBlock, "short-block", { "last", "second-to-last", "first" });
+        shortBlock.plansBlocks = true;
+        add(
+            shortBlock, [](const Settings &s) { return double(s.binding.shortBlock); },
+            [](Settings &s, double v) { s.binding.shortBlock = plan::ShortBlock(int(v)); });
+        // Folio sheets nest the same either way.
+        Row inset = flag(Id::Inset, "inset");
+        inset.plansBlocks = true;
+        inset.needs =
+            Requirement { Id::Fold, double(plan::Fold::Quarto), double(plan::Fold::Octavo) };
+        add(
+            inset, [](const Settings &s) { return double(s.binding.inset); },
+            [](Settings &s, double v) { s.binding.inset = v != 0; });
         Row flyleaves = count(Id::Flyleaves, "flyleaves", 0, 16);
         flyleaves.plansBlocks = true;
         add(
@@ -186,7 +215,13 @@ namespace {
 
 const std::vector<Row> &table()
 {
-    static const std::vector<Row> rows = makeTable();
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> made = makeTable();
+        // In the order of SettingId, each once: row() finds each by its place.
+        std::stable_sort(made.begin(), made.end(),
+                         [](const Row &a, const Row &b) { return a.id < b.id; });
+        return made;
+    }();
     return rows;
 }
 
@@ -201,7 +236,14 @@ const Row *rowNamed(const QString &name)
     return nullptr;
 }
 
-double defaultOf(const Row &row) { return row.get != nullptr ? row.get(Settings {}) : 0; }
+double defaultOf(const Row &row) { return defaultOf(row, Settings {}); }
+
+double defaultOf(const Row &row, const Settings &settings)
+{
+    if (row.fallback != nullptr)
+        return row.fallback(settings);
+    return row.get != nullptr ? row.get(Settings {}) : 0;
+}
 
 bool applies(const Row &row, const Settings &settings)
 {
@@ -222,6 +264,7 @@ QString textOf(const Row &row, double value)
         return QString::number(int(value));
     case Kind::Length:
     case Kind::Paper:
+    case Kind::Pages:
         break;
     }
     return QString::number(value, 'g', 10);
@@ -258,6 +301,7 @@ std::optional<double> valueOf(const Row &row, const QString &text)
         return value;
     }
     case Kind::Paper:
+    case Kind::Pages:
         break;
     }
     return std::nullopt;
@@ -281,14 +325,30 @@ Settings read(const Values &values)
             settings.paper = *paper;
             continue;
         }
+        if (given.kind == Kind::Pages) {
+            QString item;
+            const std::optional<plan::PageList> pages = plan::parsePageList(text, &item);
+            if (!pages)
+                throw refusal(detail::Refused { id, item });
+            settings.pages = *pages;
+            continue;
+        }
         const std::optional<double> value = valueOf(given, text);
         if (!value)
             throw refusal(detail::Refused { id, text });
         given.set(settings, *value);
     }
+    // A limit not given is the fold's own.
+    plan::Limits &limits = settings.limits;
+    if (!limits.fixed) {
+        const plan::Limits fallback = plan::defaultLimits(settings.binding.fold);
+        if (!isGiven(values, Id::Min))
+            limits.fewest = fallback.fewest;
+        if (!isGiven(values, Id::Max))
+            limits.most = fallback.most;
+    }
     // As in the window program, a limit given pushes the other along where that was only
     // the default; two limits given must agree.
-    plan::Limits &limits = settings.limits;
     if (limits.fewest > limits.most) {
         if (isGiven(values, Id::Min) && isGiven(values, Id::Max))
             throw refusal(detail::LimitsCross { limits.fewest, limits.most });
@@ -321,11 +381,16 @@ Values write(const Settings &settings)
                 values.append({ row.id, settings.paper.name });
             continue;
         }
+        if (row.kind == Kind::Pages) {
+            if (!settings.pages.isEmpty())
+                values.append({ row.id, plan::pageListText(settings.pages) });
+            continue;
+        }
         // A fixed size is said once, as --sheets.
         if ((row.id == Id::Min || row.id == Id::Max) && settings.limits.fixed)
             continue;
         const double value = row.get(settings);
-        if (value != defaultOf(row))
+        if (value != defaultOf(row, settings))
             values.append({ row.id, textOf(row, value) });
     }
     return values;

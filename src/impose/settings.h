@@ -27,7 +27,9 @@ namespace impose {
 // How the sheets are made; the defaults are the command line's, and the table's.
 struct Settings
 {
-    plan::Fold fold = plan::Fold::Folio;
+    plan::Binding binding; // the fold, the spine, inset or not, the short block's place
+    // The document's pages the book is made of, in order; empty: all of them.
+    plan::PageList pages;
     plan::Limits limits;
     Paper paper;
     Duplex duplex = Duplex::Short;
@@ -44,6 +46,7 @@ namespace settings {
         Length, // millimetres, with a decimal point or comma
         Flag, // on or off; on the command line, given or not
         Paper, // a paper's name or size, as parsePaper reads it
+        Pages, // a list of pages, as plan::parsePageList reads it
     };
 
     // Another setting's value range in which a setting applies.
@@ -67,8 +70,10 @@ namespace settings {
         std::optional<Requirement> needs; // it applies only where this holds
         std::vector<SettingId> clashes; // never given with these
         bool plansBlocks = false; // shapes the plan, so the report too, not only the PDF
-        double (*get)(const Settings &) = nullptr; // not for paper
+        double (*get)(const Settings &) = nullptr; // not for paper and pages
         void (*set)(Settings &, double) = nullptr;
+        // Where the default depends on other settings: it, for those settings.
+        double (*fallback)(const Settings &) = nullptr;
     };
 
     // Every row, in the order of SettingId.
@@ -77,8 +82,10 @@ namespace settings {
     // The row of that command-line name, or none.
     const Row *rowNamed(const QString &name);
 
-    // A row's value where nothing else is said, as Settings{} holds it.
+    // A row's value where nothing else is said, as Settings{} holds it; and as it is with
+    // the other settings of `settings`, where it depends on them.
     double defaultOf(const Row &row);
+    double defaultOf(const Row &row, const Settings &settings);
     // Whether the row's requirement holds in `settings`.
     bool applies(const Row &row, const Settings &settings);
 

@@ -147,14 +147,14 @@ std::string SheetWriter::foldAndCropMarks(const std::vector<Box> &areas, const B
 {
     std::vector<Line> spines;
     std::vector<Line> cuts;
-    for (const FoldLine &fold : foldLinesOf(m_plan.fold, m_width, m_height)) {
+    for (const FoldLine &fold : foldLinesOf(m_plan.binding.fold, m_width, m_height)) {
         std::vector<Line> &into = fold.spine ? spines : cuts;
         const std::vector<Line> lines = foldMarks(m_width, m_height, printable, areas, fold);
         into.insert(into.end(), lines.begin(), lines.end());
     }
     const std::vector<Line> crops =
-        cropMarks(m_width, m_height, printable, areas, m_width / plan::columnsOf(m_plan.fold),
-                  m_height / plan::rowsOf(m_plan.fold));
+        cropMarks(m_width, m_height, printable, areas, m_width / plan::columnsOf(m_plan.binding.fold),
+                  m_height / plan::rowsOf(m_plan.binding.fold));
     spines.insert(spines.end(), crops.begin(), crops.end());
     return registrationStrokes(spines) + cutStrokes(cuts);
 }
@@ -235,7 +235,7 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
     const double height = m_height;
     std::string content;
     QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
-    const bool folio = m_plan.fold == plan::Fold::Folio;
+    const bool folio = m_plan.binding.fold == plan::Fold::Folio;
     for (const PlacedPage &page : placed) {
         const Matrix &m = page.matrix;
         const int i = page.cell;
@@ -246,6 +246,13 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
     }
     const std::string marks = marksFor(job, placed);
     content += marks;
+    // Bound at the head, the left-bound frame turns a quarter clockwise onto the sheet: its
+    // left edge becomes the sheet's head.
+    const bool atHead = m_plan.binding.spine == plan::Spine::Top;
+    if (atHead)
+        content = "q " + QPDFMatrix(0, -1, 1, 0, 0, width).unparse() + " cm\n" + content + "Q\n";
+    const double sheetWidth = atHead ? height : width;
+    const double sheetHeight = atHead ? width : height;
     // A PDF page is at most 14,400 units a side; a larger sheet counts in larger units.
     const double unit = std::max(1.0, std::max(width, height) / largestSide);
     if (unit > 1) {
@@ -261,7 +268,8 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
     sheet.replaceKey("/Parent", pagesNode);
     sheet.replaceKey(
         "/MediaBox",
-        QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(0, 0, width / unit, height / unit)));
+        QPDFObjectHandle::newArray(
+            QPDFObjectHandle::Rectangle(0, 0, sheetWidth / unit, sheetHeight / unit)));
     if (unit > 1)
         sheet.replaceKey("/UserUnit", QPDFObjectHandle::newReal(unit, 6));
     sheet.replaceKey("/Resources", resources);

@@ -178,7 +178,8 @@ void writeGridReport(const BlockPlan &blockPlan, const QList<Block> &blocks, int
 {
     writeSummary(blockPlan, sink);
     for (const Block &block : blocks) {
-        if (block.last)
+        // The short block is the last one only where the book puts it last.
+        if (block.last && &block == &blocks.constLast())
             writeLastBlockLine(sink, block.sheetCount());
         const auto [first, last] = shownRange(block, shown);
         writeHeader(sink, block.number, first, last);

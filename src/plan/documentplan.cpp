@@ -3,12 +3,31 @@
 
 #include "documentplan.h"
 
+#include <algorithm>
+
 namespace plan {
+
+Limits defaultLimits(Fold fold)
+{
+    switch (fold) {
+    case Fold::Quarto:
+        return { 1, 2, false };
+    case Fold::Octavo:
+        return { 1, 1, false };
+    case Fold::Folio:
+        break;
+    }
+    return { defaultFewestSheets, defaultMostSheets, false };
+}
+
+int mostFoldedTogether(Fold fold) { return defaultLimits(fold).most; }
 
 int DocumentPlan::documentPage(int planned) const
 {
     const int page = planned - 2 * flyleaves;
-    return planned >= 1 && page >= 1 && page <= pages ? page : 0;
+    if (planned < 1 || page < 1 || page > pages)
+        return 0;
+    return pageList.isEmpty() ? page : pageList.at(page - 1);
 }
 
 int DocumentPlan::sheetCount() const
@@ -19,30 +38,74 @@ int DocumentPlan::sheetCount() const
     return sheets;
 }
 
-DocumentPlan planDocument(int pages, int flyleaves, Limits limits, Fold fold)
+DocumentPlan planDocument(int pages, int flyleaves, Limits limits, const Binding &binding,
+                          const QList<int> &pageList)
 {
     DocumentPlan documentPlan;
-    documentPlan.fold = fold;
-    documentPlan.pages = pages;
+    documentPlan.binding = binding;
+    documentPlan.pageList = pageList;
+    documentPlan.pages = pageList.isEmpty() ? pages : int(pageList.size());
+    const Fold fold = binding.fold;
     documentPlan.flyleaves = flyleaves;
     // Flyleaves are blank leaves at both ends, planned like pages.
-    documentPlan.plannedPages = pages + 4 * flyleaves;
+    documentPlan.plannedPages = documentPlan.pages + 4 * flyleaves;
     const int perSheet = pagesPerSheet(fold);
     documentPlan.blockPlan = makePlan(
         documentPlan.plannedPages,
         chooseBlockSize(documentPlan.plannedPages, limits.fewest, limits.most, perSheet), perSheet);
-    documentPlan.blocks = blocksOf(documentPlan.blockPlan);
+    documentPlan.blocks = blocksOf(documentPlan.blockPlan, binding);
     return documentPlan;
 }
+
+namespace {
+
+    // A side as the report lists it, in the reading direction: bound on the right, each row
+    // from the right; bound at the head, the printed sheet's rows from the top, each from
+    // the left, a page on its head as it lies there.
+    QList<Cell> listed(const QList<Cell> &cells, const Binding &binding)
+    {
+        const int columns = columnsOf(binding.fold);
+        QList<Cell> side = cells;
+        if (binding.spine == Spine::Right) {
+            for (qsizetype row = 0; row < side.size(); row += columns)
+                std::reverse(side.begin() + row, side.begin() + row + columns);
+        } else if (binding.spine == Spine::Top) {
+            // The left-bound frame turned a quarter clockwise: its columns become rows from
+            // the top, its rows columns from the right; a page left of its spine there has
+            // its head towards it, which now points down.
+            const int rows = rowsOf(binding.fold);
+            for (int c = 0; c < columns; ++c) {
+                for (int r = 0; r < rows; ++r) {
+                    Cell cell = cells.at(r * columns + c);
+                    cell.upsideDown = c % 2 == 0;
+                    side[c * rows + (rows - 1 - r)] = cell;
+                }
+            }
+        }
+        return side;
+    }
+
+} // namespace
 
 void writeReport(const DocumentPlan &documentPlan, TextSink &sink)
 {
     const auto shown = [&documentPlan](int planned) { return documentPlan.documentPage(planned); };
-    if (documentPlan.fold == Fold::Folio)
+    const Binding &binding = documentPlan.binding;
+    const bool asTheWindow = binding.spine == Spine::Left && binding.shortBlock == ShortBlock::Last;
+    if (binding.fold == Fold::Folio && asTheWindow) {
         writeReport(documentPlan.blockPlan, sink, shown);
-    else
-        writeGridReport(documentPlan.blockPlan, documentPlan.blocks, columnsOf(documentPlan.fold),
-                        sink, shown);
+        return;
+    }
+    QList<Block> blocks = documentPlan.blocks;
+    for (Block &block : blocks) {
+        for (GridSheet &grid : block.grids) {
+            grid.front = listed(grid.front, binding);
+            grid.back = listed(grid.back, binding);
+        }
+    }
+    const int columns =
+        binding.spine == Spine::Top ? rowsOf(binding.fold) : columnsOf(binding.fold);
+    writeGridReport(documentPlan.blockPlan, blocks, columns, sink, shown);
 }
 
 } // namespace plan

@@ -4,13 +4,15 @@
 #pragma once
 
 #include "blockplan.h"
+#include "pagelist.h"
 #include "sheets.h"
 
 #include <QList>
 
 namespace plan {
 
-// The block sizes asked for when nobody says otherwise, in sheets per block.
+// The block sizes asked for when nobody says otherwise, in sheets per block: for folio;
+// sheets folded more often make thicker sections, see defaultLimits.
 constexpr int defaultFewestSheets = 4;
 constexpr int defaultMostSheets = 10;
 // The block sizes that can be asked for at all.
@@ -24,14 +26,22 @@ struct Limits
     bool fixed = false; // asked for as one size, fewest and most alike
 };
 
+// What folds cleanly by hand: folio 4 to 10 sheets a block, quarto 1 to 2 folded together,
+// octavo one sheet a block.
+Limits defaultLimits(Fold fold);
+// The most sheets of a block that still fold cleanly by hand as one stack.
+int mostFoldedTogether(Fold fold);
+
 // A document's plan: its own pages with the flyleaves' blank pages before and after them,
 // the block size chosen within the limits, and every block's sheets.
 struct DocumentPlan
 {
-    Fold fold = Fold::Folio;
-    int pages = 0; // the document's own
+    Binding binding;
+    int pages = 0; // the book's own: the document's, or those listed
     int flyleaves = 0; // blank leaves at each end, two pages each
     int plannedPages = 0;
+    // The document's pages the book shows, in order, 0 for a blank; empty: all of them.
+    QList<int> pageList;
     BlockPlan blockPlan;
     QList<Block> blocks;
 
@@ -40,7 +50,10 @@ struct DocumentPlan
     int sheetCount() const;
 };
 
-DocumentPlan planDocument(int pages, int flyleaves, Limits limits, Fold fold = Fold::Folio);
+// The plan of a book of `pages` pages: the document's own, or with `pageList` those it
+// lists, in its order.
+DocumentPlan planDocument(int pages, int flyleaves, Limits limits, const Binding &binding = {},
+                          const QList<int> &pageList = {});
 
 // The window's report of the plan, numbered with the document's own pages: a flyleaf
 // is a blank (0), as are the pages that fill the last block after the back flyleaves.

@@ -6,6 +6,7 @@
 #include "blockplan.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace plan {
 
@@ -47,7 +48,8 @@ namespace {
     // Folds the sheets of a block as `foldingSteps` says and reads the folded block from
     // its cover, the spine on the left: each piece, from the top down, carries the next
     // page on its upper face and the one after on its lower face.
-    QList<GridSheet> foldedGrids(int sheetCount, Fold fold, int first, int pages)
+    QList<GridSheet> foldedGrids(int sheetCount, Fold fold, int first, int pages,
+                                 const std::function<int(int)> &position = {})
     {
         int width = columnsOf(fold);
         int height = rowsOf(fold);
@@ -76,12 +78,14 @@ namespace {
         const int columns = columnsOf(fold);
         for (int k = 0; k < leaves; ++k) {
             const Panel &panel = panels.at(size_t(k));
+            // The block's own position for a position of the folded stack.
+            const auto at = [&position](int place) { return position ? position(place) : place; };
             const auto planned = [first, pages](int page) {
                 return first + page > pages ? 0 : first + page;
             };
             const int depth = std::min(k, leaves - 1 - k);
-            const Cell upper { planned(2 * k + 1), !panel.headUp, depth, 2 * k + 1 };
-            const Cell lower { planned(2 * k + 2), !panel.headUp, depth, 2 * k + 2 };
+            const Cell upper { planned(at(2 * k + 1)), !panel.headUp, depth, at(2 * k + 1) };
+            const Cell lower { planned(at(2 * k + 2)), !panel.headUp, depth, at(2 * k + 2) };
             GridSheet &grid = grids[panel.sheet];
             const int column = panel.cell % columns;
             // The back, seen turned over about the vertical middle, mirrors the columns.
@@ -92,14 +96,58 @@ namespace {
         return grids;
     }
 
-    Block blockOf(int number, int first, int sheetCount, int pages, bool last, Fold fold)
+    // Each sheet folded on its own, the folded sheets one in the other, the first outside:
+    // a sheet holds the next pages of the block's first half and the same number before
+    // those of the others at its end.
+    QList<GridSheet> insetGrids(int sheetCount, Fold fold, int first, int pages)
     {
+        const int perSheet = pagesPerSheet(fold);
+        const int half = perSheet / 2;
+        const int total = perSheet * sheetCount;
+        QList<GridSheet> grids;
+        grids.reserve(sheetCount);
+        for (int k = 0; k < sheetCount; ++k) {
+            const auto position = [k, half, total](int place) {
+                return place <= half ? k * half + place : total - (k + 1) * half + place - half;
+            };
+            GridSheet sheet = foldedGrids(1, fold, first, pages, position).constFirst();
+            // Its leaves lie inside those of the sheets around it.
+            for (QList<Cell> *side : { &sheet.front, &sheet.back }) {
+                for (Cell &cell : *side)
+                    cell.depth += k * perSheet / 4;
+            }
+            grids.append(sheet);
+        }
+        return grids;
+    }
+
+    // The mirror of each side: each row from the right.
+    void mirrored(QList<GridSheet> &grids, Fold fold)
+    {
+        const int columns = columnsOf(fold);
+        for (GridSheet &grid : grids) {
+            for (QList<Cell> *side : { &grid.front, &grid.back }) {
+                for (qsizetype row = 0; row < side->size(); row += columns)
+                    std::reverse(side->begin() + row, side->begin() + row + columns);
+            }
+        }
+    }
+
+    Block blockOf(int number, int first, int sheetCount, int pages, bool last,
+                  const Binding &binding)
+    {
+        const Fold fold = binding.fold;
         Block block;
         block.number = number;
         block.firstPage = first + 1;
         block.lastPage = std::min(first + pagesPerSheet(fold) * sheetCount, pages);
         block.last = last;
-        block.grids = foldedGrids(sheetCount, fold, first, pages);
+        // Folio sheets nest the same whether folded together or one by one.
+        block.grids = binding.inset && fold != Fold::Folio
+            ? insetGrids(sheetCount, fold, first, pages)
+            : foldedGrids(sheetCount, fold, first, pages);
+        if (binding.spine == Spine::Right)
+            mirrored(block.grids, fold);
         // Folded once, each side is a pair: the report's.
         if (fold == Fold::Folio) {
             block.sheets.reserve(sheetCount);
@@ -137,17 +185,27 @@ QList<FoldStep> foldingSteps(Fold fold)
     return { { true } };
 }
 
-QList<Block> blocksOf(const BlockPlan &blockPlan)
+QList<Block> blocksOf(const BlockPlan &blockPlan, const Binding &binding)
 {
-    QList<Block> blocks;
-    blocks.reserve(blockPlan.fullBlocks + 1);
-    for (int i = 0; i < blockPlan.fullBlocks; ++i) {
-        blocks.append(blockOf(i + 1, i * blockPlan.pagesPerBlock, blockPlan.sheetsPerBlock,
-                              blockPlan.pages, false, foldOf(blockPlan.pagesPerSheet)));
-    }
+    Binding bound = binding;
+    bound.fold = foldOf(blockPlan.pagesPerSheet);
+    // Each block's sheets, the short one where the binding puts it.
+    QList<int> sizes(blockPlan.fullBlocks, blockPlan.sheetsPerBlock);
+    qsizetype shortAt = -1;
     if (blockPlan.rest > 0) {
-        blocks.append(blockOf(blockPlan.fullBlocks + 1, blockPlan.fullPages, blockPlan.lastSheets,
-                              blockPlan.pages, true, foldOf(blockPlan.pagesPerSheet)));
+        shortAt = sizes.size();
+        if (binding.shortBlock == ShortBlock::First)
+            shortAt = 0;
+        else if (binding.shortBlock == ShortBlock::SecondToLast)
+            shortAt = std::max(qsizetype(0), sizes.size() - 1);
+        sizes.insert(shortAt, blockPlan.lastSheets);
+    }
+    QList<Block> blocks;
+    blocks.reserve(sizes.size());
+    int first = 0;
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        blocks.append(blockOf(int(i) + 1, first, sizes.at(i), blockPlan.pages, i == shortAt, bound));
+        first += blockPlan.pagesPerSheet * sizes.at(i);
     }
     return blocks;
 }

@@ -31,6 +31,24 @@ struct Sheet
 // pages, 4 x 2 on a landscape sheet).
 enum class Fold { Folio, Quarto, Octavo };
 
+// Where the book is bound: on the left as most books, on the right as books that read
+// from right to left, or at the head as calendars.
+enum class Spine { Left, Right, Top };
+
+// Where the block shorter than the others stands in the book.
+enum class ShortBlock { Last, SecondToLast, First };
+
+// How a document's blocks are made: how often each sheet is folded, where the spine is,
+// whether each sheet of a block is folded on its own and the folded sheets set one in the
+// other (inset), and where the short block goes.
+struct Binding
+{
+    Fold fold = Fold::Folio;
+    Spine spine = Spine::Left;
+    bool inset = false;
+    ShortBlock shortBlock = ShortBlock::Last;
+};
+
 int pagesPerSheet(Fold fold);
 Fold foldOf(int pagesPerSheet);
 int columnsOf(Fold fold); // pages across a side
@@ -65,7 +83,7 @@ struct Block
     int number = 0; // from 1
     int firstPage = 0;
     int lastPage = 0; // the last page of the document in it
-    bool last = false; // the partly filled last block
+    bool last = false; // the short block: the rest of the pages, wherever it stands
     QList<Sheet> sheets; // outermost first; folio only
     QList<GridSheet> grids; // every fold's sheets, as the stack lies, the first on top
     int sheetCount() const { return int(grids.size()); }
@@ -79,8 +97,14 @@ struct Block
 // Every block of the plan with its sheets, for any page count from 1 up. Sheet k carries
 // the k-th front pair of the report and the k-th back pair from the end. A block's sheets
 // stacked fronts up, the first on top, and folded as `foldingSteps` says, read as the
-// document in order.
-QList<Block> blocksOf(const BlockPlan &blockPlan);
+// document in order. The blocks follow one another in the book as the binding places the
+// short one; the pages left blank come at the end of the last.
+//
+// Bound on the right, every side is the mirror of the left-bound one. Bound at the head,
+// the sheets are those of a left-bound book laid out on the sheet turned a quarter, each
+// page turned so that its head meets the spine: the grids are those of that left-bound
+// frame, and `upright` tells how each page of it is turned.
+QList<Block> blocksOf(const BlockPlan &blockPlan, const Binding &binding = {});
 
 // The folds in the order made, with the stack fronts up: each folds the right half (a
 // vertical fold) or the top half (a horizontal one) back behind the rest. The last is

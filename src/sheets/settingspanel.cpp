@@ -445,7 +445,7 @@ impose::Settings SettingsPanel::settings() const
 {
     impose::Settings s;
     impose::Finishing &f = s.finishing;
-    s.fold = plan::Fold(int(chosen(m_fold, SettingId::Fold)));
+    s.binding.fold = plan::Fold(int(chosen(m_fold, SettingId::Fold)));
     s.limits = { m_fewest->value(), m_fixed->isChecked() ? m_fewest->value() : m_most->value(),
                  m_fixed->isChecked() };
     // A custom size out of range keeps the last paper that works; the note says why.
@@ -476,7 +476,7 @@ void SettingsPanel::setSettings(const impose::Settings &settings)
     m_setting = true;
     const impose::Settings &s = settings;
     const impose::Finishing &f = s.finishing;
-    selectData(m_fold, word(SettingId::Fold, double(s.fold)));
+    selectData(m_fold, word(SettingId::Fold, double(s.binding.fold)));
     m_fewest->setValue(s.limits.fewest);
     m_most->setValue(s.limits.most);
     m_fixed->setChecked(s.limits.fixed);

@@ -322,7 +322,7 @@ QStringList Wording::summary(const QString &input, const impose::Settings &setti
     if (result.plan.blocks.isEmpty())
         return {};
     return QStringList { blocksParagraph(input, result), paperParagraph(settings, result),
-                         printingParagraph(settings), foldingParagraph(settings.fold),
+                         printingParagraph(settings), foldingParagraph(settings.binding.fold),
                          grainParagraph(result) } +
         warningParagraphs(result);
 }
