@@ -210,11 +210,18 @@ void TestFiles::badInputFailsCleanly()
     QVERIFY(!result.crashed);
     QCOMPARE(result.code, code);
     const QStringList lines = linesOf(result.err);
-    QCOMPARE(lines.size(), code == 2 ? 3 : 1);
+    // A line that cannot be read at all is followed by the usage; a refused value or
+    // pairing says what to do in its one line.
+    const QStringList unreadable { QStringLiteral("unknown option"), QStringLiteral("no input"),
+                                   QStringLiteral("a long option with one dash"),
+                                   QStringLiteral("--help-all, which only Qt's own programs "
+                                                  "answer") };
+    const bool usage = unreadable.contains(QLatin1String(QTest::currentDataTag()));
+    QCOMPARE(lines.size(), usage ? 3 : 1);
     QVERIFY2(lines.first().startsWith(QLatin1String("lagomat-impose: ")) &&
                  lines.first().contains(message),
              qPrintable(lines.first()));
-    if (code == 2)
+    if (usage)
         QCOMPARE(lines.at(1), QStringLiteral("Usage: lagomat-impose [OPTIONS] INPUT.pdf"));
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(hashOf(input), before);

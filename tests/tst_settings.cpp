@@ -15,6 +15,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QHash>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
@@ -324,6 +325,8 @@ void TestSettings::controlsOfferTheTable()
             for (const char *choice : row.choices)
                 words << QLatin1String(choice);
             QCOMPARE(offered, words);
+        } else if (qobject_cast<QLineEdit *>(control) != nullptr) {
+            QVERIFY2(row.kind == settings::Kind::Pages, row.name);
         } else {
             QVERIFY2(qobject_cast<QCheckBox *>(control) != nullptr, row.name);
         }
@@ -379,6 +382,8 @@ void TestSettings::manualPagesStateTheTable()
             }
             break;
         case settings::Kind::Choice:
+            // As a reader sees it, a hyphen unescaped.
+            entry.replace(QLatin1String("\\-"), QLatin1String("-"));
             for (const char *choice : row.choices)
                 QVERIFY2(
                     entry.contains(QLatin1String(choice)),

@@ -51,8 +51,7 @@ int delivered()
 
 int report(const Options &options, const impose::Source &source)
 {
-    const plan::DocumentPlan documentPlan =
-        impose::planOf(source, options.settings);
+    const plan::DocumentPlan documentPlan = impose::planOf(source, options.settings);
     terminal::StandardOutput sink;
     plan::writeReport(documentPlan, sink);
     if (terminal::delivered(stdout))
@@ -168,7 +167,8 @@ int main(int argc, char *argv[])
     const ParsedArguments parsed = parseArguments(arguments);
     if (!parsed.error.isEmpty()) {
         complain(parsed.error);
-        sayAll(stderr, usageLines());
+        if (parsed.unreadable)
+            sayAll(stderr, usageLines());
         return exitUsage;
     }
     const Options &options = parsed.options;
@@ -191,6 +191,9 @@ int main(int argc, char *argv[])
         return run(options);
     } catch (const impose::Failure &failure) {
         complain(describe(failure));
+        // A value the document refuses, such as a page it does not have, is a usage error.
+        if (failure.kind == impose::Failure::Kind::BadValue)
+            return exitUsage;
     } catch (const std::bad_alloc &) {
         complain(describe({ impose::Failure::Kind::TooLarge, options.input }));
     } catch (...) {

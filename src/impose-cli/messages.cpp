@@ -446,6 +446,28 @@ QStringList resultWarnings(const impose::Result &result, const QStringList &stra
                                         "--paper or a smaller --gutter leaves them more room")
                              .arg(std::max(1.0, std::round(100 * result.smallestScale))));
     }
+    const plan::Fold fold = result.plan.binding.fold;
+    const int together = result.plan.sheetsFoldedTogether();
+    const int most = plan::mostFoldedTogether(fold);
+    if (together > most) {
+        lines << warning(QStringLiteral("%1 sheets folded %2 together do not fold cleanly by "
+                                        "hand;\ngive --inset to fold each sheet on its own, "
+                                        "or fewer sheets a block (--max %3)")
+                             .arg(together)
+                             .arg(fold == plan::Fold::Quarto ? QStringLiteral("twice")
+                                                             : QStringLiteral("three times"))
+                             .arg(most));
+    }
+    if (result.betterSpine) {
+        const bool atHead = *result.betterSpine == plan::Spine::Top;
+        lines << warning(
+            QStringLiteral("pages wider than tall print at %1% of their size on "
+                           "this paper;\nbound %2 (--spine %3) they print at %4%")
+                .arg(std::max(1.0, std::round(100 * result.smallestScale)))
+                .arg(atHead ? QStringLiteral("at the head") : QStringLiteral("on the left"),
+                     atHead ? QStringLiteral("top") : QStringLiteral("left"))
+                .arg(std::round(100 * result.betterScale)));
+    }
     if (result.collationRestartsEvery > 0) {
         lines << QStringLiteral("note: %1 collation bars do not fit down the spine, so their "
                                 "staircase starts again at the head after every %2 blocks")

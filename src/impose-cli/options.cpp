@@ -241,11 +241,8 @@ QString readSettings(const settings::Values &values, impose::Settings &into)
 
 QString readFiles(const QCommandLineParser &parser, Options &options)
 {
-    const QStringList inputs = parser.positionalArguments();
-    if (inputs.size() != 1)
-        return inputs.isEmpty() ? QStringLiteral("no input PDF given")
-                                : QStringLiteral("one input PDF at a time");
-    options.input = inputs.first();
+    // One input, as parseArguments has checked.
+    options.input = parser.positionalArguments().constFirst();
     if (options.input == QLatin1String("-") && !parser.isSet(option::output) &&
         !parser.isSet(option::report) && !parser.isSet(option::print))
         return QStringLiteral("the PDF comes from standard input, so name the output with -o "
@@ -338,6 +335,7 @@ ParsedArguments &testSheet(const QCommandLineParser &parser, const QList<QComman
     }
     if (!parser.positionalArguments().isEmpty()) {
         parsed.error = QStringLiteral("--test-sheet writes a sheet of its own and takes no PDF");
+        parsed.unreadable = true;
         return parsed;
     }
     for (const QString &error :
@@ -397,12 +395,15 @@ ParsedArguments parseArguments(const QStringList &arguments)
     if (parsed.help.startsWith(QLatin1String("Usage: ")) && usageEnd > 0)
         parsed.help.replace(7, usageEnd - 7, QStringLiteral("lagomat-impose"));
     Options &options = parsed.options;
-    if (parsed.error.isEmpty())
+    if (parsed.error.isEmpty()) {
         parsed.error = singleDashLongOption(line, all + QList<QCommandLineOption> { version });
+        parsed.unreadable = !parsed.error.isEmpty();
+    }
     if (!parsed.error.isEmpty())
         return parsed;
     if (!parser.parse(line)) {
         parsed.error = parser.errorText();
+        parsed.unreadable = true;
         return parsed;
     }
     if (parser.isSet(option::help) || parser.isSet(version)) {
@@ -412,13 +413,22 @@ ParsedArguments parseArguments(const QStringList &arguments)
     }
     if (parser.isSet(option::listPrinters)) {
         options.action = Options::Action::ListPrinters;
-        if (!parser.positionalArguments().isEmpty())
+        if (!parser.positionalArguments().isEmpty()) {
             parsed.error = QStringLiteral("--list-printers lists the printers and takes no PDF");
+            parsed.unreadable = true;
+        }
         return parsed;
     }
     if (parser.isSet(option::testSheet))
         return testSheet(parser, all, parsed);
     // In this order, the first that finds fault says so.
+    const qsizetype inputs = parser.positionalArguments().size();
+    if (inputs != 1) {
+        parsed.error = inputs == 0 ? QStringLiteral("no input PDF given")
+                                   : QStringLiteral("one input PDF at a time");
+        parsed.unreadable = true;
+        return parsed;
+    }
     for (const QString &error :
          { readSettings(givenSettings(parser), options.settings), readFiles(parser, options),
            readPrintJob(parser, options), refusedWithReport(parser) }) {

@@ -29,6 +29,9 @@ struct ParsedArguments
 {
     Options options;
     QString error; // a usage error, one line; empty when the line is good
+    // The line itself could not be read (an unknown option, no input, two inputs): the
+    // usage follows the error. A refused value or pairing says what to do on its own.
+    bool unreadable = false;
     QString help;
 };
 

@@ -53,9 +53,9 @@ namespace {
                 continue;
             const PageView &view = source.view(page - 1);
             if (!(view.width() <= largestPage && view.height() <= largestPage))
-                throw Failure(Kind::PageTooLarge, source.name(), 0,
-                              detail::Page { page, millimetres(view.width()),
-                                             millimetres(view.height()) });
+                throw Failure(
+                    Kind::PageTooLarge, source.name(), 0,
+                    detail::Page { page, millimetres(view.width()), millimetres(view.height()) });
         }
     }
 
@@ -97,6 +97,55 @@ namespace {
             }
         }
         return source.view(std::max(0, best));
+    }
+
+    // A page this small of its own size is what the named paper leaves for it; bound at
+    // another edge, pages wider than tall may print larger.
+    constexpr double shrinksTooMuch = 0.6;
+
+    // The smallest any page prints at with the book bound at `spine` instead; 0 where the
+    // settings leave no room there.
+    double smallestScaleAt(Source &source, const Settings &settings, plan::Spine spine)
+    {
+        Settings other = settings;
+        other.binding.spine = spine;
+        const plan::DocumentPlan plan = planOf(source, other);
+        const auto [width, height] = sheetSize(source, plan, other.paper);
+        const bool atHead = spine == plan::Spine::Top;
+        const SideLayout layout(plan, other.finishing, source.document().views,
+                                atHead ? height : width, atHead ? width : height);
+        double smallest = 1;
+        try {
+            for (const Side &side : sidesInOrder(plan.blocks, other.duplex, other.reverseBacks)) {
+                SideJob job;
+                job.side = side;
+                job.pairs = plan.blocks.at(side.block).leafPairs();
+                job.blocks = int(plan.blocks.size());
+                for (const PlacedPage &page : layout.place(job))
+                    smallest = std::min(smallest, page.scale);
+            }
+        } catch (const Failure &) {
+            return 0;
+        }
+        return smallest;
+    }
+
+    // Pages wider than tall shrunk below what a binder accepts: the other spine, where it
+    // shrinks them less. At the right the pages fare as at the left.
+    void adviseSpine(Source &source, const Settings &settings, Result &result)
+    {
+        if (settings.paper.automatic || result.smallestScale >= shrinksTooMuch)
+            return;
+        const PageView &common = commonPage(source, result.plan);
+        if (common.width() <= common.height())
+            return;
+        const plan::Spine other =
+            settings.binding.spine == plan::Spine::Top ? plan::Spine::Left : plan::Spine::Top;
+        const double scale = smallestScaleAt(source, settings, other);
+        if (scale > result.smallestScale * 1.01) {
+            result.betterSpine = other;
+            result.betterScale = scale;
+        }
     }
 
 } // namespace
@@ -195,6 +244,8 @@ namespace {
             }
             jobs.push_back(std::move(job));
         }
+
+        adviseSpine(source, settings, result);
 
         // Drawing thousands of annotations into their pages takes a share of the time.
         const double drawing = document.needsFlattening() ? 0.2 : 0;

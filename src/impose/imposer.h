@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace impose {
@@ -48,6 +49,10 @@ struct Result
     // With collation bars, the blocks after which their staircase starts again at the
     // head, as more would not fit down the spine; 0 where all fit.
     int collationRestartsEvery = 0;
+    // Where pages wider than tall print below 60% of their size on the paper named: the
+    // spine that shrinks them least, and the smallest they print at bound there.
+    std::optional<plan::Spine> betterSpine;
+    double betterScale = 0;
 };
 
 // The documents a plan makes: one, or with split one a block.

@@ -30,6 +30,16 @@ int DocumentPlan::documentPage(int planned) const
     return pageList.isEmpty() ? page : pageList.at(page - 1);
 }
 
+int DocumentPlan::sheetsFoldedTogether() const
+{
+    if (binding.fold == Fold::Folio || binding.inset)
+        return blocks.isEmpty() ? 0 : 1;
+    int most = 0;
+    for (const Block &block : blocks)
+        most = std::max(most, block.sheetCount());
+    return most;
+}
+
 int DocumentPlan::sheetCount() const
 {
     int sheets = 0;

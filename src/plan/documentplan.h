@@ -48,6 +48,9 @@ struct DocumentPlan
     // The document's page that a planned page shows; 0 for a flyleaf or a blank.
     int documentPage(int planned) const;
     int sheetCount() const;
+    // The most sheets folded together as one stack: a block's, or 1 where each sheet is
+    // folded alone (folio, inset). Above mostFoldedTogether, no hand folds them cleanly.
+    int sheetsFoldedTogether() const;
 };
 
 // The plan of a book of `pages` pages: the document's own, or with `pageList` those it

@@ -34,13 +34,11 @@ namespace {
 std::optional<PageList> parsePageList(const QString &text, QString *refused)
 {
     PageList list;
-    if (text.trimmed().isEmpty()) {
-        if (refused != nullptr)
-            *refused = text;
-        return std::nullopt;
-    }
     for (const QString &part : text.split(QLatin1Char(','))) {
         const QString item = part.trimmed();
+        // A comma too many, as at the end of "1-10,", lists nothing more.
+        if (item.isEmpty())
+            continue;
         PageRange range;
         const qsizetype dash = item.indexOf(QLatin1Char('-'));
         bool ok = true;
@@ -66,6 +64,11 @@ std::optional<PageList> parsePageList(const QString &text, QString *refused)
             return std::nullopt;
         }
         list.append(range);
+    }
+    if (list.isEmpty()) {
+        if (refused != nullptr)
+            refused->clear();
+        return std::nullopt;
     }
     return list;
 }

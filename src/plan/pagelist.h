@@ -27,7 +27,8 @@ struct PageRange
 using PageList = QList<PageRange>;
 
 // The list `text` writes, comma separated: N, N-M, N-, -M, blank. Nothing where an item
-// is none of those, and then `refused` names it; an empty list is none either.
+// is none of those, and then `refused` names it; a list of no items is none either, and
+// then `refused` is empty. An empty item, as after a last comma, lists nothing.
 std::optional<PageList> parsePageList(const QString &text, QString *refused = nullptr);
 
 // As parsePageList reads it back.

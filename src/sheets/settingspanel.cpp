@@ -6,6 +6,7 @@
 #include "documentplan.h"
 #include "paper.h"
 #include "units.h"
+#include "wording.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -100,6 +102,14 @@ QComboBox *SettingsPanel::choices(SettingId id, QWidget *parent)
     const settings::Row &row = settings::row(id);
     QStringList labels;
     switch (id) {
+    case SettingId::Spine:
+        labels = { tr("On the left, pages turning to the left"),
+                   tr("On the right, for right-to-left books"),
+                   tr("At the head, pages turning upwards") };
+        break;
+    case SettingId::ShortBlock:
+        labels = { tr("Last"), tr("Second to last, where it is least seen"), tr("First") };
+        break;
     case SettingId::Fold:
         labels = { tr("Folio: folded once, 4 pages a sheet"),
                    tr("Quarto: folded twice, 8 pages a sheet"),
@@ -162,8 +172,29 @@ void SettingsPanel::buildBlocks(QWidget *box)
     auto *form = new QFormLayout(box);
     m_fold = choices(SettingId::Fold, box);
     m_fold->setToolTip(tr("How often each sheet is folded. Quarto and octavo blocks are folded "
-                          "as one stack and their head and fore-edge folds cut open."));
+                          "as one stack, or sheet by sheet and inset, and their head and "
+                          "fore-edge folds cut open. The block sizes follow the fold until "
+                          "you set them."));
     form->addRow(tr("&Fold:"), m_fold);
+
+    m_spine = choices(SettingId::Spine, box);
+    m_spine->setToolTip(tr("Where the book is bound. On the right, the first page is on top "
+                           "with the spine on the right, as Arabic, Hebrew and Japanese books "
+                           "are read; at the head, the pages stand one above the other, as a "
+                           "calendar's."));
+    form->addRow(tr("Sp&ine:"), m_spine);
+
+    m_pages = new QLineEdit(box);
+    m_controls.insert(SettingId::Pages, m_pages);
+    m_pages->setPlaceholderText(tr("All of them"));
+    m_pages->setClearButtonEnabled(true);
+    m_pages->setToolTip(tr("The document's pages the book is made of, in order, comma "
+                           "separated: 3-40, or 1,blank,2- for a blank page after the first. "
+                           "Runs may go backwards (10-1) and repeat pages."));
+    form->addRow(tr("Pages &used:"), m_pages);
+    m_pagesNote = note(box);
+    m_pagesNote->setObjectName(QStringLiteral("pagesProblem"));
+    form->addRow(m_pagesNote);
 
     m_fewest = count(SettingId::Min, box);
     m_most = count(SettingId::Max, box);
@@ -179,6 +210,16 @@ void SettingsPanel::buildBlocks(QWidget *box)
     m_fixed->setToolTip(tr("Every block as large as the fewest; only the last one may be "
                            "smaller."));
     form->addRow(QString(), m_fixed);
+    m_shortBlock = choices(SettingId::ShortBlock, box);
+    m_shortBlock->setToolTip(tr("Where the block with fewer sheets goes. Printers put it second "
+                                "to last, where it is least seen and the book still ends on a "
+                                "full block."));
+    form->addRow(tr("S&hort block:"), m_shortBlock);
+    m_inset = flag(SettingId::Inset, tr("Fold sheets one b&y one and inset them"), box);
+    m_inset->setToolTip(tr("Each sheet of a block folded on its own and the folded sheets set "
+                           "one inside the other, the first outside, rather than folding the "
+                           "block as one stack."));
+    form->addRow(QString(), m_inset);
 
     m_flyleaves = count(SettingId::Flyleaves, box);
     m_flyleaves->setSpecialValueText(tr("none"));
@@ -317,8 +358,12 @@ void SettingsPanel::buildMarks(QWidget *box)
 void SettingsPanel::connectControls()
 {
     // Named for the tests and for the settings they stand for.
-    const std::array<std::pair<QWidget *, const char *>, 23> named { {
+    const std::array<std::pair<QWidget *, const char *>, 27> named { {
         { m_fold, "fold" },
+        { m_spine, "spine" },
+        { m_pages, "pages" },
+        { m_shortBlock, "shortBlock" },
+        { m_inset, "inset" },
         { m_fewest, "fewest" },
         { m_most, "most" },
         { m_fixed, "fixedSize" },
@@ -345,9 +390,12 @@ void SettingsPanel::connectControls()
     for (const auto &[widget, name] : named)
         widget->setObjectName(QLatin1String(name));
 
-    for (QComboBox *combo : { m_fold, m_paper, m_duplex, m_scale, m_align, m_creepMode })
+    for (QComboBox *combo :
+         { m_spine, m_shortBlock, m_paper, m_duplex, m_scale, m_align, m_creepMode })
         connect(combo, &QComboBox::currentIndexChanged, this, &SettingsPanel::emitChanged);
-    for (QCheckBox *check : { m_reverseBacks, m_split, m_marks, m_collation })
+    connect(m_fold, &QComboBox::currentIndexChanged, this, &SettingsPanel::foldChanged);
+    connect(m_pages, &QLineEdit::textChanged, this, &SettingsPanel::pagesChanged);
+    for (QCheckBox *check : { m_inset, m_reverseBacks, m_split, m_marks, m_collation })
         connect(check, &QCheckBox::toggled, this, &SettingsPanel::emitChanged);
     connect(m_fixed, &QCheckBox::toggled, this, [this] { limitChanged(m_fewest); });
     for (QSpinBox *spin : { m_flyleaves, m_sewing })
@@ -378,11 +426,50 @@ void SettingsPanel::unitChanged(int index)
     emitChanged();
 }
 
+// Until the user sets the limits, they are the fold's, what folds cleanly by hand.
+void SettingsPanel::foldChanged()
+{
+    if (m_setting)
+        return;
+    if (!m_ownLimits) {
+        const plan::Limits limits =
+            plan::defaultLimits(plan::Fold(int(chosen(m_fold, SettingId::Fold))));
+        const QSignalBlocker fewest(m_fewest);
+        const QSignalBlocker most(m_most);
+        m_fewest->setValue(limits.fewest);
+        m_most->setValue(limits.most);
+    }
+    emitChanged();
+}
+
+// A list that cannot be read keeps the last one that could; the note beside it says why.
+void SettingsPanel::pagesChanged(const QString &text)
+{
+    if (m_setting)
+        return;
+    QString refused;
+    const std::optional<plan::PageList> list = text.trimmed().isEmpty()
+        ? std::optional<plan::PageList>(plan::PageList())
+        : plan::parsePageList(text, &refused);
+    setPagesProblem(list ? QString() : Wording::pageListRefused(refused));
+    if (!list)
+        return;
+    m_pageList = *list;
+    emitChanged();
+}
+
+void SettingsPanel::setPagesProblem(const QString &text)
+{
+    m_pagesNote->setText(text);
+    m_pagesNote->setVisible(!text.isEmpty());
+}
+
 // As in the window program: a limit moved past the other pushes it along.
 void SettingsPanel::limitChanged(QSpinBox *edited)
 {
     if (m_setting)
         return;
+    m_ownLimits = true;
     {
         const QSignalBlocker fewest(m_fewest);
         const QSignalBlocker most(m_most);
@@ -446,6 +533,10 @@ impose::Settings SettingsPanel::settings() const
     impose::Settings s;
     impose::Finishing &f = s.finishing;
     s.binding.fold = plan::Fold(int(chosen(m_fold, SettingId::Fold)));
+    s.binding.spine = plan::Spine(int(chosen(m_spine, SettingId::Spine)));
+    s.binding.shortBlock = plan::ShortBlock(int(chosen(m_shortBlock, SettingId::ShortBlock)));
+    s.binding.inset = m_inset->isChecked();
+    s.pages = m_pageList;
     s.limits = { m_fewest->value(), m_fixed->isChecked() ? m_fewest->value() : m_most->value(),
                  m_fixed->isChecked() };
     // A custom size out of range keeps the last paper that works; the note says why.
@@ -477,6 +568,15 @@ void SettingsPanel::setSettings(const impose::Settings &settings)
     const impose::Settings &s = settings;
     const impose::Finishing &f = s.finishing;
     selectData(m_fold, word(SettingId::Fold, double(s.binding.fold)));
+    selectData(m_spine, word(SettingId::Spine, double(s.binding.spine)));
+    selectData(m_shortBlock, word(SettingId::ShortBlock, double(s.binding.shortBlock)));
+    m_inset->setChecked(s.binding.inset);
+    m_pageList = s.pages;
+    m_pages->setText(plan::pageListText(s.pages));
+    setPagesProblem({});
+    const plan::Limits foldLimits = plan::defaultLimits(s.binding.fold);
+    m_ownLimits =
+        s.limits.fixed || s.limits.fewest != foldLimits.fewest || s.limits.most != foldLimits.most;
     m_fewest->setValue(s.limits.fewest);
     m_most->setValue(s.limits.most);
     m_fixed->setChecked(s.limits.fixed);

@@ -18,6 +18,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 
 namespace sheets {
@@ -35,6 +36,8 @@ public:
     // A setting the document refused, said beside the settings; empty to clear it.
     void setProblem(const QString &text);
     QString problem() const;
+    // What is wrong with the list of pages, said beside it; empty to clear it.
+    void setPagesProblem(const QString &text);
 
     // The control of a setting, for the tests; for paper, its choice of sizes.
     QWidget *control(impose::SettingId id) const { return m_controls.value(id); }
@@ -54,15 +57,24 @@ private:
     void connectControls();
     void updateEnabled();
     void limitChanged(QSpinBox *edited);
+    void foldChanged();
+    void pagesChanged(const QString &text);
     void unitChanged(int index);
     void emitChanged();
     QString paperText() const;
 
     bool m_setting = false; // filling the controls: no change signals
+    bool m_ownLimits = false; // the user set the limits: they no longer follow the fold
+    plan::PageList m_pageList; // the last list of pages that could be read
     int m_unit = 0; // the custom size's unit, an index into the units
     QMap<impose::SettingId, QWidget *> m_controls;
 
     QComboBox *m_fold = nullptr;
+    QComboBox *m_spine = nullptr;
+    QLineEdit *m_pages = nullptr;
+    QLabel *m_pagesNote = nullptr;
+    QComboBox *m_shortBlock = nullptr;
+    QCheckBox *m_inset = nullptr;
     QSpinBox *m_fewest = nullptr;
     QSpinBox *m_most = nullptr;
     QCheckBox *m_fixed = nullptr;

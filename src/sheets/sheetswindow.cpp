@@ -317,7 +317,11 @@ void SheetsWindow::askPassword(const QString &path, bool wrong)
 void SheetsWindow::showNoSheets(const impose::Failure &failure)
 {
     const QString why = Wording::failure(failure);
-    m_panel->setProblem(why);
+    // A page the list names past the document's end is said beside the list.
+    if (failure.as<impose::detail::Outside>() != nullptr)
+        m_panel->setPagesProblem(why);
+    else
+        m_panel->setProblem(why);
     m_keepPage = std::max(0, m_view->pageNavigator()->currentPage());
     m_document->close();
     m_labels.clear();
@@ -333,6 +337,7 @@ void SheetsWindow::showNoSheets(const impose::Failure &failure)
 void SheetsWindow::showSheets(const Outcome &outcome)
 {
     m_panel->setProblem({});
+    m_panel->setPagesProblem({});
     if (m_document->pageCount() > 0)
         m_keepPage = std::max(0, m_view->pageNavigator()->currentPage());
     // One document, loaded again: what the last layout showed is freed first.

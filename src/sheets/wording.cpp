@@ -63,6 +63,13 @@ QString Wording::badSetting(const impose::Failure &failure)
         .arg(std::round(sewing != nullptr ? sewing->height : 0));
 }
 
+QString Wording::pageListRefused(const QString &item)
+{
+    if (item.isEmpty())
+        return tr("No page is listed. List pages such as 3-40 or 1,blank,2-.");
+    return tr("“%1” is no page: list N, N-M, N-, -M or blank, comma separated.").arg(item);
+}
+
 QString Wording::savedSettingRefused(const QString &setting)
 {
     return tr("The saved setting “%1” could not be used; it is back to its default.").arg(setting);
@@ -163,6 +170,9 @@ QString Wording::failure(const impose::Failure &failure)
     case Kind::BadSetting:
         return badSetting(failure);
     case Kind::BadValue:
+        if (const auto *outside = failure.as<impose::detail::Outside>())
+            return tr("“%1” has %n page(s); %2 is past its end.", nullptr, outside->pageCount)
+                .arg(name, outside->item);
         return tr("These settings do not go together.");
     case Kind::Cancelled:
         return tr("Imposing “%1” was stopped.").arg(name);
@@ -267,30 +277,90 @@ QString Wording::printingParagraph(const impose::Settings &settings)
                   "over."));
 }
 
-QString Wording::foldingParagraph(plan::Fold fold)
-{
-    switch (fold) {
-    case plan::Fold::Folio:
-        break;
-    case plan::Fold::Quarto:
-        return tr("Fold each block as one stack, fronts up, its first sheet on top: the top half "
-                  "back behind the bottom half (the head fold), then the right half back behind "
-                  "the left (the spine). Turn it over, page 1 on top, and cut the head fold "
-                  "open.");
-    case plan::Fold::Octavo:
-        return tr("Fold each block as one stack, fronts up, its first sheet on top: the right "
-                  "half back behind the left (the fore-edge fold), the top half back behind the "
-                  "bottom (the head fold), then the right half back behind the left (the "
-                  "spine). Turn it over, page 1 on top, and cut the head and fore-edge folds "
-                  "open.");
+namespace {
+
+    // One fold of the left-bound frame in the words of the sheet as it is printed: bound
+    // on the right, its halves change sides; bound at the head, the frame is turned a
+    // quarter.
+    QString foldStep(plan::FoldStep step, plan::Spine spine, const QString &role)
+    {
+        QString halves;
+        if (spine == plan::Spine::Top)
+            halves = step.vertical ? Wording::tr("the bottom half back behind the top")
+                                   : Wording::tr("the right half back behind the left");
+        else if (step.vertical && spine == plan::Spine::Right)
+            halves = Wording::tr("the left half back behind the right");
+        else
+            halves = step.vertical ? Wording::tr("the right half back behind the left")
+                                   : Wording::tr("the top half back behind the bottom");
+        return Wording::tr("%1 (%2)").arg(halves, role);
     }
-    return tr("Fold each sheet in the middle, its front outside, and nest a block's sheets, the "
-              "first outside.");
+
+} // namespace
+
+QString Wording::foldingParagraph(const plan::Binding &binding)
+{
+    const plan::Fold fold = binding.fold;
+    const bool inset = binding.inset && fold != plan::Fold::Folio;
+    if (binding.spine == plan::Spine::Left && !inset) {
+        switch (fold) {
+        case plan::Fold::Folio:
+            break;
+        case plan::Fold::Quarto:
+            return tr("Fold each block as one stack, fronts up, its first sheet on top: the top "
+                      "half back behind the bottom half (the head fold), then the right half "
+                      "back behind the left (the spine). Turn it over, page 1 on top, and cut "
+                      "the head fold open.");
+        case plan::Fold::Octavo:
+            return tr("Fold each block as one stack, fronts up, its first sheet on top: the "
+                      "right half back behind the left (the fore-edge fold), the top half back "
+                      "behind the bottom (the head fold), then the right half back behind the "
+                      "left (the spine). Turn it over, page 1 on top, and cut the head and "
+                      "fore-edge folds open.");
+        }
+        return tr("Fold each sheet in the middle, its front outside, and nest a block's "
+                  "sheets, the first outside.");
+    }
+    const bool atHead = binding.spine == plan::Spine::Top;
+    const QString spineAt = binding.spine == plan::Spine::Right ? tr("on the right")
+        : atHead                                                ? tr("at the head")
+                                                                : tr("on the left");
+    if (fold == plan::Fold::Folio)
+        return tr("Fold each sheet in the middle, %1, its front outside, and nest a block's "
+                  "sheets, the first outside, the spine %2.")
+            .arg(foldStep({ true }, binding.spine, tr("the spine")), spineAt);
+    // Bound at the head, the folds make other edges of the book.
+    const QString head = atHead ? tr("the side fold") : tr("the head fold");
+    const QString foreEdge = atHead ? tr("the foot fold") : tr("the fore-edge fold");
+    const QList<plan::FoldStep> folds = plan::foldingSteps(fold);
+    const QStringList roles = fold == plan::Fold::Quarto
+        ? QStringList { head, tr("the spine") }
+        : QStringList { foreEdge, head, tr("the spine") };
+    QStringList steps;
+    for (qsizetype i = 0; i < folds.size(); ++i)
+        steps << foldStep(folds.at(i), binding.spine, roles.at(i));
+    const QString last = steps.takeLast();
+    const QString sequence = tr("%1, then %2").arg(steps.join(QStringLiteral(", ")), last);
+    const QString cut = fold == plan::Fold::Quarto
+        ? tr("cut %1 open").arg(head)
+        : (atHead ? tr("cut the side and foot folds open")
+                  : tr("cut the head and fore-edge folds open"));
+    if (inset)
+        return tr("Fold each sheet on its own, its front up: %1. Set the folded sheets one "
+                  "inside the other, the first outside. Turn the block over, page 1 on top and "
+                  "the spine %2, and %3.")
+            .arg(sequence, spineAt, cut);
+    return tr("Fold each block as one stack, fronts up, its first sheet on top: %1. Turn it "
+              "over, page 1 on top and the spine %2, and %3.")
+        .arg(sequence, spineAt, cut);
 }
 
 QString Wording::grainParagraph(const impose::Result &result)
 {
-    const bool longGrain = result.paperHeight >= result.paperWidth;
+    // The grain runs parallel to the spine: down the sheet, or across it at the head.
+    const bool across = result.plan.binding.spine == plan::Spine::Top;
+    const double along = across ? result.paperWidth : result.paperHeight;
+    const bool longGrain = along >= (across ? result.paperHeight : result.paperWidth);
     return longGrain ? tr("Use long-grain paper: the grain runs along the sheet's long edge, "
                           "parallel to the spine.")
                      : tr("Use short-grain paper: the grain runs along the sheet's short edge, "
@@ -308,6 +378,26 @@ QStringList Wording::warningParagraphs(const impose::Result &result)
         paragraphs << tr("Some pages print at %1% of their size; larger paper or a smaller "
                          "gutter leaves them more room.")
                           .arg(std::max(1.0, std::round(100 * result.smallestScale)));
+    const plan::Fold fold = result.plan.binding.fold;
+    const int together = result.plan.sheetsFoldedTogether();
+    if (together > plan::mostFoldedTogether(fold))
+        paragraphs << (fold == plan::Fold::Quarto
+                           ? tr("%1 sheets folded twice together do not fold cleanly by hand. "
+                                "Fold the sheets one by one and inset them, or make the blocks "
+                                "at most %2 sheets.")
+                           : tr("%1 sheets folded three times together do not fold cleanly by "
+                                "hand. Fold the sheets one by one and inset them, or make the "
+                                "blocks at most %2 sheet."))
+                          .arg(together)
+                          .arg(plan::mostFoldedTogether(fold));
+    if (result.betterSpine)
+        paragraphs << (*result.betterSpine == plan::Spine::Top
+                           ? tr("Pages wider than tall print at %1% of their size on this "
+                                "paper; with the spine at the head they print at %2%.")
+                           : tr("Pages wider than tall print at %1% of their size on this "
+                                "paper; with the spine on the left they print at %2%."))
+                          .arg(std::max(1.0, std::round(100 * result.smallestScale)))
+                          .arg(std::round(100 * result.betterScale));
     if (result.collationRestartsEvery > 0)
         paragraphs << tr("The collation marks of %1 blocks do not fit down the spine, so their "
                          "staircase starts again at the head after every %2 blocks.")
@@ -322,7 +412,7 @@ QStringList Wording::summary(const QString &input, const impose::Settings &setti
     if (result.plan.blocks.isEmpty())
         return {};
     return QStringList { blocksParagraph(input, result), paperParagraph(settings, result),
-                         printingParagraph(settings), foldingParagraph(settings.binding.fold),
+                         printingParagraph(settings), foldingParagraph(settings.binding),
                          grainParagraph(result) } +
         warningParagraphs(result);
 }

@@ -26,6 +26,8 @@ public:
     static QString failure(const impose::Failure &failure);
     // A setting the document refused, for beside the settings.
     static QString badSetting(const impose::Failure &failure);
+    // A page list's item that is no page, or where it is empty none listed.
+    static QString pageListRefused(const QString &item);
     // A saved setting that could not be used, and is back to its default.
     static QString savedSettingRefused(const QString &setting);
     // "A4, 297 x 210 mm", "296 x 210 mm, about A4", or only the size where it has no name.
@@ -39,7 +41,7 @@ public:
     static QString blocksParagraph(const QString &input, const impose::Result &result);
     static QString paperParagraph(const impose::Settings &settings, const impose::Result &result);
     static QString printingParagraph(const impose::Settings &settings);
-    static QString foldingParagraph(plan::Fold fold);
+    static QString foldingParagraph(const plan::Binding &binding);
     static QString grainParagraph(const impose::Result &result);
     static QStringList warningParagraphs(const impose::Result &result);
     // "Block 2 · sheet 3 · front", for each side of the imposed document in order.
