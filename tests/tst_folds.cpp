@@ -173,12 +173,14 @@ void TestFolds::everyBindingReadsInOrder_data()
     QTest::addColumn<QString>("options");
     QTest::addColumn<int>("pages");
     QTest::addColumn<QList<int>>("blocks"); // each block's sheets, in the book's order
+    // The document's pages as the book shows them, 0 for a blank; empty: all, in order.
+    QTest::addColumn<QList<int>>("book");
     const auto row = [](const char *fold, const char *spine, const char *duplex, int pages,
-                        const char *more, QList<int> blocks) {
+                        const char *more, QList<int> blocks, QList<int> book = {}) {
         const QString options = QStringLiteral("--fold %1 --spine %2 --duplex %3 %4")
                                     .arg(QLatin1String(fold), QLatin1String(spine),
                                          QLatin1String(duplex), QLatin1String(more));
-        QTest::newRow(qPrintable(options.simplified())) << options << pages << blocks;
+        QTest::newRow(qPrintable(options.simplified())) << options << pages << blocks << book;
     };
     for (const char *spine : { "left", "right", "top" }) {
         for (const char *duplex : { "short", "long", "manual" }) {
@@ -193,6 +195,12 @@ void TestFolds::everyBindingReadsInOrder_data()
             { 3, 3, 1, 3 });
         row("quarto", spine, "short", 40, "--sheets 2 --short-block first", { 1, 2, 2 });
     }
+    // Part of a document, with runs backwards, repeats and blank pages.
+    row("folio", "left", "short", 12, "--sheets 2 --pages 3-5,blank,10-8,2,2", { 2, 1 },
+        { 3, 4, 5, 0, 10, 9, 8, 2, 2 });
+    row("quarto", "right", "long", 10, "--sheets 2 --pages -4,blank,blank,5-", { 2 },
+        { 1, 2, 3, 4, 0, 0, 5, 6, 7, 8, 9, 10 });
+    row("octavo", "top", "manual", 9, "--sheets 1 --pages 8-1", { 1 }, { 8, 7, 6, 5, 4, 3, 2, 1 });
 }
 
 // For every fold, spine and duplex mode, a model of the paper that knows no imposition rule
@@ -206,6 +214,11 @@ void TestFolds::everyBindingReadsInOrder()
     QFETCH(QString, options);
     QFETCH(int, pages);
     QFETCH(QList<int>, blocks);
+    QFETCH(QList<int>, book);
+    if (book.isEmpty()) {
+        book.resize(pages);
+        std::iota(book.begin(), book.end(), 1);
+    }
     const QStringList given = options.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const auto value = [&given](const char *name) {
         return given.value(given.indexOf(QLatin1String(name)) + 1);
@@ -239,6 +252,13 @@ void TestFolds::everyBindingReadsInOrder()
                              (atHead ? QStringLiteral("at the head")
                                      : QStringLiteral("on the ") + spine)) ||
             (spine == QLatin1String("left") && perSheet == 4));
+    // Turned over about the line it was folded on, the folded block has its spine (the
+    // last fold) on the side named.
+    const Step spineFold = steps.constLast();
+    const QString spineAfter = spineFold.vertical
+        ? (spineFold.firstHalf ? QStringLiteral("right") : QStringLiteral("left"))
+        : (spineFold.firstHalf ? QStringLiteral("bottom") : QStringLiteral("top"));
+    QCOMPARE(spineAfter, spine);
     const bool outermostFirst = summary.contains(QLatin1String("backs come outermost first"));
     const QList<Page> sides = readPages(output);
     const int sheetCount = std::accumulate(blocks.cbegin(), blocks.cend(), 0);
@@ -358,7 +378,8 @@ void TestFolds::everyBindingReadsInOrder()
             byPosition.insert(2 * piece.depth + (piece.facing ? 1 : 2), piece);
         }
         for (auto at = byPosition.cbegin(); at != byPosition.cend(); ++at) {
-            const int expected = firstPlanned + at.key() - 1;
+            // A blank, or a page after the book's own, shows no number.
+            const int expected = book.value(firstPlanned + at.key() - 2);
             QVERIFY(at.key() >= 1 && at.key() <= positions);
             QVERIFY2(at.value().page == expected,
                      qPrintable(QStringLiteral("block %1: page %2 is read as page %3")
@@ -373,9 +394,8 @@ void TestFolds::everyBindingReadsInOrder()
         }
         firstPlanned += positions;
     }
-    QList<int> all(pages);
-    std::iota(all.begin(), all.end(), 1);
-    QCOMPARE(read, all);
+    book.removeAll(0);
+    QCOMPARE(read, book);
 }
 
 void TestFolds::foldedBlocksReadInOrder_data()
@@ -678,14 +698,18 @@ void TestFolds::marksOnTheSpine_data()
     QTest::addColumn<QList<int>>("marked"); // sides, from 1
     // Folded twice or three times, a block's centre spread and its outside lie on the
     // front of its first sheet, in the top row and the bottom one.
-    QTest::newRow("quarto, 2 sheets")
-        << words("--fold quarto --sheets 2 --paper a3") << QList<int> { 1, 5 };
-    QTest::newRow("octavo, 1 sheet")
-        << words("--fold octavo --sheets 1 --paper 594x420mm") << QList<int> { 1, 3 };
+    for (const char *spine : { "left", "right", "top" }) {
+        const QStringList bound { QStringLiteral("--spine"), QLatin1String(spine) };
+        QTest::newRow(qPrintable(QStringLiteral("quarto, 2 sheets, spine %1").arg(QLatin1String(spine))))
+            << words("--fold quarto --sheets 2 --paper a3") + bound << QList<int> { 1, 5 };
+        QTest::newRow(qPrintable(QStringLiteral("octavo, 1 sheet, spine %1").arg(QLatin1String(spine))))
+            << words("--fold octavo --sheets 1 --paper 594x420mm") + bound << QList<int> { 1, 3 };
+    }
 }
 
 // Stations and the collation bar lie across the spine where the block's centre spread
-// and its outside are, and nowhere else.
+// and its outside are, and nowhere else: bound at the head, across the sheet's height,
+// and never on the line a left-bound book's spine would take.
 void TestFolds::marksOnTheSpine()
 {
     QFETCH(QStringList, options);
@@ -698,33 +722,49 @@ void TestFolds::marksOnTheSpine()
     QCOMPARE(result.code, 0);
     const QList<Page> sides = readPages(output);
     const bool octavo = options.contains(QLatin1String("octavo"));
-    // Dark pixels on a vertical line, outside every page of the side.
-    const auto darkAlong = [&](const QImage &image, int x, int side) {
+    const bool atHead = options.contains(QLatin1String("top"));
+    // Dark pixels on a line, vertical or across, outside every page of the side.
+    const auto darkAlong = [&](const QImage &image, bool vertical, int at, int side) {
         int dark = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            const QPointF at(x, y);
+        const int length = vertical ? image.height() : image.width();
+        for (int i = 0; i < length; ++i) {
+            const QPoint point = vertical ? QPoint(at, i) : QPoint(i, at);
             bool onPage = false;
             for (const Word &word : sides.at(side - 1).words)
-                onPage |= word.box.adjusted(-2, -2, 2, 2).contains(at);
-            if (!onPage && qGray(image.pixel(x, y)) < 128)
+                onPage |= word.box.adjusted(-2, -2, 2, 2).contains(point);
+            if (!onPage && qGray(image.pixel(point)) < 128)
                 ++dark;
         }
         return dark;
     };
+    // The lines across a sheet's length at its middle, or at its quarters.
+    const auto linesOf = [octavo](int length) {
+        return octavo ? QList<int> { length / 4, 3 * length / 4 } : QList<int> { length / 2 };
+    };
     for (int side = 1; side <= int(sides.size()); ++side) {
         const QImage image = renderSide(output, side);
         QVERIFY(!image.isNull());
-        const int width = image.width();
-        // The spine: the middle of a quarto sheet, the quarters of an octavo one.
-        const QList<int> spines =
-            octavo ? QList<int> { width / 4, 3 * width / 4 } : QList<int> { width / 2 };
+        // The spine: the middle of a quarto sheet, the quarters of an octavo one, down the
+        // sheet or, bound at the head, across it.
+        const int length = atHead ? image.height() : image.width();
         int across = 0;
-        for (const int x : spines)
-            across += darkAlong(image, x + 2, side) + darkAlong(image, x - 2, side);
+        for (const int line : linesOf(length))
+            across += darkAlong(image, !atHead, line + 2, side) +
+                darkAlong(image, !atHead, line - 2, side);
         QVERIFY2(
             marked.contains(side) == (across > 0),
             qPrintable(
                 QStringLiteral("side %1: %2 dark pixels beside the spine").arg(side).arg(across)));
+        if (atHead) {
+            int aside = 0;
+            for (const int line : linesOf(image.width()))
+                aside += darkAlong(image, true, line + 2, side) +
+                    darkAlong(image, true, line - 2, side);
+            QVERIFY2(aside == 0, qPrintable(QStringLiteral("side %1: %2 dark pixels where a "
+                                                           "left-bound spine would be")
+                                                .arg(side)
+                                                .arg(aside)));
+        }
     }
 }
 
