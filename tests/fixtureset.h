@@ -43,6 +43,8 @@ public:
             made = fixtures::writeWithoutPages(file);
         } else if (name == QLatin1String("a4")) {
             made = fixtures::writeNumbered(file, 8, { 210, 297 });
+        } else if (name == QLatin1String("oblong")) {
+            made = fixtures::writeNumbered(file, 8, { 297, 210 });
         } else {
             made = fixtures::writeNumbered(file, name.toInt());
         }

@@ -9,6 +9,7 @@
 #include "handwritten.h"
 #include "imposer.h"
 #include "testfiles.h"
+#include "units.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,8 @@
 #include <thread>
 
 using Kind = impose::Failure::Kind;
+
+Q_DECLARE_METATYPE(fixtures::PageSpec)
 
 namespace {
 
@@ -121,6 +124,8 @@ private slots:
     void failedSplitKeepsEveryOldFile();
     void failuresAreKinds_data();
     void failuresAreKinds();
+    void automaticPaperFitsTheCommonPage_data();
+    void automaticPaperFitsTheCommonPage();
 };
 
 void TestImposer::memoryHoldsTheFilesBytes_data()
@@ -414,6 +419,54 @@ void TestImposer::failuresAreKinds()
     QVERIFY(failure->file == in || failure->file == out || failure->file.endsWith(output));
     QCOMPARE(readAll(in), before);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.pdf"))));
+}
+
+void TestImposer::automaticPaperFitsTheCommonPage_data()
+{
+    QTest::addColumn<QList<fixtures::PageSpec>>("pages");
+    QTest::addColumn<int>("fold");
+    QTest::addColumn<int>("spine");
+    QTest::addColumn<QSizeF>("sheetMm"); // as printed
+    const fixtures::PageSpec letter { { 215.9, 279.4 }, false };
+    const fixtures::PageSpec oblong { { 297, 210 }, false };
+    QTest::newRow("a cover turned on its side among Letter pages")
+        << QList<fixtures::PageSpec> { { { 279.4, 215.9 }, true }, letter, letter, letter }
+        << int(plan::Fold::Folio) << int(plan::Spine::Left) << QSizeF(431.8, 279.4);
+    QTest::newRow("as many of each: the first page's")
+        << QList<fixtures::PageSpec> { { { 148, 210 }, false }, { { 105, 148 }, false } }
+        << int(plan::Fold::Folio) << int(plan::Spine::Left) << QSizeF(296, 210);
+    QTest::newRow("oblong pages bound at the head, one above the other")
+        << QList<fixtures::PageSpec> { oblong, oblong, oblong } << int(plan::Fold::Folio)
+        << int(plan::Spine::Top) << QSizeF(297, 420);
+    QTest::newRow("oblong pages in quarto at the head")
+        << QList<fixtures::PageSpec> { oblong, oblong } << int(plan::Fold::Quarto)
+        << int(plan::Spine::Top) << QSizeF(594, 420);
+    QTest::newRow("bound on the right as on the left")
+        << QList<fixtures::PageSpec> { letter, oblong, letter } << int(plan::Fold::Folio)
+        << int(plan::Spine::Right) << QSizeF(431.8, 279.4);
+}
+
+// Automatic paper is made of the page size most of the book's pages have, laid as the
+// spine lays them.
+void TestImposer::automaticPaperFitsTheCommonPage()
+{
+    QFETCH(QList<fixtures::PageSpec>, pages);
+    QFETCH(int, fold);
+    QFETCH(int, spine);
+    QFETCH(QSizeF, sheetMm);
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("mixed.pdf"));
+    QVERIFY(fixtures::writeNumbered(input, pages));
+    impose::Settings settings;
+    settings.binding.fold = plan::Fold(fold);
+    settings.binding.spine = plan::Spine(spine);
+    const auto source = impose::Source::open(input, std::nullopt);
+    const auto [width, height] =
+        impose::sheetSize(*source, impose::planOf(*source, settings), settings.paper);
+    QVERIFY2(std::abs(width / impose::pointsPerMm - sheetMm.width()) < 0.5,
+             qPrintable(QString::number(width / impose::pointsPerMm)));
+    QVERIFY2(std::abs(height / impose::pointsPerMm - sheetMm.height()) < 0.5,
+             qPrintable(QString::number(height / impose::pointsPerMm)));
 }
 
 QTEST_MAIN(TestImposer)

@@ -16,6 +16,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 
 using impose::pointsPerMm;
@@ -42,6 +43,10 @@ private slots:
     void creepPerSheet();
     void sewingStations_data();
     void sewingStations();
+    void pageLists_data();
+    void pageLists();
+    void shortBlockPlaced_data();
+    void shortBlockPlaced();
     void filesOfASplit_data();
     void filesOfASplit();
     void collationStaircase_data();
@@ -195,6 +200,107 @@ void TestRules::sewingStations()
     for (qsizetype i = 0; i < found.size(); ++i)
         QVERIFY2(std::abs(found.at(i) - fromHeadMm.at(i) * pointsPerMm) < 1e-6,
                  qPrintable(QString::number(found.at(i) / pointsPerMm)));
+}
+
+void TestRules::pageLists_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QList<int>>("pages"); // 0 a blank; empty where the list is refused
+    QTest::addColumn<QString>("refused"); // the item named, read or against the document
+    QTest::newRow("a run") << "3-6" << 10 << QList<int> { 3, 4, 5, 6 } << "";
+    QTest::newRow("a blank after the title")
+        << "1,blank,2-" << 4 << QList<int> { 1, 0, 2, 3, 4 } << "";
+    QTest::newRow("to a page, and backwards")
+        << "-2,5-3" << 5 << QList<int> { 1, 2, 5, 4, 3 } << "";
+    QTest::newRow("pages repeated") << "2,2,1-2" << 2 << QList<int> { 2, 2, 1, 2 } << "";
+    QTest::newRow("blanks only") << "blank,blank" << 1 << QList<int> { 0, 0 } << "";
+    QTest::newRow("spaces and a comma too many")
+        << " 1 - 2 , 4 ," << 4 << QList<int> { 1, 2, 4 } << "";
+    QTest::newRow("the last page alone") << "7-7" << 7 << QList<int> { 7 } << "";
+    QTest::newRow("nothing listed") << " , " << 4 << QList<int> {} << "";
+    QTest::newRow("page 0") << "0-3" << 4 << QList<int> {} << "0-3";
+    QTest::newRow("a dash alone") << "1,-" << 4 << QList<int> {} << "-";
+    QTest::newRow("a word") << "1,blanc" << 4 << QList<int> {} << "blanc";
+    QTest::newRow("two dashes") << "1-2-3" << 4 << QList<int> {} << "1-2-3";
+    QTest::newRow("a number too large to read")
+        << "99999999999" << 4 << QList<int> {} << "99999999999";
+    QTest::newRow("past the end") << "1,3-5" << 4 << QList<int> {} << "3-5";
+    QTest::newRow("past the end backwards") << "9-1" << 4 << QList<int> {} << "9-1";
+    QTest::newRow("from past the end") << "5-" << 4 << QList<int> {} << "5-";
+}
+
+// A list reads as written, is written back as it reads, and names the item it refuses:
+// unreadable, or a page the document does not have.
+void TestRules::pageLists()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pageCount);
+    QFETCH(QList<int>, pages);
+    QFETCH(QString, refused);
+    QString item = QStringLiteral("unset");
+    const std::optional<plan::PageList> list = plan::parsePageList(text, &item);
+    if (!list) {
+        QVERIFY(pages.isEmpty());
+        QCOMPARE(item, refused);
+        return;
+    }
+    QCOMPARE(plan::parsePageList(plan::pageListText(*list)), list);
+    QString outside;
+    const std::optional<QList<int>> listed = plan::listedPages(*list, pageCount, &outside);
+    QCOMPARE(listed.has_value(), !pages.isEmpty());
+    if (listed)
+        QCOMPARE(*listed, pages);
+    else
+        QCOMPARE(outside, refused);
+}
+
+void TestRules::shortBlockPlaced_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("place"); // plan::ShortBlock
+    QTest::addColumn<QList<int>>("sheets"); // each block's, in the book's order
+    // 44 pages in blocks of 3 sheets: three of 3 and one of 2.
+    QTest::newRow("last") << 44 << int(plan::ShortBlock::Last) << QList<int> { 3, 3, 3, 2 };
+    QTest::newRow("second to last")
+        << 44 << int(plan::ShortBlock::SecondToLast) << QList<int> { 3, 3, 2, 3 };
+    QTest::newRow("first") << 44 << int(plan::ShortBlock::First) << QList<int> { 2, 3, 3, 3 };
+    QTest::newRow("first, the blanks at the book's end")
+        << 42 << int(plan::ShortBlock::First) << QList<int> { 2, 3, 3, 3 };
+    QTest::newRow("second to last of two")
+        << 20 << int(plan::ShortBlock::SecondToLast) << QList<int> { 2, 3 };
+    QTest::newRow("one block has none to move")
+        << 10 << int(plan::ShortBlock::First) << QList<int> { 3 };
+    QTest::newRow("all alike") << 36 << int(plan::ShortBlock::First) << QList<int> { 3, 3, 3 };
+}
+
+// Only the short block moves: the blocks keep the plan's sizes and the pages their order,
+// numbered through the book, the pages left blank at its very end.
+void TestRules::shortBlockPlaced()
+{
+    QFETCH(int, pages);
+    QFETCH(int, place);
+    QFETCH(QList<int>, sheets);
+    plan::Binding binding;
+    binding.shortBlock = plan::ShortBlock(place);
+    const plan::DocumentPlan placed = plan::planDocument(pages, 0, { 3, 3, true }, binding);
+    QList<int> found;
+    int next = 1;
+    for (const plan::Block &block : placed.blocks) {
+        found << block.sheetCount();
+        QCOMPARE(block.number, int(found.size()));
+        QCOMPARE(block.firstPage, next);
+        const QList<int> order = plan::readingOrder(block);
+        for (qsizetype i = 0; i < order.size(); ++i)
+            QCOMPARE(order.at(i), next + i > pages ? 0 : next + int(i));
+        next += 4 * block.sheetCount();
+    }
+    QCOMPARE(found, sheets);
+    const plan::BlocksShape shape = plan::shapeOf(placed);
+    const bool alike = std::all_of(sheets.cbegin(), sheets.cend(),
+                                   [&sheets](int n) { return n == sheets.constFirst(); });
+    QCOMPARE(shape.shortSheets, alike ? 0 : *std::min_element(sheets.cbegin(), sheets.cend()));
+    QCOMPARE(shape.alike, int(sheets.size()) - (alike ? 0 : 1));
 }
 
 void TestRules::filesOfASplit_data()

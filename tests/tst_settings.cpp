@@ -15,9 +15,11 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +123,8 @@ private slots:
     void writtenAsReadBack();
     void helpStatesTheTable();
     void controlsOfferTheTable();
+    void limitsFollowTheFoldUntilSet();
+    void pageListSaidBesideIt();
     void manualPagesStateTheTable_data();
     void manualPagesStateTheTable();
     void savedInTheCommandLinesWords();
@@ -331,6 +335,64 @@ void TestSettings::controlsOfferTheTable()
             QVERIFY2(qobject_cast<QCheckBox *>(control) != nullptr, row.name);
         }
     }
+}
+
+// The limits are the fold's, what folds cleanly by hand, until the user sets them.
+void TestSettings::limitsFollowTheFoldUntilSet()
+{
+    sheets::SettingsPanel panel;
+    auto *fold = panel.findChild<QComboBox *>(QStringLiteral("fold"));
+    auto *most = panel.findChild<QSpinBox *>(QStringLiteral("most"));
+    QVERIFY(fold != nullptr && most != nullptr);
+    const auto limits = [&panel] {
+        const plan::Limits given = panel.settings().limits;
+        return std::make_pair(given.fewest, given.most);
+    };
+    fold->setCurrentIndex(fold->findData(QStringLiteral("octavo")));
+    QCOMPARE(limits(), std::make_pair(1, 1));
+    fold->setCurrentIndex(fold->findData(QStringLiteral("quarto")));
+    QCOMPARE(limits(), std::make_pair(1, 2));
+    // Followed, they are no setting of their own: none is saved.
+    QCOMPARE(settings::write(panel.settings()),
+             settings::Values({ { SettingId::Fold, QStringLiteral("quarto") } }));
+    most->setValue(4);
+    fold->setCurrentIndex(fold->findData(QStringLiteral("folio")));
+    QCOMPARE(limits(), std::make_pair(1, 4));
+    // Settings restored with the fold's own limits follow it again.
+    panel.setSettings(settings::read({ { SettingId::Fold, QStringLiteral("octavo") } }));
+    fold->setCurrentIndex(fold->findData(QStringLiteral("folio")));
+    QCOMPARE(limits(), std::make_pair(4, 10));
+}
+
+// A list of pages that cannot be read is said beside it, in the same words whatever is
+// wrong, and the last list that could be read stays in force.
+void TestSettings::pageListSaidBesideIt()
+{
+    sheets::SettingsPanel panel;
+    auto *pages = panel.findChild<QLineEdit *>(QStringLiteral("pages"));
+    auto *note = panel.findChild<QLabel *>(QStringLiteral("pagesProblem"));
+    QVERIFY(pages != nullptr && note != nullptr);
+    QSignalSpy changed(&panel, &sheets::SettingsPanel::changed);
+    pages->setText(QStringLiteral("3-5,blank"));
+    QCOMPARE(changed.size(), 1);
+    const plan::PageList good = panel.settings().pages;
+    QCOMPARE(plan::pageListText(good), QStringLiteral("3-5,blank"));
+    QVERIFY(note->isHidden());
+    for (const char *bad : { "3-5,x", "0", " , " }) {
+        pages->setText(QLatin1String(bad));
+        QVERIFY2(!note->isHidden(), bad);
+        QVERIFY2(!note->text().isEmpty(), bad);
+        QCOMPARE(panel.settings().pages, good);
+    }
+    QVERIFY(note->text().contains(QLatin1String("No page")));
+    pages->setText(QStringLiteral("3-5,x"));
+    QVERIFY2(note->text().contains(QStringLiteral("“x”")), qPrintable(note->text()));
+    QCOMPARE(changed.size(), 1);
+    // Emptied, the book is the whole document again.
+    pages->clear();
+    QVERIFY(note->isHidden());
+    QVERIFY(panel.settings().pages.isEmpty());
+    QCOMPARE(changed.size(), 2);
 }
 
 void TestSettings::manualPagesStateTheTable_data()

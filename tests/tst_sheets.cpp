@@ -199,6 +199,28 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                control<QDoubleSpinBox>(w, "creep")->setValue(0.1);
            })
         << imposerun::words("--sheets 3 --split --paper-thickness 0.1") << 3;
+    QTest::newRow("quarto inset, bound on the right, part of the book, the short block first")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("quarto"));
+               control<QCheckBox>(w, "inset")->setChecked(true);
+               choose(w, "spine", QStringLiteral("right"));
+               control<QLineEdit>(w, "pages")->setText(QStringLiteral("3-20,blank,21-"));
+               control<QSpinBox>(w, "fewest")->setValue(3);
+               choose(w, "shortBlock", QStringLiteral("first"));
+               control<QCheckBox>(w, "marks")->setChecked(true);
+           })
+        << imposerun::words("--fold quarto --inset --spine right --pages 3-20,blank,21- "
+                            "--min 3 --max 3 --short-block first --marks")
+        << 1;
+    QTest::newRow("octavo bound at the head, backwards, one file a block")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("octavo"));
+               choose(w, "spine", QStringLiteral("top"));
+               control<QLineEdit>(w, "pages")->setText(QStringLiteral("30-1"));
+               control<QCheckBox>(w, "split")->setChecked(true);
+               control<QSpinBox>(w, "sewing")->setValue(3);
+           })
+        << imposerun::words("--fold octavo --spine top --pages 30-1 --split --sewing 3") << 2;
     QTest::newRow("octavo on a custom size at own size against the fold")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("octavo"));
@@ -470,9 +492,18 @@ void TestSheets::settingsRememberedAndRestored()
         control<QCheckBox>(*window, "marks")->setChecked(true);
         control<QDoubleSpinBox>(*window, "gutter")->setValue(6.5);
         control<QSpinBox>(*window, "most")->setValue(6);
+        choose(*window, "spine", QStringLiteral("right"));
+        control<QCheckBox>(*window, "inset")->setChecked(true);
+        control<QLineEdit>(*window, "pages")->setText(QStringLiteral("2-,blank"));
+        choose(*window, "shortBlock", QStringLiteral("second-to-last"));
     }
     const std::unique_ptr<SheetsWindow> again = openWindow();
     const impose::Settings kept = again->settingsPanel()->settings();
+    QCOMPARE(kept.binding.spine, plan::Spine::Right);
+    QVERIFY(kept.binding.inset);
+    QCOMPARE(kept.binding.shortBlock, plan::ShortBlock::SecondToLast);
+    QCOMPARE(control<QLineEdit>(*again, "pages")->text(), QStringLiteral("2-,blank"));
+    QCOMPARE(kept.pages, plan::parsePageList(QStringLiteral("2-,blank")).value());
     QCOMPARE(kept.binding.fold, plan::Fold::Quarto);
     QCOMPARE(kept.paper.name, QStringLiteral("letter"));
     QVERIFY(kept.finishing.marks);
@@ -490,6 +521,9 @@ void TestSheets::settingsRememberedAndRestored()
     QCOMPARE(defaults.limits.fewest, plan::defaultFewestSheets);
     QCOMPARE(defaults.limits.most, plan::defaultMostSheets);
     QVERIFY(!defaults.finishing.marks);
+    QCOMPARE(defaults.binding.spine, plan::Spine::Left);
+    QVERIFY(defaults.pages.isEmpty());
+    QVERIFY(control<QLineEdit>(*again, "pages")->text().isEmpty());
     QCOMPARE(defaults.finishing.printerMargin, impose::Finishing().printerMargin);
     QSettings file;
     QCOMPARE(sheets::restore(file).settings.binding.fold, plan::Fold::Folio);

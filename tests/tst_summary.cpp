@@ -190,6 +190,43 @@ void TestSummary::summaryAsABinderReadsIt_data()
         << "30 pages, 1 block of 8 sheets, 8 sheets in all"
         << ""
         << "warning: some pages print at 30% of their size";
+    QTest::newRow("the short block second to last")
+        << "30" << words("--max 3 --short-block second-to-last")
+        << "30 pages, 2 blocks of 3 sheets and one of 2 second to last, 8 sheets in all"
+        << ""
+        << "";
+    QTest::newRow("the short block first")
+        << "30" << words("--max 3 --short-block first")
+        << "30 pages, 2 blocks of 3 sheets and one of 2 first, 8 sheets in all"
+        << ""
+        << "";
+    QTest::newRow("part of the document and a blank")
+        << "30" << words("--pages 1,blank,2-10 --sheets 3")
+        << "11 pages listed, 1 block of 3 sheets, 3 sheets in all"
+        << ""
+        << "";
+    QTest::newRow("quarto sheets too many to fold together")
+        << "30" << words("--fold quarto --sheets 3")
+        << "30 pages, 1 block of 3 sheets and a last one of 1, 4 sheets in all"
+        << "the sheets are larger than A4 and Letter"
+        << "warning: 3 sheets folded twice together do not fold cleanly by hand; give --inset "
+           "to fold each sheet on its own, or fewer sheets a block (--max 2)";
+    QTest::newRow("octavo sheets inset need no warning")
+        << "30" << words("--fold octavo --sheets 2 --inset")
+        << "30 pages, 1 block of 2 sheets, 2 sheets in all"
+        << "the sheets are larger than A4 and Letter"
+        << "";
+    QTest::newRow("oblong pages shrunk on the left")
+        << "oblong" << words("--paper a4 --sheets 2")
+        << "8 pages, 1 block of 2 sheets, 2 sheets in all"
+        << ""
+        << "warning: pages wider than tall print at 50% of their size on this paper; bound at "
+           "the head (--spine top) they print at 71%";
+    QTest::newRow("oblong pages bound at the head need no advice")
+        << "oblong" << words("--paper a4 --sheets 2 --spine top")
+        << "8 pages, 1 block of 2 sheets, 2 sheets in all"
+        << ""
+        << "";
     QTest::newRow("more collation bars than fit down the spine")
         << "360" << words("--sheets 1 --collation --paper a4")
         << "360 pages, 90 blocks of 1 sheet, 90 sheets in all"
@@ -223,11 +260,12 @@ void TestSummary::summaryAsABinderReadsIt()
         QVERIFY2(lines.at(2).startsWith(advice), qPrintable(lines.at(2)));
     QVERIFY2(lines.last().endsWith(QLatin1String(", at actual size (no fit to page)")),
              qPrintable(lines.last()));
-    const QStringList errors = linesOf(result.err);
-    QCOMPARE(errors.size(), warning.isEmpty() ? 0 : 1);
+    // One warning at most, which may run over more than one line.
+    const QString errors = QString::fromUtf8(result.err).simplified();
+    QCOMPARE(errors.count(QLatin1String("lagomat-impose: ")), warning.isEmpty() ? 0 : 1);
     if (!warning.isEmpty())
-        QVERIFY2(errors.first().startsWith(QLatin1String("lagomat-impose: ") + warning),
-                 qPrintable(errors.first()));
+        QVERIFY2(errors.startsWith(QLatin1String("lagomat-impose: ") + warning),
+                 qPrintable(errors));
 }
 
 void TestSummary::lostSummaryFailsTheRun_data()

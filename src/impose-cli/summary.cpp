@@ -30,27 +30,38 @@ QString pagesWord(int count)
 // "book.pdf: 30 pages, 2 blocks of 3 sheets and a last one of 2, 8 sheets in all"
 QString blocksLine(const Options &options, const impose::Result &result)
 {
-    const QList<plan::Block> &blocks = result.plan.blocks;
-    const int size = blocks.constFirst().sheetCount();
+    const plan::BlocksShape blocks = plan::shapeOf(result.plan);
+    QString shape = QStringLiteral("%1 %2 of %3")
+                        .arg(blocks.alike)
+                        .arg(blocks.alike == 1 ? QStringLiteral("block") : QStringLiteral("blocks"),
+                             sheetsWord(blocks.sheets));
+    if (blocks.shortSheets > 0) {
+        switch (result.plan.binding.shortBlock) {
+        case plan::ShortBlock::Last:
+            shape += QStringLiteral(" and a last one of %1").arg(blocks.shortSheets);
+            break;
+        case plan::ShortBlock::SecondToLast:
+            shape += QStringLiteral(" and one of %1 second to last").arg(blocks.shortSheets);
+            break;
+        case plan::ShortBlock::First:
+            shape += QStringLiteral(" and one of %1 first").arg(blocks.shortSheets);
+            break;
+        }
+    }
     // A last block as large as the others is counted with them, its blank pages said.
-    const bool smallerLast =
-        blocks.constLast().last && blocks.size() > 1 && blocks.constLast().sheetCount() < size;
-    const int alike = int(blocks.size()) - (smallerLast ? 1 : 0);
-    QString shape =
-        QStringLiteral("%1 %2 of %3")
-            .arg(alike)
-            .arg(alike == 1 ? QStringLiteral("block") : QStringLiteral("blocks"), sheetsWord(size));
-    if (smallerLast)
-        shape += QStringLiteral(" and a last one of %1").arg(blocks.constLast().sheetCount());
-    const int blank =
-        plan::pagesPerSheet(result.plan.binding.fold) * result.plan.sheetCount() - result.plan.plannedPages;
-    if (!smallerLast && blocks.size() > 1 && blank > 0)
+    const int blank = plan::pagesPerSheet(result.plan.binding.fold) * result.plan.sheetCount() -
+        result.plan.plannedPages;
+    if (blocks.shortSheets == 0 && blocks.alike > 1 && blank > 0)
         shape += QStringLiteral(", the last with %1 blank").arg(pagesWord(blank));
     const int flyleaves = result.plan.flyleaves;
-    const QString pages = flyleaves == 0
+    // Part of a document: the pages listed, blanks counted.
+    const QString own = result.plan.pageList.isEmpty()
         ? pagesWord(result.plan.pages)
+        : pagesWord(result.plan.pages) + QStringLiteral(" listed");
+    const QString pages = flyleaves == 0
+        ? own
         : QStringLiteral("%1 and %2 at each end, %3 planned")
-              .arg(pagesWord(result.plan.pages),
+              .arg(own,
                    flyleaves == 1 ? QStringLiteral("a flyleaf")
                                   : QStringLiteral("%1 flyleaves").arg(flyleaves),
                    QString::number(result.plan.plannedPages));
@@ -101,8 +112,8 @@ QStringList boundFolding(const plan::Binding &binding)
     const plan::Fold fold = binding.fold;
     const bool atHead = binding.spine == plan::Spine::Top;
     const QString spineAt = binding.spine == plan::Spine::Right ? QStringLiteral("on the right")
-        : atHead                                               ? QStringLiteral("at the head")
-                                                               : QStringLiteral("on the left");
+        : atHead                                                ? QStringLiteral("at the head")
+                                                                : QStringLiteral("on the left");
     if (fold == plan::Fold::Folio) {
         return wrapped(QStringLiteral("fold each sheet in the middle, %1, its front outside, and "
                                       "nest a block's sheets, the first outside, the spine %2")
@@ -139,32 +150,35 @@ QStringList folding(const plan::Binding &binding, const impose::Result &result)
 {
     const plan::Fold fold = binding.fold;
     QStringList lines;
-    const bool asEver = binding.spine == plan::Spine::Left && !(binding.inset && fold != plan::Fold::Folio);
+    const bool asEver =
+        binding.spine == plan::Spine::Left && !(binding.inset && fold != plan::Fold::Folio);
     if (!asEver)
         lines = boundFolding(binding);
-    else switch (fold) {
-    case plan::Fold::Folio:
-        lines << QStringLiteral("fold each sheet in the middle, its front outside, and nest a "
-                                "block's sheets, the first outside");
-        break;
-    case plan::Fold::Quarto:
-        lines << QStringLiteral("fold each block as one stack, fronts up, its first sheet on "
-                                "top: the top half back behind")
-              << QStringLiteral("the bottom half (the head fold), then the right half back "
-                                "behind the left (the spine);")
-              << QStringLiteral("turn it over, page 1 on top and the spine on the left, and cut "
-                                "the head fold open");
-        break;
-    case plan::Fold::Octavo:
-        lines << QStringLiteral("fold each block as one stack, fronts up, its first sheet on "
-                                "top: the right half back behind")
-              << QStringLiteral("the left (the fore-edge fold), the top half back behind the "
-                                "bottom (the head fold), then the")
-              << QStringLiteral("right half back behind the left (the spine); turn it over, "
-                                "page 1 on top and the spine on the")
-              << QStringLiteral("left, and cut the head and fore-edge folds open");
-        break;
-    }
+    else
+        switch (fold) {
+        case plan::Fold::Folio:
+            lines << QStringLiteral("fold each sheet in the middle, its front outside, and nest a "
+                                    "block's sheets, the first outside");
+            break;
+        case plan::Fold::Quarto:
+            lines << QStringLiteral("fold each block as one stack, fronts up, its first sheet on "
+                                    "top: the top half back behind")
+                  << QStringLiteral("the bottom half (the head fold), then the right half back "
+                                    "behind the left (the spine);")
+                  << QStringLiteral(
+                         "turn it over, page 1 on top and the spine on the left, and cut "
+                         "the head fold open");
+            break;
+        case plan::Fold::Octavo:
+            lines << QStringLiteral("fold each block as one stack, fronts up, its first sheet on "
+                                    "top: the right half back behind")
+                  << QStringLiteral("the left (the fore-edge fold), the top half back behind the "
+                                    "bottom (the head fold), then the")
+                  << QStringLiteral("right half back behind the left (the spine); turn it over, "
+                                    "page 1 on top and the spine on the")
+                  << QStringLiteral("left, and cut the head and fore-edge folds open");
+            break;
+        }
     // The grain runs parallel to the spine: down the sheet, or across it at the head.
     const bool across = binding.spine == plan::Spine::Top;
     const double along = across ? result.paperWidth : result.paperHeight;

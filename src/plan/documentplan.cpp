@@ -30,6 +30,23 @@ int DocumentPlan::documentPage(int planned) const
     return pageList.isEmpty() ? page : pageList.at(page - 1);
 }
 
+BlocksShape shapeOf(const DocumentPlan &plan)
+{
+    BlocksShape shape;
+    const QList<Block> &blocks = plan.blocks;
+    for (const Block &block : blocks)
+        shape.sheets = std::max(shape.sheets, block.sheetCount());
+    shape.alike = int(blocks.size());
+    // A short block as large as the others is counted with them.
+    for (const Block &block : blocks) {
+        if (block.last && blocks.size() > 1 && block.sheetCount() < shape.sheets) {
+            shape.shortSheets = block.sheetCount();
+            --shape.alike;
+        }
+    }
+    return shape;
+}
+
 int DocumentPlan::sheetsFoldedTogether() const
 {
     if (binding.fold == Fold::Folio || binding.inset)

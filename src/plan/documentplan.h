@@ -53,6 +53,16 @@ struct DocumentPlan
     int sheetsFoldedTogether() const;
 };
 
+// The blocks as a summary says them: how many alike, of how many sheets, and the short
+// block with fewer sheets where there is one; it stands where the binding puts it.
+struct BlocksShape
+{
+    int alike = 0;
+    int sheets = 0;
+    int shortSheets = 0; // 0: every block alike
+};
+BlocksShape shapeOf(const DocumentPlan &plan);
+
 // The plan of a book of `pages` pages: the document's own, or with `pageList` those it
 // lists, in its order.
 DocumentPlan planDocument(int pages, int flyleaves, Limits limits, const Binding &binding = {},

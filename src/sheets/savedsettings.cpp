@@ -28,6 +28,8 @@ namespace {
     {
         if (row.kind == settings::Kind::Paper)
             return impose::parsePaper(text).has_value();
+        if (row.kind == settings::Kind::Pages)
+            return plan::parsePageList(text).has_value();
         return settings::valueOf(row, text).has_value();
     }
 

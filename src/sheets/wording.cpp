@@ -214,18 +214,29 @@ QString Wording::findings(const impose::Findings &findings, const QString &input
 QString Wording::blocksParagraph(const QString &input, const impose::Result &result)
 {
     const plan::DocumentPlan &plan = result.plan;
-    const QList<plan::Block> &blocks = plan.blocks;
-    const int size = blocks.constFirst().sheetCount();
-    const bool smallerLast = blocks.size() > 1 && blocks.constLast().sheetCount() < size;
-    const int alike = int(blocks.size()) - (smallerLast ? 1 : 0);
+    const plan::BlocksShape blocks = plan::shapeOf(plan);
+    // Part of a document: the pages listed, blanks counted.
     QString pages =
-        tr("<b>%1</b>: %n page(s)", nullptr, plan.pages).arg(fileName(input).toHtmlEscaped());
+        (plan.pageList.isEmpty() ? tr("<b>%1</b>: %n page(s)", nullptr, plan.pages)
+                                 : tr("<b>%1</b>: %n page(s) listed", nullptr, plan.pages))
+            .arg(fileName(input).toHtmlEscaped());
     if (plan.flyleaves > 0)
         pages += tr(", %n flyleaf(s) at each end", nullptr, plan.flyleaves);
-    QString shape =
-        tr("%n block(s)", nullptr, alike) + QLatin1Char(' ') + tr("of %n sheet(s)", nullptr, size);
-    if (smallerLast)
-        shape += tr(" and a last one of %n", nullptr, blocks.constLast().sheetCount());
+    QString shape = tr("%n block(s)", nullptr, blocks.alike) + QLatin1Char(' ') +
+        tr("of %n sheet(s)", nullptr, blocks.sheets);
+    if (blocks.shortSheets > 0) {
+        switch (plan.binding.shortBlock) {
+        case plan::ShortBlock::Last:
+            shape += tr(" and a last one of %n", nullptr, blocks.shortSheets);
+            break;
+        case plan::ShortBlock::SecondToLast:
+            shape += tr(" and one of %n second to last", nullptr, blocks.shortSheets);
+            break;
+        case plan::ShortBlock::First:
+            shape += tr(" and one of %n first", nullptr, blocks.shortSheets);
+            break;
+        }
+    }
     return pages + QStringLiteral("<br>") + shape + QStringLiteral(": ") +
         tr("%n sheet(s)", nullptr, plan.sheetCount()) + QStringLiteral(", ") +
         tr("%n side(s) to print", nullptr, 2 * plan.sheetCount());
