@@ -388,6 +388,169 @@
         <source>duplex test sheet</source>
         <translation>Testbogen</translation>
     </message>
+    <message>
+        <source>No page is listed. List pages such as 3-40 or 1,blank,2-.</source>
+        <translation>Keine Seite ist aufgeführt. Führen Sie Seiten auf wie 3-40 oder 1,blank,2-.</translation>
+    </message>
+    <message>
+        <source>“%1” is no page: list N, N-M, N-, -M or blank, comma separated.</source>
+        <translation>„%1“ ist keine Seite: Führen Sie N, N-M, N-, -M oder blank auf, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>Page %1 of “%2” is larger than 15 m on a side, more than a sheet can be. Check its size in the program that made the PDF.</source>
+        <translation>Seite %1 von „%2“ ist an einer Seite größer als 15 m, größer, als ein Bogen sein kann. Prüfen Sie ihre Größe in dem Programm, das das PDF erstellt hat.</translation>
+    </message>
+    <message>
+        <source>Page %1 of “%2” draws more than %3 MiB of content, more than Lagomat Sheets imposes. Check that page in the program that made the PDF.</source>
+        <translation>Seite %1 von „%2“ zeichnet mehr als %3 MiB Inhalt, mehr, als Lagomat Sheets ausschießt. Prüfen Sie diese Seite in dem Programm, das das PDF erstellt hat.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a file.</source>
+        <translation>„%1“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>“%1” was not saved: %2 is a file, not a folder. Choose another folder.</source>
+        <translation>„%1“ wurde nicht gespeichert: %2 ist eine Datei, kein Ordner. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>“%1” was not saved: it is a link to a file that does not exist. Choose another name.</source>
+        <translation>„%1“ wurde nicht gespeichert: Es ist ein Verweis auf eine Datei, die es nicht gibt. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” has %n page(s); %2 is past its end.</source>
+        <translation>
+            <numerusform>„%1“ hat %n Seite; %2 liegt hinter seinem Ende.</numerusform>
+            <numerusform>„%1“ hat %n Seiten; %2 liegt hinter seinem Ende.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s) of “%1” have content that cannot be decoded and print what could be read of it, or nothing.</source>
+        <translation>
+            <numerusform>%n Seite von „%1“ hat Inhalt, der sich nicht entschlüsseln lässt, und druckt, was davon lesbar war, oder nichts.</numerusform>
+            <numerusform>%n Seiten von „%1“ haben Inhalt, der sich nicht entschlüsseln lässt, und drucken, was davon lesbar war, oder nichts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt;: %n page(s) listed</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n Seite aufgeführt</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n Seiten aufgeführt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and one of %n second to last</source>
+        <translation>
+            <numerusform> und eine zu %n als vorletzte</numerusform>
+            <numerusform> und eine zu %n als vorletzte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and one of %n first</source>
+        <translation>
+            <numerusform> und eine zu %n als erste</numerusform>
+            <numerusform> und eine zu %n als erste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the bottom half back behind the top</source>
+        <translation>die untere Hälfte nach hinten hinter die obere</translation>
+    </message>
+    <message>
+        <source>the right half back behind the left</source>
+        <translation>die rechte Hälfte nach hinten hinter die linke</translation>
+    </message>
+    <message>
+        <source>the left half back behind the right</source>
+        <translation>die linke Hälfte nach hinten hinter die rechte</translation>
+    </message>
+    <message>
+        <source>the top half back behind the bottom</source>
+        <translation>die obere Hälfte nach hinten hinter die untere</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>on the right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>at the head</source>
+        <translation>am Kopf</translation>
+    </message>
+    <message>
+        <source>on the left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Fold each sheet in the middle, %1, its front outside, and nest a block&apos;s sheets, the first outside, the spine %2.</source>
+        <translation>Jeden Bogen in der Mitte falzen, %1, die Vorderseite außen, und die Bogen einer Lage ineinanderstecken, den ersten außen, der Rücken %2.</translation>
+    </message>
+    <message>
+        <source>the spine</source>
+        <translation>der Rückenfalz</translation>
+    </message>
+    <message>
+        <source>the side fold</source>
+        <translation>der Seitenfalz</translation>
+    </message>
+    <message>
+        <source>the head fold</source>
+        <translation>der Kopffalz</translation>
+    </message>
+    <message>
+        <source>the foot fold</source>
+        <translation>der Fußfalz</translation>
+    </message>
+    <message>
+        <source>the fore-edge fold</source>
+        <translation>der Falz am Vorderschnitt</translation>
+    </message>
+    <message>
+        <source>%1, then %2</source>
+        <translation>%1, dann %2</translation>
+    </message>
+    <message>
+        <source>cut the side and foot folds open</source>
+        <translation>Seiten- und Fußfalz aufschneiden</translation>
+    </message>
+    <message>
+        <source>cut the head and fore-edge folds open</source>
+        <translation>Kopf- und Vorderschnittfalz aufschneiden</translation>
+    </message>
+    <message>
+        <source>Fold each sheet on its own, its front up: %1. Set the folded sheets one inside the other, the first outside. Turn the block over, page 1 on top and the spine %2, and %3.</source>
+        <translation>Jeden Bogen für sich falzen, die Vorderseite oben: %1. Die gefalzten Bogen ineinanderstecken, den ersten außen. Die Lage umdrehen, Seite 1 oben und der Rücken %2, und %3.</translation>
+    </message>
+    <message>
+        <source>Fold each block as one stack, fronts up, its first sheet on top: %1. Turn it over, page 1 on top and the spine %2, and %3.</source>
+        <translation>Jede Lage als einen Stapel falzen, Vorderseiten oben, den ersten Bogen obenauf: %1. Umdrehen, Seite 1 oben und der Rücken %2, und %3.</translation>
+    </message>
+    <message>
+        <source>%1 sheets folded twice together do not fold cleanly by hand. Fold the sheets one by one and inset them, or make the blocks at most %2 sheets.</source>
+        <translation>%1 gemeinsam im Zweibruch-Kreuzfalz gefalzte Bogen lassen sich von Hand nicht sauber falzen. Falzen Sie die Bogen einzeln und stecken Sie sie ineinander, oder machen Sie die Lagen höchstens %2 Bogen stark.</translation>
+    </message>
+    <message>
+        <source>%1 sheets folded three times together do not fold cleanly by hand. Fold the sheets one by one and inset them, or make the blocks at most %2 sheet.</source>
+        <translation>%1 gemeinsam im Dreibruch-Kreuzfalz gefalzte Bogen lassen sich von Hand nicht sauber falzen. Falzen Sie die Bogen einzeln und stecken Sie sie ineinander, oder machen Sie die Lagen höchstens %2 Bogen stark.</translation>
+    </message>
+    <message>
+        <source>Pages wider than tall print at %1% of their size on this paper; with the spine at the head they print at %2%.</source>
+        <translation>Seiten, die breiter als hoch sind, werden auf diesem Papier mit %1 % ihrer Größe gedruckt; mit dem Rücken am Kopf mit %2 %.</translation>
+    </message>
+    <message>
+        <source>Pages wider than tall print at %1% of their size on this paper; with the spine on the left they print at %2%.</source>
+        <translation>Seiten, die breiter als hoch sind, werden auf diesem Papier mit %1 % ihrer Größe gedruckt; mit dem Rücken links mit %2 %.</translation>
+    </message>
+    <message>
+        <source>cut the side fold open</source>
+        <translation>den Seitenfalz aufschneiden</translation>
+    </message>
+    <message>
+        <source>cut the head fold open</source>
+        <translation>den Kopffalz aufschneiden</translation>
+    </message>
 </context>
 <context>
     <name>sheets::MessageBar</name>
@@ -472,10 +635,6 @@
     <message>
         <source>Octavo: folded three times, 16 pages a sheet</source>
         <translation>Oktav: dreimal gefalzt, 16 Seiten je Bogen</translation>
-    </message>
-    <message>
-        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack and their head and fore-edge folds cut open.</source>
-        <translation>Wie oft jeder Bogen gefalzt wird. Lagen in Quart und Oktav werden als ein Stapel gefalzt und ihre Falze an Kopf und Vorderschnitt aufgeschnitten.</translation>
     </message>
     <message>
         <source>&amp;Fold:</source>
@@ -752,6 +911,70 @@
     <message>
         <source> mm</source>
         <translation> mm</translation>
+    </message>
+    <message>
+        <source>On the left, pages turning to the left</source>
+        <translation>Links, nach links umgeblättert</translation>
+    </message>
+    <message>
+        <source>On the right, for right-to-left books</source>
+        <translation>Rechts, für Bücher von rechts nach links</translation>
+    </message>
+    <message>
+        <source>At the head, pages turning upwards</source>
+        <translation>Am Kopf, nach oben umgeblättert</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Second to last, where it is least seen</source>
+        <translation>Als vorletzte, wo sie am wenigsten auffällt</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Zuerst</translation>
+    </message>
+    <message>
+        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack, or sheet by sheet and inset, and their head and fore-edge folds cut open. The block sizes follow the fold until you set them.</source>
+        <translation>Wie oft jeder Bogen gefalzt wird. Lagen in Quart und Oktav werden als ein Stapel gefalzt, oder Bogen für Bogen und ineinandergesteckt, und ihr Kopf- und Vorderschnittfalz werden aufgeschnitten. Die Lagenstärken folgen der Falzung, bis Sie sie einstellen.</translation>
+    </message>
+    <message>
+        <source>Where the book is bound. On the right, the first page is on top with the spine on the right, as Arabic, Hebrew and Japanese books are read; at the head, the pages stand one above the other, as a calendar&apos;s.</source>
+        <translation>Wo das Buch gebunden wird. Rechts liegt die erste Seite oben und der Rücken rechts, wie arabische, hebräische und japanische Bücher gelesen werden; am Kopf stehen die Seiten übereinander wie die eines Kalenders.</translation>
+    </message>
+    <message>
+        <source>Sp&amp;ine:</source>
+        <translation>Rüc&amp;ken:</translation>
+    </message>
+    <message>
+        <source>All of them</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>The document&apos;s pages the book is made of, in order, comma separated: 3-40, or 1,blank,2- for a blank page after the first. Runs may go backwards (10-1) and repeat pages.</source>
+        <translation>Die Seiten des Dokuments, aus denen das Buch besteht, in ihrer Folge, durch Kommas getrennt: 3-40, oder 1,blank,2- für eine leere Seite nach der ersten. Folgen dürfen rückwärts laufen (10-1) und Seiten wiederholen.</translation>
+    </message>
+    <message>
+        <source>Pages &amp;used:</source>
+        <translation>Sei&amp;tenliste:</translation>
+    </message>
+    <message>
+        <source>Where the block with fewer sheets goes. Printers put it second to last, where it is least seen and the book still ends on a full block.</source>
+        <translation>Wohin die Lage mit weniger Bogen kommt. Druckereien legen sie als vorletzte, wo sie am wenigsten auffällt und das Buch noch mit einer vollen Lage endet.</translation>
+    </message>
+    <message>
+        <source>S&amp;hort block:</source>
+        <translation>&amp;Ort der schwächeren Lage:</translation>
+    </message>
+    <message>
+        <source>Fold sheets one b&amp;y one and inset them</source>
+        <translation>Bogen einzeln falzen und &amp;ineinanderstecken</translation>
+    </message>
+    <message>
+        <source>Each sheet of a block folded on its own and the folded sheets set one inside the other, the first outside, rather than folding the block as one stack.</source>
+        <translation>Jeder Bogen einer Lage wird für sich gefalzt, und die gefalzten Bogen werden ineinandergesteckt, der erste außen, statt die Lage als einen Stapel zu falzen.</translation>
     </message>
 </context>
 <context>

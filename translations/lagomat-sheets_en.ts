@@ -388,6 +388,169 @@
         <source>duplex test sheet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No page is listed. List pages such as 3-40 or 1,blank,2-.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no page: list N, N-M, N-, -M or blank, comma separated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of “%2” is larger than 15 m on a side, more than a sheet can be. Check its size in the program that made the PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of “%2” draws more than %3 MiB of content, more than Lagomat Sheets imposes. Check that page in the program that made the PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not saved: %2 is a file, not a folder. Choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not saved: it is a link to a file that does not exist. Choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” has %n page(s); %2 is past its end.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s) of “%1” have content that cannot be decoded and print what could be read of it, or nothing.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt;: %n page(s) listed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and one of %n second to last</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> and one of %n first</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the bottom half back behind the top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the right half back behind the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the left half back behind the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the top half back behind the bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at the head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold each sheet in the middle, %1, its front outside, and nest a block&apos;s sheets, the first outside, the spine %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the spine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the side fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the head fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the foot fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fore-edge fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, then %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cut the side and foot folds open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cut the head and fore-edge folds open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold each sheet on its own, its front up: %1. Set the folded sheets one inside the other, the first outside. Turn the block over, page 1 on top and the spine %2, and %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold each block as one stack, fronts up, its first sheet on top: %1. Turn it over, page 1 on top and the spine %2, and %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sheets folded twice together do not fold cleanly by hand. Fold the sheets one by one and inset them, or make the blocks at most %2 sheets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sheets folded three times together do not fold cleanly by hand. Fold the sheets one by one and inset them, or make the blocks at most %2 sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages wider than tall print at %1% of their size on this paper; with the spine at the head they print at %2%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages wider than tall print at %1% of their size on this paper; with the spine on the left they print at %2%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cut the side fold open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cut the head fold open</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::MessageBar</name>
@@ -471,10 +634,6 @@
     </message>
     <message>
         <source>Octavo: folded three times, 16 pages a sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack and their head and fore-edge folds cut open.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -751,6 +910,70 @@
     </message>
     <message>
         <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the left, pages turning to the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the right, for right-to-left books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the head, pages turning upwards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second to last, where it is least seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack, or sheet by sheet and inset, and their head and fore-edge folds cut open. The block sizes follow the fold until you set them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the book is bound. On the right, the first page is on top with the spine on the right, as Arabic, Hebrew and Japanese books are read; at the head, the pages stand one above the other, as a calendar&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sp&amp;ine:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document&apos;s pages the book is made of, in order, comma separated: 3-40, or 1,blank,2- for a blank page after the first. Runs may go backwards (10-1) and repeat pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages &amp;used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the block with fewer sheets goes. Printers put it second to last, where it is least seen and the book still ends on a full block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;hort block:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold sheets one b&amp;y one and inset them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each sheet of a block folded on its own and the folded sheets set one inside the other, the first outside, rather than folding the block as one stack.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

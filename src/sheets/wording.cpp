@@ -353,7 +353,7 @@ QString Wording::foldingParagraph(const plan::Binding &binding)
     const QString last = steps.takeLast();
     const QString sequence = tr("%1, then %2").arg(steps.join(QStringLiteral(", ")), last);
     const QString cut = fold == plan::Fold::Quarto
-        ? tr("cut %1 open").arg(head)
+        ? (atHead ? tr("cut the side fold open") : tr("cut the head fold open"))
         : (atHead ? tr("cut the side and foot folds open")
                   : tr("cut the head and fore-edge folds open"));
     if (inset)
