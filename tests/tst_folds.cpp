@@ -11,8 +11,8 @@
 #include "testfiles.h"
 
 #include <QDir>
-#include <QMap>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -191,10 +191,13 @@ void TestFolds::everyBindingReadsInOrder_data()
         row("quarto", spine, "short", 40, "--sheets 3 --inset", { 3, 2 });
         row("octavo", spine, "manual", 64, "--sheets 2 --inset --reverse-backs", { 2, 2 });
         row("quarto", spine, "long", 24, "--sheets 2 --creep 6", { 2, 1 });
-        row("folio", spine, "short", 40, "--sheets 3 --short-block second-to-last",
-            { 3, 3, 1, 3 });
+        row("folio", spine, "short", 40, "--sheets 3 --short-block second-to-last", { 3, 3, 1, 3 });
         row("quarto", spine, "short", 40, "--sheets 2 --short-block first", { 1, 2, 2 });
     }
+    // The short block moved, printed by hand.
+    row("folio", "right", "manual", 40, "--sheets 3 --short-block first", { 1, 3, 3, 3 });
+    row("octavo", "top", "manual", 40, "--sheets 2 --short-block second-to-last --reverse-backs",
+        { 1, 2 });
     // Part of a document, with runs backwards, repeats and blank pages.
     row("folio", "left", "short", 12, "--sheets 2 --pages 3-5,blank,10-8,2,2", { 2, 1 },
         { 3, 4, 5, 0, 10, 9, 8, 2, 2 });
@@ -227,9 +230,12 @@ void TestFolds::everyBindingReadsInOrder()
     const bool atHead = spine == QLatin1String("top");
     const bool byHand = value("--duplex") == QLatin1String("manual");
     const bool inset = given.contains(QStringLiteral("--inset"));
-    const double creep = given.contains(QStringLiteral("--creep")) ? value("--creep").toDouble() : 0;
+    const double creep =
+        given.contains(QStringLiteral("--creep")) ? value("--creep").toDouble() : 0;
     const QString fold = value("--fold");
-    const int perSheet = fold == QLatin1String("octavo") ? 16 : fold == QLatin1String("quarto") ? 8 : 4;
+    const int perSheet = fold == QLatin1String("octavo") ? 16
+        : fold == QLatin1String("quarto")                ? 8
+                                                         : 4;
     // The left-bound frame's grid, turned a quarter at the head.
     const int frameColumns = perSheet == 16 ? 4 : 2;
     const int frameRows = perSheet == 4 ? 1 : 2;
@@ -238,9 +244,9 @@ void TestFolds::everyBindingReadsInOrder()
 
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("book.pdf"));
-    const Run result = runImpose(QStringList { testfiles::numbered(pages, { 105, 148 }),
-                                               QStringLiteral("-o"), output } +
-                                 given);
+    const Run result = runImpose(
+        QStringList { testfiles::numbered(pages, { 105, 148 }), QStringLiteral("-o"), output } +
+        given);
     QCOMPARE(result.code, 0);
     const QString summary = QString::fromUtf8(result.out).simplified();
     QList<Step> steps = stepsSaid(summary);
@@ -248,9 +254,9 @@ void TestFolds::everyBindingReadsInOrder()
     if (steps.isEmpty() && summary.contains(QLatin1String("fold each sheet in the middle")))
         steps = { { true, false } };
     QCOMPARE(steps.size(), perSheet == 16 ? 3 : perSheet == 8 ? 2 : 1);
-    QVERIFY(summary.contains(QStringLiteral("the spine ") +
-                             (atHead ? QStringLiteral("at the head")
-                                     : QStringLiteral("on the ") + spine)) ||
+    QVERIFY(summary.contains(
+                QStringLiteral("the spine ") +
+                (atHead ? QStringLiteral("at the head") : QStringLiteral("on the ") + spine)) ||
             (spine == QLatin1String("left") && perSheet == 4));
     // Turned over about the line it was folded on, the folded block has its spine (the
     // last fold) on the side named.
@@ -267,7 +273,7 @@ void TestFolds::everyBindingReadsInOrder()
     const bool landscape = sheet.width() >= sheet.height();
     // About which line the printer turns the paper to print the back; by hand, the stack
     // goes back as the test sheet shows, as the sides are laid out: about the spine's line.
-    const bool aboutVertical = byHand ? !atHead
+    const bool aboutVertical = byHand                 ? !atHead
         : value("--duplex") == QLatin1String("short") ? landscape
                                                       : !landscape;
 
@@ -320,9 +326,9 @@ void TestFolds::everyBindingReadsInOrder()
                 for (const Step step : steps)
                     foldBy(one, alone, step, own);
                 for (Piece &piece : one) {
-                    piece.depth = piece.depth < own / 2 ? s * own / 2 + piece.depth
-                                                        : count * own - (s + 1) * own / 2 +
-                                piece.depth - own / 2;
+                    piece.depth = piece.depth < own / 2
+                        ? s * own / 2 + piece.depth
+                        : count * own - (s + 1) * own / 2 + piece.depth - own / 2;
                 }
                 stack += one;
                 folded = alone;
@@ -565,6 +571,17 @@ void TestFolds::reportIsWhatTheSheetsShow_data()
         << words("--fold quarto --sheets 2 --duplex long --flyleaves 1") << "7*,6* / 14,0";
     QTest::newRow("octavo, 1 sheet")
         << words("--fold octavo --sheets 1") << "9*,8*,5*,12* / 16,1,4,13";
+    // Bound on the right, read from the right; bound at the head, the rows as they stand.
+    QTest::newRow("folio on the right") << words("--sheets 2 --spine right") << "8,1";
+    QTest::newRow("quarto on the right, 2 sheets")
+        << words("--fold quarto --sheets 2 --spine right --duplex long") << "9*,8* / 16,1";
+    QTest::newRow("octavo on the right")
+        << words("--fold octavo --sheets 1 --spine right") << "9*,8*,5*,12* / 16,1,4,13";
+    QTest::newRow("folio at the head") << words("--sheets 2 --spine top") << "8* / 1";
+    QTest::newRow("quarto at the head, 2 sheets")
+        << words("--fold quarto --sheets 2 --spine top") << "16*,9* / 1,8";
+    QTest::newRow("octavo at the head")
+        << words("--fold octavo --sheets 1 --spine top") << "16*,9* / 1,8 / 4*,5* / 13,12";
 }
 
 // The report lists each side's rows from the top, a page on its head marked, fronts from
@@ -600,14 +617,23 @@ void TestFolds::reportIsWhatTheSheetsShow()
                  .code,
              0);
     const bool octavo = options.contains(QLatin1String("octavo"));
-    const int columns = octavo ? 4 : 2;
+    const bool quarto = options.contains(QLatin1String("quarto"));
+    const bool atHead = options.contains(QLatin1String("top"));
+    const bool fromRight = options.contains(QLatin1String("right"));
+    // The left-bound frame's grid, turned a quarter at the head.
+    const int frameColumns = octavo ? 4 : 2;
+    const int frameRows = octavo || quarto ? 2 : 1;
+    const int columns = atHead ? frameRows : frameColumns;
+    const int rows = atHead ? frameColumns : frameRows;
     const QList<Page> sides = readPages(output);
     // A side as the report writes it, from the pages poppler finds in its cells.
     const auto shown = [&](const Page &side) {
-        QStringList cells(qsizetype(columns) * 2, QStringLiteral("0"));
-        for (const Piece &piece : piecesOn(side, columns, 2)) {
-            const int column = int(piece.x / (side.size.width() / columns));
-            const int row = int(piece.y / (side.size.height() / 2));
+        QStringList cells(qsizetype(columns) * rows, QStringLiteral("0"));
+        for (const Piece &piece : piecesOn(side, columns, rows)) {
+            int column = int(piece.x / (side.size.width() / columns));
+            if (fromRight)
+                column = columns - 1 - column;
+            const int row = int(piece.y / (side.size.height() / rows));
             cells[row * columns + column] =
                 QString::number(piece.page) + (piece.headUp ? QString() : QStringLiteral("*"));
         }
@@ -700,9 +726,11 @@ void TestFolds::marksOnTheSpine_data()
     // front of its first sheet, in the top row and the bottom one.
     for (const char *spine : { "left", "right", "top" }) {
         const QStringList bound { QStringLiteral("--spine"), QLatin1String(spine) };
-        QTest::newRow(qPrintable(QStringLiteral("quarto, 2 sheets, spine %1").arg(QLatin1String(spine))))
+        QTest::newRow(
+            qPrintable(QStringLiteral("quarto, 2 sheets, spine %1").arg(QLatin1String(spine))))
             << words("--fold quarto --sheets 2 --paper a3") + bound << QList<int> { 1, 5 };
-        QTest::newRow(qPrintable(QStringLiteral("octavo, 1 sheet, spine %1").arg(QLatin1String(spine))))
+        QTest::newRow(
+            qPrintable(QStringLiteral("octavo, 1 sheet, spine %1").arg(QLatin1String(spine))))
             << words("--fold octavo --sheets 1 --paper 594x420mm") + bound << QList<int> { 1, 3 };
     }
 }
@@ -758,12 +786,13 @@ void TestFolds::marksOnTheSpine()
         if (atHead) {
             int aside = 0;
             for (const int line : linesOf(image.width()))
-                aside += darkAlong(image, true, line + 2, side) +
-                    darkAlong(image, true, line - 2, side);
-            QVERIFY2(aside == 0, qPrintable(QStringLiteral("side %1: %2 dark pixels where a "
-                                                           "left-bound spine would be")
-                                                .arg(side)
-                                                .arg(aside)));
+                aside +=
+                    darkAlong(image, true, line + 2, side) + darkAlong(image, true, line - 2, side);
+            QVERIFY2(aside == 0,
+                     qPrintable(QStringLiteral("side %1: %2 dark pixels where a "
+                                               "left-bound spine would be")
+                                    .arg(side)
+                                    .arg(aside)));
         }
     }
 }
