@@ -13,39 +13,39 @@ namespace {
 
     // Each setting a few bits of the leading bytes, so that every fold, duplex mode and
     // mark is tried with every document.
-    impose::Settings settingsFrom(const uint8_t *bytes)
+    impose::Settings settingsFrom(QByteArrayView input)
     {
+        const auto bytes = [input](int at) { return uchar(input.at(at)); };
         impose::Settings settings;
-        settings.binding.fold = plan::Fold(bytes[0] % 3);
-        settings.duplex = impose::Duplex((bytes[0] >> 2) % 3);
-        settings.reverseBacks = settings.duplex == impose::Duplex::Manual && (bytes[0] & 0x40);
-        settings.split = (bytes[0] & 0x80) != 0;
-        const int fewest = 1 + bytes[1] % 4;
-        settings.limits = { fewest, fewest + (bytes[1] >> 2) % 4, false };
+        settings.binding.fold = plan::Fold(bytes(0) % 3);
+        settings.duplex = impose::Duplex((bytes(0) >> 2) % 3);
+        settings.reverseBacks = settings.duplex == impose::Duplex::Manual && (bytes(0) & 0x40);
+        settings.split = (bytes(0) & 0x80) != 0;
+        const int fewest = 1 + bytes(1) % 4;
+        settings.limits = { fewest, fewest + (bytes(1) >> 2) % 4, false };
         impose::Finishing &f = settings.finishing;
-        f.marks = (bytes[2] & 1) != 0;
-        f.collation = (bytes[2] & 2) != 0;
-        f.sewingStations = (bytes[2] & 4) != 0 ? 3 : 0;
-        f.tapes = (bytes[2] & 8) != 0 && f.sewingStations > 0 ? 5 : 0;
-        f.flyleaves = (bytes[2] >> 4) % 3;
-        f.scaleToFit = (bytes[3] & 1) == 0;
-        f.againstFold = (bytes[3] & 2) != 0;
-        f.gutter = (bytes[3] >> 2) % 4 * 2.5;
-        f.creep = (bytes[3] & 0x10) != 0 ? 1 : 0;
-        if ((bytes[3] & 0x20) != 0)
+        f.marks = (bytes(2) & 1) != 0;
+        f.collation = (bytes(2) & 2) != 0;
+        f.sewingStations = (bytes(2) & 4) != 0 ? 3 : 0;
+        f.tapes = (bytes(2) & 8) != 0 && f.sewingStations > 0 ? 5 : 0;
+        f.flyleaves = (bytes(2) >> 4) % 3;
+        f.scaleToFit = (bytes(3) & 1) == 0;
+        f.againstFold = (bytes(3) & 2) != 0;
+        f.gutter = (bytes(3) >> 2) % 4 * 2.5;
+        f.creep = (bytes(3) & 0x10) != 0 ? 1 : 0;
+        if ((bytes(3) & 0x20) != 0)
             settings.paper = *impose::parsePaper(QStringLiteral("a4"));
         return settings;
     }
 
 } // namespace
 
-std::optional<impose::Failure> run(const uint8_t *data, size_t size)
+std::optional<impose::Failure> run(QByteArrayView input)
 {
-    if (size < settingBytes)
+    if (size_t(input.size()) < settingBytes)
         return std::nullopt;
-    const impose::Settings settings = settingsFrom(data);
-    const QByteArray pdf(reinterpret_cast<const char *>(data + settingBytes),
-                         qsizetype(size - settingBytes));
+    const impose::Settings settings = settingsFrom(input);
+    const QByteArray pdf = input.sliced(qsizetype(settingBytes)).toByteArray();
     try {
         const auto source = impose::Source::fromBytes(pdf, QStringLiteral("fuzzed.pdf"), {});
         impose::MemoryOutput memory;

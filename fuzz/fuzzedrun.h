@@ -8,8 +8,9 @@
 
 #include "failure.h"
 
+#include <QByteArrayView>
+
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 
 namespace fuzzed {
@@ -19,6 +20,6 @@ constexpr size_t settingBytes = 4;
 
 // The failure the run ended with, or nothing where it imposed. Anything but a Failure
 // escapes as it is, for the fuzzer to report.
-std::optional<impose::Failure> run(const uint8_t *data, size_t size);
+std::optional<impose::Failure> run(QByteArrayView input);
 
 } // namespace fuzzed

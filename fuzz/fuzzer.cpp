@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static char name[] = "lagomat_fuzzer";
     static char *argv[] = { name, nullptr };
     static QCoreApplication app(argc, argv);
-    const std::optional<impose::Failure> failure = fuzzed::run(data, size);
+    const std::optional<impose::Failure> failure =
+        fuzzed::run(QByteArrayView(data, qsizetype(size)));
     if (failure && failure->kind == impose::Failure::Kind::Internal) {
         std::fprintf(stderr, "the imposer called a document's damage its own fault\n");
         std::abort();

@@ -32,8 +32,7 @@ int main(int argc, char *argv[])
                                   { { 210, 148 }, false },
                                   { { 148, 210 }, true },
                                   { { 297, 420 }, false } }) &&
-        fixtures::writeText(path("text.pdf"), 2) &&
-        fixtures::writeWithoutPages(path("empty.pdf"));
+        fixtures::writeText(path("text.pdf"), 2) && fixtures::writeWithoutPages(path("empty.pdf"));
     ok = ok && fixtures::setPageEntry(path("nine.pdf"), 1, "/CropBox", "[10 10 200 300]");
     if (!ok)
         return 1;
@@ -47,7 +46,8 @@ int main(int argc, char *argv[])
             return 1;
         const QByteArray pdf = in.readAll();
         for (const QByteArray &chosen : settings) {
-            QFile out(corpus.filePath(QStringLiteral("seed-%1").arg(++number, 3, 10, QLatin1Char('0'))));
+            QFile out(
+                corpus.filePath(QStringLiteral("seed-%1").arg(++number, 3, 10, QLatin1Char('0'))));
             if (!out.open(QIODevice::WriteOnly) || out.write(chosen + pdf) < 0)
                 return 1;
         }

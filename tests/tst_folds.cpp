@@ -110,6 +110,12 @@ struct Step
     bool firstHalf = false; // the left (vertical) or the top (horizontal) half moves
 };
 
+} // namespace
+
+Q_DECLARE_TYPEINFO(Step, Q_PRIMITIVE_TYPE);
+
+namespace {
+
 // The folds the summary names, in its order: "the right half back behind the left", "the
 // left half …", "the top half …", "the bottom half …".
 QList<Step> stepsSaid(const QString &summary)
@@ -176,7 +182,7 @@ void TestFolds::everyBindingReadsInOrder_data()
     // The document's pages as the book shows them, 0 for a blank; empty: all, in order.
     QTest::addColumn<QList<int>>("book");
     const auto row = [](const char *fold, const char *spine, const char *duplex, int pages,
-                        const char *more, QList<int> blocks, QList<int> book = {}) {
+                        const char *more, const QList<int> &blocks, const QList<int> &book = {}) {
         const QString options = QStringLiteral("--fold %1 --spine %2 --duplex %3 %4")
                                     .arg(QLatin1String(fold), QLatin1String(spine),
                                          QLatin1String(duplex), QLatin1String(more));

@@ -14,7 +14,7 @@
 namespace {
 
 // Settings bytes: folio, both sides, marks and collation, a4.
-const QByteArray chosen("\x00\x05\x03\x20", 4);
+QByteArray chosen() { return QByteArrayLiteral("\x00\x05\x03\x20"); }
 
 QByteArray damaged(const QByteArray &from, const QByteArray &to)
 {
@@ -47,14 +47,15 @@ void TestFuzzed::neverTheProgramsFault_data()
 {
     QTest::addColumn<QByteArray>("input"); // the settings' bytes, then the document
     QTest::addColumn<bool>("imposes");
-    QTest::newRow("sound") << chosen + damaged({}, {}) << true;
+    QTest::newRow("sound") << chosen() + damaged({}, {}) << true;
     QTest::newRow("a startxref past any size")
-        << chosen + damaged("startxref\n", "startxref\n9999999999999999994360\n%") << false;
+        << chosen() + damaged("startxref\n", "startxref\n9999999999999999994360\n%") << false;
     QTest::newRow("a /Prev past any size")
-        << chosen + damaged("trailer\n<<", "trailer\n<< /Prev 99999999999999999999") << false;
+        << chosen() + damaged("trailer\n<<", "trailer\n<< /Prev 99999999999999999999") << false;
     QTest::newRow("a generation past 32 bits")
-        << chosen + damaged("\n3 0 obj", "\n3 4294967296 obj") << false;
-    QTest::newRow("cut in the middle of an object") << chosen + damaged({}, {}).left(200) << false;
+        << chosen() + damaged("\n3 0 obj", "\n3 4294967296 obj") << false;
+    QTest::newRow("cut in the middle of an object")
+        << chosen() + damaged({}, {}).left(200) << false;
     QTest::newRow("no settings' bytes to speak of") << QByteArray("\x01") << true;
 }
 
@@ -62,8 +63,7 @@ void TestFuzzed::neverTheProgramsFault()
 {
     QFETCH(QByteArray, input);
     QFETCH(bool, imposes);
-    const std::optional<impose::Failure> failure =
-        fuzzed::run(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
+    const std::optional<impose::Failure> failure = fuzzed::run(input);
     if (imposes) {
         QVERIFY2(!failure, failure ? impose::kindName(failure->kind) : "");
         return;

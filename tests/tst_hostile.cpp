@@ -86,6 +86,17 @@ QStringList everything(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// open(2) and openat(2) without a mode: C's variadic interface, taken in these two places.
+int openPath(const char *path, int flags)
+{
+    return ::open(path, flags); // NOLINT(cppcoreguidelines-pro-type-vararg)
+}
+
+int openAt(int folder, const char *name, int flags)
+{
+    return ::openat(folder, name, flags); // NOLINT(cppcoreguidelines-pro-type-vararg)
+}
+
 // Removes a tree below `fd` whatever its depth, by descriptors alone.
 void removeBelow(int fd)
 {
@@ -93,10 +104,10 @@ void removeBelow(int fd)
     if (dir == nullptr)
         return;
     while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
+        const QByteArray name(static_cast<const char *>(entry->d_name));
         if (name == "." || name == "..")
             continue;
-        const int inner = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        const int inner = openAt(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
         if (inner >= 0) {
             removeBelow(inner);
             ::close(inner);
@@ -260,8 +271,9 @@ void TestHostile::answeredInOneLine()
 // a time, never held: refused while the process may use no more than 512 MiB at all.
 void TestHostile::decodedContentBounded()
 {
-    if (sanitized)
-        QSKIP("AddressSanitizer reserves more address space than the bound");
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the bound");
+#endif
     QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("drawn.pdf"));
     QVERIFY(write(input, drawnOften(64 << 20, 40)));
@@ -294,8 +306,9 @@ void TestHostile::allOrNoneWithoutHardLinks_data()
 void TestHostile::allOrNoneWithoutHardLinks()
 {
     QFETCH(QString, failing);
-    if (sanitized)
-        QSKIP("AddressSanitizer's runtime must be the first library, before any preloaded");
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's runtime must be the first library, before any preloaded");
+#endif
     const QString input = fixtureSet().path(QStringLiteral("30"));
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("book.pdf"));
@@ -351,8 +364,10 @@ void TestHostile::nothingLeftWhenStopped()
 {
     QFETCH(int, signal);
     QFETCH(bool, unnamedFiles);
-    if (!unnamedFiles && sanitized)
+#if defined(__SANITIZE_ADDRESS__)
+    if (!unnamedFiles)
         QSKIP("AddressSanitizer's runtime must be the first library, before any preloaded");
+#endif
     const QString input = fixtureSet().path(QStringLiteral("2000"));
     QTemporaryDir dir;
     QProcess process;
@@ -382,12 +397,12 @@ void TestHostile::deeperThanAPathCanName()
     QTemporaryDir dir;
     const QString input = fixtureSet().path(QStringLiteral("4"));
     const QByteArray step(200, 'd');
-    int fd = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    int fd = openPath(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(fd >= 0);
     const int top = ::dup(fd);
     for (int depth = 0; depth < 25; ++depth) {
         QCOMPARE(::mkdirat(fd, step.constData(), 0700), 0);
-        const int inner = ::openat(fd, step.constData(), O_RDONLY | O_DIRECTORY);
+        const int inner = openAt(fd, step.constData(), O_RDONLY | O_DIRECTORY);
         ::close(fd);
         fd = inner;
         QVERIFY(fd >= 0);
@@ -437,12 +452,12 @@ void TestHostile::standardStreamsAsTheyAre()
     const QByteArray folder = QFile::encodeName(dir.path());
     const Run result = runImpose(arguments, [stream, folder] {
         if (stream == QLatin1String("full")) {
-            const int full = ::open("/dev/full", O_WRONLY);
+            const int full = openPath("/dev/full", O_WRONLY);
             ::dup2(full, STDOUT_FILENO);
         } else if (stream == QLatin1String("closed")) {
             ::close(STDIN_FILENO);
         } else {
-            const int at = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+            const int at = openPath(folder.constData(), O_RDONLY | O_DIRECTORY);
             ::dup2(at, STDIN_FILENO);
         }
     });

@@ -279,7 +279,7 @@ void TestSession::memoryFlatOverManyChanges()
         QVERIFY(settled(session));
     }
     const qint64 last = resident();
-    QVERIFY2(last - first < 8 * 1024,
+    QVERIFY2(last - first < qint64(8) * 1024,
              qPrintable(QStringLiteral("%1 kB after the first change, %2 kB after a hundred")
                             .arg(first)
                             .arg(last)));

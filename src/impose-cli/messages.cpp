@@ -189,7 +189,8 @@ QString shownName(const QString &path, bool output)
     // A line end or another control character in a name would break the one line a
     // message is: it is shown escaped, as \n or \x1b.
     QString shown;
-    for (const QChar c : QDir::toNativeSeparators(path)) {
+    const QString native = QDir::toNativeSeparators(path);
+    for (const QChar c : native) {
         if (c.unicode() >= 0x20 && c.unicode() != 0x7f) {
             shown += c;
             continue;

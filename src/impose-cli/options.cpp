@@ -358,6 +358,36 @@ ParsedArguments &testSheet(const QCommandLineParser &parser, const QList<QComman
     return parsed;
 }
 
+// "--print=PRINTER" names a printer; QCommandLineParser knows no optional values. The
+// line as the parser reads it, "--print" alone.
+QStringList printerTaken(const QStringList &arguments, ParsedArguments &parsed)
+{
+    QStringList line;
+    for (const QString &argument : arguments) {
+        if (!argument.startsWith(QLatin1String("--print="))) {
+            line << argument;
+            continue;
+        }
+        parsed.options.printer = argument.mid(8);
+        line << QStringLiteral("--print");
+        if (parsed.options.printer.isEmpty()) {
+            parsed.error = QStringLiteral("--print= names no printer; give --print alone "
+                                          "for the default one");
+        }
+    }
+    return line;
+}
+
+// The usage line names the program, not the path it was started by.
+QString helpOf(const QCommandLineParser &parser)
+{
+    QString help = parser.helpText();
+    const qsizetype usageEnd = help.indexOf(QLatin1String(" [options]"));
+    if (help.startsWith(QLatin1String("Usage: ")) && usageEnd > 0)
+        help.replace(7, usageEnd - 7, QStringLiteral("lagomat-impose"));
+    return help;
+}
+
 } // namespace
 
 ParsedArguments parseArguments(const QStringList &arguments)
@@ -375,25 +405,8 @@ ParsedArguments parseArguments(const QStringList &arguments)
                                  QStringLiteral("The document to impose; - is standard input."));
 
     ParsedArguments parsed;
-    // "--print=PRINTER" names a printer; QCommandLineParser knows no optional values.
-    QStringList line;
-    for (const QString &argument : arguments) {
-        if (argument.startsWith(QLatin1String("--print="))) {
-            parsed.options.printer = argument.mid(8);
-            line << QStringLiteral("--print");
-            if (parsed.options.printer.isEmpty()) {
-                parsed.error = QStringLiteral("--print= names no printer; give --print alone "
-                                              "for the default one");
-            }
-        } else {
-            line << argument;
-        }
-    }
-    // The usage line names the program, not the path it was started by.
-    parsed.help = parser.helpText();
-    const qsizetype usageEnd = parsed.help.indexOf(QLatin1String(" [options]"));
-    if (parsed.help.startsWith(QLatin1String("Usage: ")) && usageEnd > 0)
-        parsed.help.replace(7, usageEnd - 7, QStringLiteral("lagomat-impose"));
+    const QStringList line = printerTaken(arguments, parsed);
+    parsed.help = helpOf(parser);
     Options &options = parsed.options;
     if (parsed.error.isEmpty()) {
         parsed.error = singleDashLongOption(line, all + QList<QCommandLineOption> { version });

@@ -32,7 +32,7 @@ QByteArray readPassword(const QString &path)
     QByteArray start(mostPassword, Qt::Uninitialized);
     qsizetype got = 0;
     while (got < start.size()) {
-        const ssize_t read = ::read(fd, start.data() + got, size_t(start.size() - got));
+        const ssize_t read = ::read(fd, &start[got], size_t(start.size() - got));
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)

@@ -107,7 +107,7 @@ QString foldStep(plan::FoldStep step, plan::Spine spine, const char *role)
 
 // How to fold a block bound on the right or at the head, or with each sheet folded on its
 // own and inset.
-QStringList boundFolding(const plan::Binding &binding)
+QStringList boundFolding(plan::Binding binding)
 {
     const plan::Fold fold = binding.fold;
     const bool atHead = binding.spine == plan::Spine::Top;
@@ -146,7 +146,7 @@ QStringList boundFolding(const plan::Binding &binding)
     return wrapped(text);
 }
 
-QStringList folding(const plan::Binding &binding, const impose::Result &result)
+QStringList folding(plan::Binding binding, const impose::Result &result)
 {
     const plan::Fold fold = binding.fold;
     QStringList lines;

@@ -21,7 +21,7 @@ QString writtenLine(const impose::Result &result);
 // For automatic paper that a home printer does not take: what to give instead.
 QStringList printerPaperAdvice(const Options &options, const impose::Result &result);
 // How to fold a block, and the grain that folds cleanly.
-QStringList folding(const plan::Binding &binding, const impose::Result &result);
+QStringList folding(plan::Binding binding, const impose::Result &result);
 // How to print: both sides flipped on an edge, or by hand with the backs' order.
 QStringList printingHow(const Options &options);
 // By hand: an lp line for each block's fronts and one for its backs.

@@ -128,10 +128,10 @@ public:
         Internal, // a fault in this program, not in the file
     };
 
-    using Detail = std::variant<std::monostate, detail::NoRoom, detail::SewingMargin,
-                                detail::PrinterMargin, detail::Refused, detail::Clash,
-                                detail::Needs, detail::LimitsCross, detail::Folder, detail::Page,
-                                detail::Outside>;
+    using Detail =
+        std::variant<std::monostate, detail::NoRoom, detail::SewingMargin, detail::PrinterMargin,
+                     detail::Refused, detail::Clash, detail::Needs, detail::LimitsCross,
+                     detail::Folder, detail::Page, detail::Outside>;
 
     Failure(Kind failureKind, QString concerned, int systemError = 0, Detail facts = {});
     // A fault of this program's own, until told otherwise: for containers and signals.

@@ -442,20 +442,20 @@ FileOutput::FileOutput(QString path, QString input)
 
 FileOutput::~FileOutput() = default;
 
-void FileOutput::prepare(int parts, bool split)
-{
-    m_targets.clear();
-    m_split = split;
-    const std::optional<struct stat> input =
-        m_input == QLatin1String("-") ? std::nullopt : statusOf(m_input);
-    for (const QString &name : partNames(m_path, parts, split)) {
+namespace {
+
+    // Where one part goes: standard output, a device, fifo or socket written into, or a
+    // regular file to be replaced once every part is complete.
+    std::unique_ptr<FileOutput::Target> targetFor(const QString &name,
+                                                  const std::optional<struct stat> &input)
+    {
+        using Target = FileOutput::Target;
         if (name == QLatin1String("-")) {
             if (::isatty(STDOUT_FILENO) != 0)
                 throw Failure(Failure::Kind::OutputIsTerminal, name);
             auto target = std::make_unique<Target>(Target::Kind::StandardOutput, name);
             target->attach(STDOUT_FILENO, name);
-            m_targets.push_back(std::move(target));
-            continue;
+            return target;
         }
         // "book/" names a folder, never a file to make.
         if (name.endsWith(QLatin1Char('/'))) {
@@ -480,14 +480,24 @@ void FileOutput::prepare(int parts, bool split)
             target->attach(fd, name);
             if (::isatty(fd) != 0)
                 throw Failure(Failure::Kind::OutputIsTerminal, name);
-            m_targets.push_back(std::move(target));
-            continue;
+            return target;
         }
         auto target = std::make_unique<Target>(Target::Kind::Replaced, name);
         target->target = *followed;
         target->old = status;
-        m_targets.push_back(std::move(target));
+        return target;
     }
+
+} // namespace
+
+void FileOutput::prepare(int parts, bool split)
+{
+    m_targets.clear();
+    m_split = split;
+    const std::optional<struct stat> input =
+        m_input == QLatin1String("-") ? std::nullopt : statusOf(m_input);
+    for (const QString &name : partNames(m_path, parts, split))
+        m_targets.push_back(targetFor(name, input));
 }
 
 ByteSink &FileOutput::begin(int part)

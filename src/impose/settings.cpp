@@ -307,49 +307,56 @@ std::optional<double> valueOf(const Row &row, const QString &text)
     return std::nullopt;
 }
 
-Settings read(const Values &values)
-{
-    for (const auto &[id, text] : values) {
-        for (const SettingId other : row(id).clashes) {
-            if (isGiven(values, other))
-                throw refusal(detail::Clash { id, other });
+namespace {
+
+    // Two settings that exclude each other, both given.
+    void refuseClashes(const Values &values)
+    {
+        for (const auto &[id, text] : values) {
+            for (const SettingId other : row(id).clashes) {
+                if (isGiven(values, other))
+                    throw refusal(detail::Clash { id, other });
+            }
         }
     }
-    Settings settings;
-    for (const auto &[id, text] : values) {
-        const Row &given = row(id);
+
+    void readOne(const Row &given, const QString &text, Settings &settings)
+    {
         if (given.kind == Kind::Paper) {
             const std::optional<Paper> paper = parsePaper(text);
             if (!paper)
-                throw refusal(detail::Refused { id, text });
+                throw refusal(detail::Refused { given.id, text });
             settings.paper = *paper;
-            continue;
+            return;
         }
         if (given.kind == Kind::Pages) {
             QString item;
             const std::optional<plan::PageList> pages = plan::parsePageList(text, &item);
             if (!pages)
-                throw refusal(detail::Refused { id, item });
+                throw refusal(detail::Refused { given.id, item });
             settings.pages = *pages;
-            continue;
+            return;
         }
         const std::optional<double> value = valueOf(given, text);
         if (!value)
-            throw refusal(detail::Refused { id, text });
+            throw refusal(detail::Refused { given.id, text });
         given.set(settings, *value);
     }
-    // A limit not given is the fold's own.
-    plan::Limits &limits = settings.limits;
-    if (!limits.fixed) {
-        const plan::Limits fallback = plan::defaultLimits(settings.binding.fold);
-        if (!isGiven(values, Id::Min))
-            limits.fewest = fallback.fewest;
-        if (!isGiven(values, Id::Max))
-            limits.most = fallback.most;
-    }
-    // As in the window program, a limit given pushes the other along where that was only
-    // the default; two limits given must agree.
-    if (limits.fewest > limits.most) {
+
+    // A limit not given is the fold's own. As in the window program, a limit given pushes
+    // the other along where that was only the default; two limits given must agree.
+    void settleLimits(const Values &values, Settings &settings)
+    {
+        plan::Limits &limits = settings.limits;
+        if (!limits.fixed) {
+            const plan::Limits fallback = plan::defaultLimits(settings.binding.fold);
+            if (!isGiven(values, Id::Min))
+                limits.fewest = fallback.fewest;
+            if (!isGiven(values, Id::Max))
+                limits.most = fallback.most;
+        }
+        if (limits.fewest <= limits.most)
+            return;
         if (isGiven(values, Id::Min) && isGiven(values, Id::Max))
             throw refusal(detail::LimitsCross { limits.fewest, limits.most });
         if (isGiven(values, Id::Min))
@@ -357,6 +364,16 @@ Settings read(const Values &values)
         else
             limits.fewest = limits.most;
     }
+
+} // namespace
+
+Settings read(const Values &values)
+{
+    refuseClashes(values);
+    Settings settings;
+    for (const auto &[id, text] : values)
+        readOne(row(id), text, settings);
+    settleLimits(values, settings);
     for (const auto &[id, text] : values) {
         const Row &given = row(id);
         if (!applies(given, settings))

@@ -152,9 +152,9 @@ std::string SheetWriter::foldAndCropMarks(const std::vector<Box> &areas, const B
         const std::vector<Line> lines = foldMarks(m_width, m_height, printable, areas, fold);
         into.insert(into.end(), lines.begin(), lines.end());
     }
-    const std::vector<Line> crops =
-        cropMarks(m_width, m_height, printable, areas, m_width / plan::columnsOf(m_plan.binding.fold),
-                  m_height / plan::rowsOf(m_plan.binding.fold));
+    const std::vector<Line> crops = cropMarks(m_width, m_height, printable, areas,
+                                              m_width / plan::columnsOf(m_plan.binding.fold),
+                                              m_height / plan::rowsOf(m_plan.binding.fold));
     spines.insert(spines.end(), crops.begin(), crops.end());
     return registrationStrokes(spines) + cutStrokes(cuts);
 }
@@ -266,10 +266,9 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
     QPDFObjectHandle sheet = QPDFObjectHandle::newDictionary();
     sheet.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
     sheet.replaceKey("/Parent", pagesNode);
-    sheet.replaceKey(
-        "/MediaBox",
-        QPDFObjectHandle::newArray(
-            QPDFObjectHandle::Rectangle(0, 0, sheetWidth / unit, sheetHeight / unit)));
+    sheet.replaceKey("/MediaBox",
+                     QPDFObjectHandle::newArray(
+                         QPDFObjectHandle::Rectangle(0, 0, sheetWidth / unit, sheetHeight / unit)));
     if (unit > 1)
         sheet.replaceKey("/UserUnit", QPDFObjectHandle::newReal(unit, 6));
     sheet.replaceKey("/Resources", resources);

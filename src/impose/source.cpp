@@ -188,6 +188,7 @@ namespace {
         {
             if (len == 0)
                 return;
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): qpdf's pipeline.
             m_last = data[len - 1];
             getNext()->write(data, len);
         }
@@ -208,6 +209,8 @@ namespace {
             : m_streams(std::move(streams))
         {
         }
+        Q_DISABLE_COPY_MOVE(JoinedContent)
+        ~JoinedContent() override = default;
         void provideStreamData(QPDFObjGen const & /*og*/, Pipeline *pipeline) override
         {
             bool newLine = false;

@@ -65,7 +65,7 @@ int DocumentPlan::sheetCount() const
     return sheets;
 }
 
-DocumentPlan planDocument(int pages, int flyleaves, Limits limits, const Binding &binding,
+DocumentPlan planDocument(int pages, int flyleaves, Limits limits, Binding binding,
                           const QList<int> &pageList)
 {
     DocumentPlan documentPlan;
@@ -89,7 +89,7 @@ namespace {
     // A side as the report lists it, in the reading direction: bound on the right, each row
     // from the right; bound at the head, the printed sheet's rows from the top, each from
     // the left, a page on its head as it lies there.
-    QList<Cell> listed(const QList<Cell> &cells, const Binding &binding)
+    QList<Cell> listed(const QList<Cell> &cells, Binding binding)
     {
         const int columns = columnsOf(binding.fold);
         QList<Cell> side = cells;

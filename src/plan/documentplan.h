@@ -65,7 +65,7 @@ BlocksShape shapeOf(const DocumentPlan &plan);
 
 // The plan of a book of `pages` pages: the document's own, or with `pageList` those it
 // lists, in its order.
-DocumentPlan planDocument(int pages, int flyleaves, Limits limits, const Binding &binding = {},
+DocumentPlan planDocument(int pages, int flyleaves, Limits limits, Binding binding = {},
                           const QList<int> &pageList = {});
 
 // The window's report of the plan, numbered with the document's own pages: a flyleaf

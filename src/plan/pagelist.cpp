@@ -19,7 +19,7 @@ namespace {
         return value;
     }
 
-    QString itemText(const PageRange &range)
+    QString itemText(PageRange range)
     {
         if (range.blank)
             return QStringLiteral("blank");

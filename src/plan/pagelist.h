@@ -18,7 +18,7 @@ struct PageRange
     int first = 0; // from 1; 0: from the first page
     int last = 0; // 0: to the last page
     bool blank = false;
-    bool operator==(const PageRange &other) const
+    bool operator==(PageRange other) const
     {
         return first == other.first && last == other.last && blank == other.blank;
     }

@@ -133,8 +133,7 @@ namespace {
         }
     }
 
-    Block blockOf(int number, int first, int sheetCount, int pages, bool last,
-                  const Binding &binding)
+    Block blockOf(int number, int first, int sheetCount, int pages, bool last, Binding binding)
     {
         const Fold fold = binding.fold;
         Block block;
@@ -185,7 +184,7 @@ QList<FoldStep> foldingSteps(Fold fold)
     return { { true } };
 }
 
-QList<Block> blocksOf(const BlockPlan &blockPlan, const Binding &binding)
+QList<Block> blocksOf(const BlockPlan &blockPlan, Binding binding)
 {
     Binding bound = binding;
     bound.fold = foldOf(blockPlan.pagesPerSheet);
@@ -204,7 +203,8 @@ QList<Block> blocksOf(const BlockPlan &blockPlan, const Binding &binding)
     blocks.reserve(sizes.size());
     int first = 0;
     for (qsizetype i = 0; i < sizes.size(); ++i) {
-        blocks.append(blockOf(int(i) + 1, first, sizes.at(i), blockPlan.pages, i == shortAt, bound));
+        blocks.append(
+            blockOf(int(i) + 1, first, sizes.at(i), blockPlan.pages, i == shortAt, bound));
         first += blockPlan.pagesPerSheet * sizes.at(i);
     }
     return blocks;

@@ -104,7 +104,7 @@ struct Block
 // the sheets are those of a left-bound book laid out on the sheet turned a quarter, each
 // page turned so that its head meets the spine: the grids are those of that left-bound
 // frame, and `upright` tells how each page of it is turned.
-QList<Block> blocksOf(const BlockPlan &blockPlan, const Binding &binding = {});
+QList<Block> blocksOf(const BlockPlan &blockPlan, Binding binding = {});
 
 // The folds in the order made, with the stack fronts up: each folds the right half (a
 // vertical fold) or the top half (a horizontal one) back behind the rest. The last is

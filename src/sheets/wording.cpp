@@ -309,7 +309,7 @@ namespace {
 
 } // namespace
 
-QString Wording::foldingParagraph(const plan::Binding &binding)
+QString Wording::foldingParagraph(plan::Binding binding)
 {
     const plan::Fold fold = binding.fold;
     const bool inset = binding.inset && fold != plan::Fold::Folio;

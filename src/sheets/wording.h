@@ -41,7 +41,7 @@ public:
     static QString blocksParagraph(const QString &input, const impose::Result &result);
     static QString paperParagraph(const impose::Settings &settings, const impose::Result &result);
     static QString printingParagraph(const impose::Settings &settings);
-    static QString foldingParagraph(const plan::Binding &binding);
+    static QString foldingParagraph(plan::Binding binding);
     static QString grainParagraph(const impose::Result &result);
     static QStringList warningParagraphs(const impose::Result &result);
     // "Block 2 · sheet 3 · front", for each side of the imposed document in order.
