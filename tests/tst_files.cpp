@@ -129,6 +129,12 @@ void TestFiles::badInputFailsCleanly_data()
         << "a gutter of 5 mm and a creep of 50 mm leave no room";
     QTest::newRow("two limits given that cross")
         << "pdf" << words("IN --max 3 --min 5") << 2 << "--min 5 is above --max 3";
+    QTest::newRow("a page list past the end")
+        << "pdf" << words("IN -o OUT --pages 1,3-400") << 2 << "--pages names 3-400, past the end";
+    QTest::newRow("a page list with a word it cannot read")
+        << "pdf" << words("IN -o OUT --pages 1,blanc") << 2 << "--pages cannot read 'blanc'";
+    QTest::newRow("a page list of nothing")
+        << "pdf" << words("IN -o OUT --pages ,") << 2 << "--pages lists no page";
     QTest::newRow("a long option with one dash")
         << "pdf" << words("-sheets 2 IN") << 2
         << "unknown option '-sheets'; did you mean --sheets?";
