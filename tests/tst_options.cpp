@@ -223,7 +223,7 @@ void TestOptions::summaryParagraphs_data()
         << QStringList { QStringLiteral("fold each block as one stack"),
                          QStringLiteral("the bottom half (the head fold)"),
                          QStringLiteral("turn it over, page 1 on top"),
-                         QStringLiteral("fold with the grain: long grain") }
+                         QStringLiteral("fold with the grain: long-grain paper") }
         << "folding";
     QTest::newRow("both sides, the long edge")
         << "--duplex long" << int(plan::Fold::Folio) << QSizeF(297, 210)

@@ -686,6 +686,14 @@ void TestSheets::germanLocale()
              qPrintable(window->sideLabels().constFirst()));
     QCOMPARE(control<QComboBox>(*window, "fold")->itemText(1),
              QStringLiteral("Quart: zweimal gefalzt, 8 Seiten je Bogen"));
+    // A5 pages in octavo on A4: how small they print, in the window's words.
+    control<QComboBox>(*window, "fold")->setCurrentIndex(2);
+    choose(*window, "paper", QStringLiteral("a4"));
+    QVERIFY(settled(*window));
+    const QString shrunk = window->summary().join(QLatin1Char(' '));
+    QVERIFY2(shrunk.contains(
+                 QStringLiteral("Die Seiten werden mit 50 % ihrer Größe gedruckt, 74 × 105 mm.")),
+             qPrintable(shrunk));
     for (QTranslator *translator : qApp->findChildren<QTranslator *>())
         QCoreApplication::removeTranslator(translator);
 }

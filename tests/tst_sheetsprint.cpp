@@ -241,7 +241,7 @@ void TestSheetsPrint::handFedAsked()
         QCOMPARE(job.value(QStringLiteral("sides")), QStringLiteral("one-sided"));
     }
     QCOMPARE(sent, ranges);
-    QVERIFY2(asked.value(0).contains(QLatin1String("as it lay, without turning it over")),
+    QVERIFY2(asked.value(0).contains(QLatin1String("as the stack lay, without turning it over")),
              qPrintable(asked.value(0)));
 }
 

@@ -150,6 +150,7 @@ void TestSummary::summaryAsABinderReadsIt_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("first"); // the first line, after "FILE: "
+    QTest::addColumn<QString>("scaled"); // the line on pages printed smaller, or empty
     QTest::addColumn<QString>("advice"); // a line about the paper, or empty
     QTest::addColumn<QString>("warning"); // a line on standard error, or empty
 
@@ -157,79 +158,106 @@ void TestSummary::summaryAsABinderReadsIt_data()
         << "30" << words("--max 3")
         << "30 pages, 2 blocks of 3 sheets and a last one of 2, 8 sheets in all"
         << ""
+        << ""
         << "";
     QTest::newRow("--min alone pushes the upper limit up")
         << "150" << words("--min 12")
         << "150 pages, 3 blocks of 12 sheets and a last one of 2, 38 sheets in all"
+        << ""
         << ""
         << "";
     QTest::newRow("a last block as large as the others")
         << "30" << words("--sheets 4")
         << "30 pages, 2 blocks of 4 sheets, the last with 2 pages blank, 8 sheets in all"
         << ""
+        << ""
         << "";
     QTest::newRow("one page") << "1" << words("--sheets 1")
                               << "1 page, 1 block of 1 sheet, 1 sheet in all"
+                              << ""
                               << ""
                               << "";
     QTest::newRow("decimal commas in lengths and papers")
         << "30" << words("--sheets 8 --creep 0,5 --paper 42x29,7cm --scale none")
         << "30 pages, 1 block of 8 sheets, 8 sheets in all"
         << ""
+        << ""
         << "";
     QTest::newRow("A4 pages make sheets larger than A4")
         << "a4" << words("--sheets 2") << "8 pages, 1 block of 2 sheets, 2 sheets in all"
+        << ""
         << "the sheets are larger than A4 and Letter"
         << "";
     QTest::newRow("A4 pages shrunk onto A4 need no advice")
         << "a4" << words("--sheets 2 --paper a4") << "8 pages, 1 block of 2 sheets, 2 sheets in all"
+        << "the pages print at 71% of their size, 148 x 210 mm"
         << ""
         << "";
     QTest::newRow("a gutter that shrinks the pages below half their size")
         << "30" << words("--sheets 8 --paper a5 --gutter 60")
         << "30 pages, 1 block of 8 sheets, 8 sheets in all"
+        << "the pages print at 30% of their size, 45 x 64 mm"
         << ""
         << "warning: some pages print at 30% of their size";
     QTest::newRow("the short block second to last")
         << "30" << words("--max 3 --short-block second-to-last")
         << "30 pages, 2 blocks of 3 sheets and one of 2 second to last, 8 sheets in all"
         << ""
+        << ""
         << "";
     QTest::newRow("the short block first")
         << "30" << words("--max 3 --short-block first")
         << "30 pages, 2 blocks of 3 sheets and one of 2 first, 8 sheets in all"
+        << ""
         << ""
         << "";
     QTest::newRow("part of the document and a blank")
         << "30" << words("--pages 1,blank,2-10 --sheets 3")
         << "11 pages listed, 1 block of 3 sheets, 3 sheets in all"
         << ""
+        << ""
         << "";
     QTest::newRow("quarto sheets too many to fold together")
         << "30" << words("--fold quarto --sheets 3")
         << "30 pages, 1 block of 3 sheets and a last one of 1, 4 sheets in all"
+        << ""
         << "the sheets are larger than A4 and Letter"
         << "warning: 3 sheets folded twice together do not fold cleanly by hand; give --inset "
            "to fold each sheet on its own, or fewer sheets a block (--max 2)";
     QTest::newRow("octavo sheets inset need no warning")
         << "30" << words("--fold octavo --sheets 2 --inset")
         << "30 pages, 1 block of 2 sheets, 2 sheets in all"
+        << ""
         << "the sheets are larger than A4 and Letter"
         << "";
     QTest::newRow("oblong pages shrunk on the left")
         << "oblong" << words("--paper a4 --sheets 2")
         << "8 pages, 1 block of 2 sheets, 2 sheets in all"
+        << "the pages print at 50% of their size, 149 x 105 mm"
         << ""
         << "warning: pages wider than tall print at 50% of their size on this paper; bound at "
            "the head (--spine top) they print at 71%";
     QTest::newRow("oblong pages bound at the head need no advice")
         << "oblong" << words("--paper a4 --sheets 2 --spine top")
         << "8 pages, 1 block of 2 sheets, 2 sheets in all"
+        << "the pages print at 71% of their size, 210 x 148 mm"
+        << ""
+        << "";
+    QTest::newRow("octavo of A5 pages on A4 says how small they print")
+        << "30" << words("--fold octavo --paper a4")
+        << "30 pages, 2 blocks of 1 sheet, the last with 2 pages blank, 2 sheets in all"
+        << "the pages print at 50% of their size, 74 x 105 mm"
+        << ""
+        << "";
+    QTest::newRow("pages of many sizes print at as many scales")
+        << "mixed" << words("--paper a4") << "7 pages, 1 block of 2 sheets, 2 sheets in all"
+        << "the pages print at 50% to 142% of their size, the smallest 148 x 210 mm"
         << ""
         << "";
     QTest::newRow("more collation bars than fit down the spine")
         << "360" << words("--sheets 1 --collation --paper a4")
         << "360 pages, 90 blocks of 1 sheet, 90 sheets in all"
+        << ""
         << ""
         << "note: 90 collation bars do not fit down the spine, so their staircase starts "
            "again at the head after every 80 blocks";
@@ -242,6 +270,7 @@ void TestSummary::summaryAsABinderReadsIt()
     QFETCH(QString, fixture);
     QFETCH(QStringList, options);
     QFETCH(QString, first);
+    QFETCH(QString, scaled);
     QFETCH(QString, advice);
     QFETCH(QString, warning);
 
@@ -254,10 +283,17 @@ void TestSummary::summaryAsABinderReadsIt()
     const QStringList lines = linesOf(result.out);
     QVERIFY(lines.size() >= 3);
     QCOMPARE(lines.first(), input + QLatin1String(": ") + first);
-    const bool advised = lines.at(2).startsWith(QLatin1String("the sheets are"));
+    // After the line that names the file written: the pages' size where it is not their
+    // own, then advice on the paper.
+    qsizetype next = 2;
+    const bool told = lines.at(next).startsWith(QLatin1String("the pages print at"));
+    QCOMPARE(told, !scaled.isEmpty());
+    if (told)
+        QCOMPARE(lines.at(next++), scaled);
+    const bool advised = lines.at(next).startsWith(QLatin1String("the sheets are"));
     QCOMPARE(advised, !advice.isEmpty());
     if (advised)
-        QVERIFY2(lines.at(2).startsWith(advice), qPrintable(lines.at(2)));
+        QVERIFY2(lines.at(next).startsWith(advice), qPrintable(lines.at(next)));
     QVERIFY2(lines.last().endsWith(QLatin1String(", at actual size (no fit to page)")),
              qPrintable(lines.last()));
     // One warning at most, which may run over more than one line.

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Sewing margins of %1 mm leave no room on a sheet %2 mm high. Make the sewing margin smaller.</source>
-        <translation>Heftabstände von %1 mm lassen auf einem %2 mm hohen Bogen keinen Platz. Wählen Sie einen kleineren Heftabstand.</translation>
+        <translation>Ein Abstand Fitzbund–Kopf/Fuß von %1 mm lässt auf einem %2 mm hohen Bogen keinen Platz. Wählen Sie einen kleineren Abstand.</translation>
     </message>
     <message>
         <source>“%1” is not a PDF file. Open the document as a PDF; most programs can export or print to one.</source>
@@ -126,8 +126,8 @@
     <message numerus="yes">
         <source>, %n flyleaf(s) at each end</source>
         <translation>
-            <numerusform>, %n Vorsatzblatt an jedem Ende</numerusform>
-            <numerusform>, %n Vorsatzblätter an jedem Ende</numerusform>
+            <numerusform>, %n Leerblatt an jedem Ende</numerusform>
+            <numerusform>, %n Leerblätter an jedem Ende</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -161,7 +161,7 @@
     <message numerus="yes">
         <source>%n side(s) to print</source>
         <translation>
-            <numerusform>%n Seite zu drucken</numerusform>
+            <numerusform>%n Bogenseite zu drucken</numerusform>
             <numerusform>%n Seiten zu drucken</numerusform>
         </translation>
     </message>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>The backs come innermost first, for a stack put back as it lay, not turned over.</source>
-        <translation>Die Rückseiten kommen vom innersten Bogen an, für einen Stapel, der so zurückgelegt wird, wie er lag, ohne ihn zu wenden.</translation>
+        <translation>Die Rückseiten kommen vom innersten Bogen an, für einen Stapel, der ungewendet eingelegt wird.</translation>
     </message>
     <message>
         <source>Fold each sheet in the middle, its front outside, and nest a block&apos;s sheets, the first outside.</source>
@@ -211,11 +211,11 @@
     </message>
     <message>
         <source>Fold each block as one stack, fronts up, its first sheet on top: the top half back behind the bottom half (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head fold open.</source>
-        <translation>Jede Lage als einen Stapel falzen, Vorderseiten oben, den ersten Bogen obenauf: die obere Hälfte nach hinten hinter die untere (der Kopffalz), dann die rechte Hälfte nach hinten hinter die linke (der Rückenfalz). Umdrehen, Seite 1 oben, und den Kopffalz aufschneiden.</translation>
+        <translation>Jede Lage als einen Stapel falzen, Vorderseiten nach oben, den ersten Bogen obenauf: die obere Hälfte nach hinten umschlagen (Kopffalz), dann die rechte Hälfte nach hinten umschlagen (Rückenfalz). Die Lage umdrehen, sodass Seite 1 oben liegt, und den Kopffalz aufschneiden.</translation>
     </message>
     <message>
         <source>Fold each block as one stack, fronts up, its first sheet on top: the right half back behind the left (the fore-edge fold), the top half back behind the bottom (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head and fore-edge folds open.</source>
-        <translation>Jede Lage als einen Stapel falzen, Vorderseiten oben, den ersten Bogen obenauf: die rechte Hälfte nach hinten hinter die linke (der Falz am Vorderschnitt), die obere Hälfte nach hinten hinter die untere (der Kopffalz), dann die rechte Hälfte nach hinten hinter die linke (der Rückenfalz). Umdrehen, Seite 1 oben, und Kopf- und Vorderschnittfalz aufschneiden.</translation>
+        <translation>Jede Lage als einen Stapel falzen, Vorderseiten nach oben, den ersten Bogen obenauf: die rechte Hälfte nach hinten umschlagen (der Falz am Vorderschnitt), die obere Hälfte nach hinten umschlagen (Kopffalz), dann die rechte Hälfte nach hinten umschlagen (Rückenfalz). Die Lage umdrehen, sodass Seite 1 oben liegt, und Kopf- und Vorderschnittfalz aufschneiden.</translation>
     </message>
     <message>
         <source>Use long-grain paper: the grain runs along the sheet&apos;s long edge, parallel to the spine.</source>
@@ -252,10 +252,6 @@
     <message>
         <source>turned over</source>
         <translation>gewendet</translation>
-    </message>
-    <message>
-        <source>as it lay, without turning it over</source>
-        <translation>so, wie er lag, ohne ihn zu wenden</translation>
     </message>
     <message numerus="yes">
         <source>Put the %n printed sheet(s) of block %1 back into the printer %2, then print its backs.</source>
@@ -309,18 +305,6 @@
         <translation>RÜCKSEITE</translation>
     </message>
     <message>
-        <source>Duplex test sheet of Lagomat Sheets. Print it as the sheets will be printed, at actual size: File, Print Test Sheet sends it set right.</source>
-        <translation>Testbogen für den beidseitigen Druck von Lagomat Sheets. Drucken Sie ihn so, wie die Bogen gedruckt werden, in Originalgröße: Datei, Testbogen drucken schickt ihn richtig eingestellt.</translation>
-    </message>
-    <message>
-        <source>On a printer that prints both sides: print both pages on both sides, then turn the sheet over like the page of a book, about its left or right edge, and read the back: the words that stand upright say what to choose.</source>
-        <translation>Auf einem Drucker, der beidseitig druckt: beide Seiten beidseitig drucken, dann den Bogen wie eine Buchseite über seine linke oder rechte Kante wenden und die Rückseite lesen: Was aufrecht steht, sagt, was zu wählen ist.</translation>
-    </message>
-    <message>
-        <source>By hand: print page 1 only. If this side lay face up in the output tray, the printer delivers face up, else face down. Put the sheet back into the paper tray as it lay, not turned over, the same edge first, and print page 2. If page 2 came out on this side too, read its upright words here.</source>
-        <translation>Von Hand: nur Seite 1 drucken. Lag diese Seite im Ausgabefach oben, gibt der Drucker die Bogen mit der bedruckten Seite nach oben aus, sonst nach unten. Den Bogen so, wie er lag, ohne ihn zu wenden, mit derselben Kante voran ins Papierfach zurücklegen und Seite 2 drucken. Kam Seite 2 auch auf diese Seite, hier lesen, was aufrecht steht.</translation>
-    </message>
-    <message>
         <source>Printed on both sides: the printer flips on the short edge. Choose Duplex: Both sides, flip on the short edge.</source>
         <translation>Beidseitig gedruckt: Der Drucker wendet an der kurzen Kante. Wählen Sie Beidseitig: an der kurzen Kante wenden.</translation>
     </message>
@@ -330,7 +314,7 @@
     </message>
     <message>
         <source>By hand, on the side of FRONT: put printed stacks back turned over and choose Backs outermost first; print this sheet that way once more to see the back stand upright.</source>
-        <translation>Von Hand, auf der Seite mit VORDERSEITE: bedruckte Stapel gewendet zurücklegen und Rückseiten vom äußersten Bogen an wählen; diesen Bogen so noch einmal drucken, um die Rückseite aufrecht zu sehen.</translation>
+        <translation>Von Hand, auf derselben Bogenseite wie VORDERSEITE: bedruckte Stapel gewendet zurücklegen und Rückseiten vom äußersten Bogen an wählen; diesen Bogen so noch einmal drucken, um die Rückseite aufrecht zu sehen.</translation>
     </message>
     <message>
         <source>Printed on both sides: the printer flips on the long edge. Choose Duplex: Both sides, flip on the long edge.</source>
@@ -371,10 +355,6 @@
     <message>
         <source>Block %1 of %2: its backs are printing. Once the block is out, take it away; Continue sends the fronts of block %3.</source>
         <translation>Lage %1 von %2: Ihre Rückseiten werden gedruckt. Wenn die Lage heraus ist, nehmen Sie sie weg; Weiter schickt die Vorderseiten von Lage %3.</translation>
-    </message>
-    <message>
-        <source>Page 1 is printing. Once it is out, put the sheet back into the paper tray as it lay, not turned over, the same edge first; Continue prints page 2.</source>
-        <translation>Seite 1 wird gedruckt. Wenn sie heraus ist, den Bogen so, wie er lag, ohne ihn zu wenden, mit derselben Kante voran ins Papierfach zurücklegen; Weiter druckt Seite 2.</translation>
     </message>
     <message>
         <source>block %1 of %2 fronts</source>
@@ -453,19 +433,19 @@
     </message>
     <message>
         <source>the bottom half back behind the top</source>
-        <translation>die untere Hälfte nach hinten hinter die obere</translation>
+        <translation>die untere Hälfte nach hinten umschlagen</translation>
     </message>
     <message>
         <source>the right half back behind the left</source>
-        <translation>die rechte Hälfte nach hinten hinter die linke</translation>
+        <translation>die rechte Hälfte nach hinten umschlagen</translation>
     </message>
     <message>
         <source>the left half back behind the right</source>
-        <translation>die linke Hälfte nach hinten hinter die rechte</translation>
+        <translation>die linke Hälfte nach hinten umschlagen</translation>
     </message>
     <message>
         <source>the top half back behind the bottom</source>
-        <translation>die obere Hälfte nach hinten hinter die untere</translation>
+        <translation>die obere Hälfte nach hinten umschlagen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -525,7 +505,7 @@
     </message>
     <message>
         <source>Fold each block as one stack, fronts up, its first sheet on top: %1. Turn it over, page 1 on top and the spine %2, and %3.</source>
-        <translation>Jede Lage als einen Stapel falzen, Vorderseiten oben, den ersten Bogen obenauf: %1. Umdrehen, Seite 1 oben und der Rücken %2, und %3.</translation>
+        <translation>Jede Lage als einen Stapel falzen, Vorderseiten nach oben, den ersten Bogen obenauf: %1. Die Lage umdrehen, sodass Seite 1 oben liegt und der Rücken %2, und %3.</translation>
     </message>
     <message>
         <source>%1 sheets folded twice together do not fold cleanly by hand. Fold the sheets one by one and inset them, or make the blocks at most %2 sheets.</source>
@@ -550,6 +530,34 @@
     <message>
         <source>cut the head fold open</source>
         <translation>den Kopffalz aufschneiden</translation>
+    </message>
+    <message>
+        <source>The pages print at %1% of their size, %2 × %3 mm.</source>
+        <translation>Die Seiten werden mit %1 % ihrer Größe gedruckt, %2 × %3 mm.</translation>
+    </message>
+    <message>
+        <source>The pages print at %1% to %2% of their size, the smallest %3 × %4 mm.</source>
+        <translation>Die Seiten werden mit %1 % bis %2 % ihrer Größe gedruckt, die kleinste mit %3 × %4 mm.</translation>
+    </message>
+    <message>
+        <source>Duplex test sheet of Lagomat Sheets. Print it as the sheets will be printed, at actual size: File, Print Test Sheet sends it set right. The arrow marks the head of this side.</source>
+        <translation>Testbogen für den beidseitigen Druck von Lagomat Sheets. Drucken Sie ihn so, wie die Bogen gedruckt werden, in Originalgröße: Datei, Testbogen drucken schickt ihn richtig eingestellt. Der Pfeil zeigt den Kopf dieser Bogenseite.</translation>
+    </message>
+    <message>
+        <source>On a printer that prints both sides: print pages 1 and 2 on the two sides of one sheet, then turn the sheet over like the page of a book, about its left or right edge, and read the back: the words that stand upright say which setting to choose.</source>
+        <translation>Auf einem Drucker, der beidseitig druckt: die Seiten 1 und 2 auf die beiden Seiten eines Bogens drucken, dann den Bogen wie eine Buchseite über seine linke oder rechte Kante wenden und die Rückseite lesen: Was aufrecht steht, sagt, welche Einstellung zu wählen ist.</translation>
+    </message>
+    <message>
+        <source>By hand: print page 1 only. If this side lay face up in the output tray, the printer delivers face up, else face down. Take the sheet from the output tray into the paper tray with the same side up, not turned over, the same edge leading (the arrow tells the edges apart), and print page 2. If page 2 came out on this side too, read its upright words here.</source>
+        <translation>Manueller Duplexdruck: nur Seite 1 drucken. Lag diese Bogenseite im Ausgabefach oben, legt der Drucker die bedruckte Seite nach oben ab, sonst nach unten. Den Bogen aus dem Ausgabefach mit derselben Seite nach oben ungewendet ins Papierfach legen, dieselbe Kante voran (der Pfeil unterscheidet die Kanten), und Seite 2 drucken. Kam Seite 2 auch auf diese Bogenseite, hier lesen, was aufrecht steht.</translation>
+    </message>
+    <message>
+        <source>as the stack lay, without turning it over (end for end where the test sheet said so)</source>
+        <translation>ungewendet, so wie der Stapel lag (um 180 Grad gedreht, wo der Testbogen es so zeigte)</translation>
+    </message>
+    <message>
+        <source>Page 1 is printing. Once it is out, take the sheet from the output tray into the paper tray with the same side up, not turned over, the same edge leading (the arrow ▲ tells the edges apart); Continue prints page 2.</source>
+        <translation>Seite 1 wird gedruckt. Wenn sie heraus ist, den Bogen aus dem Ausgabefach mit derselben Seite nach oben ungewendet ins Papierfach legen, dieselbe Kante voran (der Pfeil ▲ unterscheidet die Kanten); Weiter druckt Seite 2.</translation>
     </message>
 </context>
 <context>
@@ -622,7 +630,7 @@
     </message>
     <message>
         <source>Binder&apos;s &amp;marks</source>
-        <translation>&amp;Marken für den Buchbinder</translation>
+        <translation>Marken f&amp;ür den Buchbinder</translation>
     </message>
     <message>
         <source>Folio: folded once, 4 pages a sheet</source>
@@ -654,7 +662,7 @@
     </message>
     <message>
         <source>F&amp;ewest a block:</source>
-        <translation>&amp;Wenigstens je Lage:</translation>
+        <translation>&amp;Mindestens je Lage:</translation>
     </message>
     <message>
         <source>M&amp;ost a block:</source>
@@ -666,7 +674,7 @@
     </message>
     <message>
         <source>Every block as large as the fewest; only the last one may be smaller.</source>
-        <translation>Jede Lage so groß wie die wenigsten; nur die letzte darf kleiner sein.</translation>
+        <translation>Alle Lagen mit der Mindestzahl an Bogen; nur die letzte darf weniger haben.</translation>
     </message>
     <message>
         <source>none</source>
@@ -678,11 +686,11 @@
     </message>
     <message>
         <source>Blank leaves (flyleaves) before the first page and after the last, two blank pages each.</source>
-        <translation>Leere Blätter (Vorsatzblätter) vor der ersten und nach der letzten Seite, je zwei leere Seiten.</translation>
+        <translation>Leerblätter in der ersten und der letzten Lage, vor der ersten und nach der letzten Seite, je zwei leere Seiten (kein Vorsatz: das ist ein eigener gefalzter Bogen zwischen Buchblock und Decke).</translation>
     </message>
     <message>
         <source>F&amp;lyleaves:</source>
-        <translation>&amp;Vorsatzblätter:</translation>
+        <translation>Leerbl&amp;ätter:</translation>
     </message>
     <message>
         <source>Automatic: two pages side by side</source>
@@ -717,10 +725,6 @@
         <translation>Eigene Größe</translation>
     </message>
     <message>
-        <source>The paper the sheets are printed on, always landscape. The pages are fitted onto it.</source>
-        <translation>Das Papier, auf das die Bogen gedruckt werden, immer quer. Die Seiten werden darauf eingepasst.</translation>
-    </message>
-    <message>
         <source>P&amp;aper:</source>
         <translation>P&amp;apier:</translation>
     </message>
@@ -735,10 +739,6 @@
     <message>
         <source>Unit of the paper size</source>
         <translation>Einheit der Papiergröße</translation>
-    </message>
-    <message>
-        <source>The sheet&apos;s width as it lies on the table, landscape.</source>
-        <translation>Die Breite des Bogens, wie er quer auf dem Tisch liegt.</translation>
     </message>
     <message>
         <source>The sheet&apos;s height.</source>
@@ -762,7 +762,7 @@
     </message>
     <message>
         <source>How the printer prints the backs. Without two-sided printing, print by hand: each block&apos;s fronts, then the stack put back for its backs.</source>
-        <translation>Wie der Drucker die Rückseiten druckt. Ohne beidseitigen Druck von Hand: je Lage erst alle Vorderseiten, dann den Stapel zurücklegen für die Rückseiten.</translation>
+        <translation>Wie der Drucker die Rückseiten druckt. Ohne beidseitigen Druck: manueller Duplexdruck, je Lage erst alle Vorderseiten, dann die Rückseiten von Hand einlegen.</translation>
     </message>
     <message>
         <source>&amp;Duplex:</source>
@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>For a printed stack that goes back into the printer turned over; a stack put back as it lay needs the backs innermost first. The test sheet shows which.</source>
-        <translation>Für einen bedruckten Stapel, der gewendet in den Drucker zurückkommt; ein Stapel, der so zurückgelegt wird, wie er lag, braucht die Rückseiten vom innersten Bogen an. Der Testbogen zeigt, welches gilt.</translation>
+        <translation>Für einen bedruckten Stapel, der gewendet in den Drucker zurückkommt; ein Stapel, der ungewendet eingelegt wird, braucht die Rückseiten vom innersten Bogen an. Der Testbogen zeigt, welches gilt.</translation>
     </message>
     <message>
         <source>The white the printer leaves at each edge of the paper. Every mark stays inside it.</source>
@@ -845,10 +845,6 @@
         <translation>Aus der Papierdicke</translation>
     </message>
     <message>
-        <source>Creep: the inner sheets of a folded block stand out at the fore-edge, so their pages move towards the fold.</source>
-        <translation>Verdrängung: Die inneren Bogen einer gefalzten Lage stehen am Vorderschnitt vor, deshalb rücken ihre Seiten zum Falz hin.</translation>
-    </message>
-    <message>
         <source>Creep amount</source>
         <translation>Betrag des Verdrängungsausgleichs</translation>
     </message>
@@ -886,7 +882,7 @@
     </message>
     <message>
         <source>Sewing ma&amp;rgin:</source>
-        <translation>Heft&amp;abstand:</translation>
+        <translation>Abstand Fit&amp;zbund–Kopf/Fuß:</translation>
     </message>
     <message>
         <source>no tapes</source>
@@ -938,7 +934,7 @@
     </message>
     <message>
         <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack, or sheet by sheet and inset, and their head and fore-edge folds cut open. The block sizes follow the fold until you set them.</source>
-        <translation>Wie oft jeder Bogen gefalzt wird. Lagen in Quart und Oktav werden als ein Stapel gefalzt, oder Bogen für Bogen und ineinandergesteckt, und ihr Kopf- und Vorderschnittfalz werden aufgeschnitten. Die Lagenstärken folgen der Falzung, bis Sie sie einstellen.</translation>
+        <translation>Wie oft jeder Bogen gefalzt wird. Lagen in Quart und Oktav werden als ein Stapel gefalzt, oder Bogen für Bogen gefalzt und dann ineinandergesteckt, und ihr Kopf- und Vorderschnittfalz werden aufgeschnitten. Die Lagenstärken folgen der Falzung, bis Sie sie einstellen.</translation>
     </message>
     <message>
         <source>Where the book is bound. On the right, the first page is on top with the spine on the right, as Arabic, Hebrew and Japanese books are read; at the head, the pages stand one above the other, as a calendar&apos;s.</source>
@@ -975,6 +971,18 @@
     <message>
         <source>Each sheet of a block folded on its own and the folded sheets set one inside the other, the first outside, rather than folding the block as one stack.</source>
         <translation>Jeder Bogen einer Lage wird für sich gefalzt, und die gefalzten Bogen werden ineinandergesteckt, der erste außen, statt die Lage als einen Stapel zu falzen.</translation>
+    </message>
+    <message>
+        <source>The paper the sheets are printed on: landscape in folio and octavo, portrait in quarto, the other way round with the spine at the head. The pages are fitted onto it.</source>
+        <translation>Das Papier, auf das die Bogen gedruckt werden: quer in Folio und Oktav, hochkant in Quart, mit dem Rücken am Kopf umgekehrt. Die Seiten werden darauf eingepasst.</translation>
+    </message>
+    <message>
+        <source>The sheet&apos;s width; the sheet is turned as the fold needs.</source>
+        <translation>Die Breite des Bogens; er wird gedreht, wie es die Falzung verlangt.</translation>
+    </message>
+    <message>
+        <source>Creep: the inner sheets of a folded block stand out at the fore-edge. Their pages move towards the fold so that every page keeps its fore-edge margin once the block is trimmed. Fold a blank dummy and measure the step at the fore-edge.</source>
+        <translation>Verdrängung: Die inneren Bogen einer gefalzten Lage stehen am Vorderschnitt vor. Ihre Seiten rücken zum Falz, damit jede Seite nach dem Beschneiden ihren Rand am Vorderschnitt behält. Eine Blindlage aus leerem Papier falzen und die Stufe am Vorderschnitt messen.</translation>
     </message>
 </context>
 <context>
@@ -1165,7 +1173,7 @@
     </message>
     <message>
         <source>Printing by hand</source>
-        <translation>Druck von Hand</translation>
+        <translation>Manueller Duplexdruck</translation>
     </message>
     <message>
         <source>&amp;Continue</source>

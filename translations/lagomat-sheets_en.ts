@@ -253,10 +253,6 @@
         <source>turned over</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>as it lay, without turning it over</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>Put the %n printed sheet(s) of block %1 back into the printer %2, then print its backs.</source>
         <translation>
@@ -309,18 +305,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Duplex test sheet of Lagomat Sheets. Print it as the sheets will be printed, at actual size: File, Print Test Sheet sends it set right.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On a printer that prints both sides: print both pages on both sides, then turn the sheet over like the page of a book, about its left or right edge, and read the back: the words that stand upright say what to choose.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>By hand: print page 1 only. If this side lay face up in the output tray, the printer delivers face up, else face down. Put the sheet back into the paper tray as it lay, not turned over, the same edge first, and print page 2. If page 2 came out on this side too, read its upright words here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Printed on both sides: the printer flips on the short edge. Choose Duplex: Both sides, flip on the short edge.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -370,10 +354,6 @@
     </message>
     <message>
         <source>Block %1 of %2: its backs are printing. Once the block is out, take it away; Continue sends the fronts of block %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Page 1 is printing. Once it is out, put the sheet back into the paper tray as it lay, not turned over, the same edge first; Continue prints page 2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -551,6 +531,34 @@
         <source>cut the head fold open</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The pages print at %1% of their size, %2 × %3 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages print at %1% to %2% of their size, the smallest %3 × %4 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplex test sheet of Lagomat Sheets. Print it as the sheets will be printed, at actual size: File, Print Test Sheet sends it set right. The arrow marks the head of this side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a printer that prints both sides: print pages 1 and 2 on the two sides of one sheet, then turn the sheet over like the page of a book, about its left or right edge, and read the back: the words that stand upright say which setting to choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By hand: print page 1 only. If this side lay face up in the output tray, the printer delivers face up, else face down. Take the sheet from the output tray into the paper tray with the same side up, not turned over, the same edge leading (the arrow tells the edges apart), and print page 2. If page 2 came out on this side too, read its upright words here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as the stack lay, without turning it over (end for end where the test sheet said so)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page 1 is printing. Once it is out, take the sheet from the output tray into the paper tray with the same side up, not turned over, the same edge leading (the arrow ▲ tells the edges apart); Continue prints page 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::MessageBar</name>
@@ -717,10 +725,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The paper the sheets are printed on, always landscape. The pages are fitted onto it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>P&amp;aper:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -734,10 +738,6 @@
     </message>
     <message>
         <source>Unit of the paper size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sheet&apos;s width as it lies on the table, landscape.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -842,10 +842,6 @@
     </message>
     <message>
         <source>From the paper&apos;s thickness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creep: the inner sheets of a folded block stand out at the fore-edge, so their pages move towards the fold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -974,6 +970,18 @@
     </message>
     <message>
         <source>Each sheet of a block folded on its own and the folded sheets set one inside the other, the first outside, rather than folding the block as one stack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper the sheets are printed on: landscape in folio and octavo, portrait in quarto, the other way round with the spine at the head. The pages are fitted onto it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet&apos;s width; the sheet is turned as the fold needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creep: the inner sheets of a folded block stand out at the fore-edge. Their pages move towards the fold so that every page keeps its fore-edge margin once the block is trimmed. Fold a blank dummy and measure the step at the fore-edge.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

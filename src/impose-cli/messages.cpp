@@ -537,9 +537,10 @@ QString askAfter(const print::Run &run, int job)
             .arg(job)
             .arg(run.block + 2);
     case print::Run::What::TestFront:
-        return QStringLiteral("page 1 is printing (job %1). Once it is out, put the sheet back "
-                              "into the paper tray as it lay, not turned over, the same edge "
-                              "first, then press Enter for page 2 (Ctrl+C stops here).")
+        return QStringLiteral("page 1 is printing (job %1). Once it is out, take the sheet from "
+                              "the output tray into the paper tray with the same side up, not "
+                              "turned over, the same edge leading (the arrow tells the edges "
+                              "apart), then press Enter for page 2 (Ctrl+C stops here).")
             .arg(job);
     case print::Run::What::All:
     case print::Run::What::TestBack:
@@ -578,13 +579,16 @@ impose::TestSheetText testSheetText()
     text.steps = {
         QStringLiteral("Duplex test sheet of lagomat-impose. Print it as the sheets will be "
                        "printed, at actual size; lagomat-impose --test-sheet --print sends it "
-                       "set right."),
-        QStringLiteral("On a printer that prints both sides: print both pages on both sides, "
+                       "set right. The arrow marks the head of this side."),
+        QStringLiteral("On a printer that prints both sides: print pages 1 and 2 on the two sides "
+                       "of one sheet, "
                        "then turn the sheet over like the page of a book, about its left or right "
-                       "edge, and read the back: the words that stand upright say what to give."),
+                       "edge, and read the back: the words that stand upright say which option to "
+                       "use."),
         QStringLiteral("By hand: print page 1 only. If this side lay face up in the output tray, "
-                       "the printer delivers face up, else face down. Put the sheet back into "
-                       "the paper tray as it lay, not turned over, the same edge first, and print "
+                       "the printer delivers face up, else face down. Take the sheet from the "
+                       "output tray into the paper tray with the same side up, not turned over, "
+                       "the same edge leading (the arrow tells the edges apart), and print "
                        "page 2. If page 2 came out on this side too, read its upright words here."),
     };
     text.upright = {

@@ -183,7 +183,7 @@ QStringList folding(plan::Binding binding, const impose::Result &result)
     const bool across = binding.spine == plan::Spine::Top;
     const double along = across ? result.paperWidth : result.paperHeight;
     const bool longGrain = along >= (across ? result.paperHeight : result.paperWidth);
-    lines << QStringLiteral("fold with the grain: %1 grain: the grain runs along the sheet's %2 "
+    lines << QStringLiteral("fold with the grain: %1-grain paper, its grain along the sheet's %2 "
                             "edge (%3 mm), parallel to the spine")
                  .arg(longGrain ? QStringLiteral("long") : QStringLiteral("short"),
                       longGrain ? QStringLiteral("long") : QStringLiteral("short"))
@@ -205,6 +205,25 @@ QString writtenLine(const impose::Result &result)
         .arg(result.files.size())
         .arg(QDir::toNativeSeparators(result.files.first().path),
              QDir::toNativeSeparators(result.files.last().path), sides, paper, orientation);
+}
+
+QStringList scaledLines(const impose::Result &result)
+{
+    // Pages printed at their own size, or larger to fill their places, need no word.
+    if (result.smallestScale > 0.995)
+        return {};
+    const auto percent = [](double scale) { return std::max(1.0, std::round(100 * scale)); };
+    const QString size = QStringLiteral("%1 x %2 mm")
+                             .arg(std::round(impose::millimetres(result.smallestWidth)))
+                             .arg(std::round(impose::millimetres(result.smallestHeight)));
+    if (percent(result.largestScale) <= percent(result.smallestScale))
+        return { QStringLiteral("the pages print at %1% of their size, %2")
+                     .arg(percent(result.smallestScale))
+                     .arg(size) };
+    return { QStringLiteral("the pages print at %1% to %2% of their size, the smallest %3")
+                 .arg(percent(result.smallestScale))
+                 .arg(percent(result.largestScale))
+                 .arg(size) };
 }
 
 QStringList printerPaperAdvice(const Options &options, const impose::Result &result)
@@ -244,8 +263,8 @@ QStringList printingHow(const Options &options)
     // One rule for putting the stack back, in the words of the guides and manual pages.
     QStringList lines { QStringLiteral("print one side at a time, at actual size (no fit to "
                                        "page), a block at a time: its fronts,"),
-                        QStringLiteral("then, with the printed stack put back as the marked "
-                                       "test sheet showed, its backs.") };
+                        QStringLiteral("then, with the printed stack put back as the duplex "
+                                       "test sheet (--test-sheet) showed, its backs.") };
     if (options.settings.reverseBacks)
         return lines << QStringLiteral(
                             "The backs come outermost first, for a stack put back turned "
@@ -302,8 +321,8 @@ QStringList handFedLines(const Options &options, const impose::Result &result)
 QStringList summary(const Options &options, const impose::Result &result)
 {
     QStringList lines { blocksLine(options, result), writtenLine(result) };
-    lines << printerPaperAdvice(options, result) << folding(options.settings.binding, result)
-          << printingHow(options);
+    lines << scaledLines(result) << printerPaperAdvice(options, result)
+          << folding(options.settings.binding, result) << printingHow(options);
     if (options.settings.duplex == impose::Duplex::Manual)
         lines << handFedLines(options, result);
     return lines;
@@ -320,7 +339,7 @@ QStringList printedLines(const Options &options, const impose::Result &result,
     QStringList lines { blocksLine(options, result), sent };
     if (options.writeFile)
         lines << QStringLiteral("wrote %1 as well").arg(shownName(result.files.first().path, true));
-    lines << folding(options.settings.binding, result);
+    lines << scaledLines(result) << folding(options.settings.binding, result);
     return lines;
 }
 

@@ -18,6 +18,8 @@ QStringList summary(const Options &options, const impose::Result &result);
 QString blocksLine(const Options &options, const impose::Result &result);
 // "wrote book-booklet.pdf: 16 sides on A4, 297 x 210 mm, landscape"
 QString writtenLine(const impose::Result &result);
+// Pages printed below their own size: "the pages print at 50% of their size, 74 x 105 mm".
+QStringList scaledLines(const impose::Result &result);
 // For automatic paper that a home printer does not take: what to give instead.
 QStringList printerPaperAdvice(const Options &options, const impose::Result &result);
 // How to fold a block, and the grain that folds cleanly.

@@ -240,7 +240,13 @@ namespace {
             placements.push_back(layout.place(job));
             for (const PlacedPage &page : placements.back()) {
                 result.shrunkForCreep |= page.shrunkForCreep;
-                result.smallestScale = std::min(result.smallestScale, page.scale);
+                result.largestScale = std::max(result.largestScale, page.scale);
+                if (page.scale < result.smallestScale) {
+                    const PageView &view = document.views.at(size_t(page.page - 1));
+                    result.smallestScale = page.scale;
+                    result.smallestWidth = view.width() * page.scale;
+                    result.smallestHeight = view.height() * page.scale;
+                }
             }
             jobs.push_back(std::move(job));
         }

@@ -46,6 +46,9 @@ struct Result
     Findings findings; // what the PDF library found and worked around in the input
     bool shrunkForCreep = false; // some pages were made smaller to keep them off the fold
     double smallestScale = 1; // the smallest any page was printed at, of its own size
+    double largestScale = 0; // the largest, 0 where no page was printed
+    double smallestWidth = 0; // the page printed smallest, as printed, points
+    double smallestHeight = 0;
     // With collation bars, the blocks after which their staircase starts again at the
     // head, as more would not fit down the spine; 0 where all fit.
     int collationRestartsEvery = 0;

@@ -9,8 +9,8 @@
 
 namespace impose {
 
-// The sheet to print on, always landscape. Automatic: as wide as two of the document's
-// first page and as high as it.
+// The sheet to print on, held landscape; the imposer turns it as the fold and the spine
+// need. Automatic: from the document's most common page, as the fold places it.
 struct Paper
 {
     bool automatic = true;

@@ -242,8 +242,9 @@ void SettingsPanel::buildPaper(QWidget *box)
     m_paper->addItem(tr("Legal"), QStringLiteral("legal"));
     m_paper->addItem(tr("Tabloid"), QStringLiteral("tabloid"));
     m_paper->addItem(tr("Custom size"), QStringLiteral("custom"));
-    m_paper->setToolTip(tr("The paper the sheets are printed on, always landscape. The pages are "
-                           "fitted onto it."));
+    m_paper->setToolTip(tr("The paper the sheets are printed on: landscape in folio and octavo, "
+                           "portrait in quarto, the other way round with the spine at the head. "
+                           "The pages are fitted onto it."));
     form->addRow(tr("P&aper:"), m_paper);
 
     m_customRow = new QWidget(box);
@@ -257,7 +258,7 @@ void SettingsPanel::buildPaper(QWidget *box)
     m_customWidth->setAccessibleName(tr("Paper width"));
     m_customHeight->setAccessibleName(tr("Paper height"));
     m_customUnit->setAccessibleName(tr("Unit of the paper size"));
-    m_customWidth->setToolTip(tr("The sheet's width as it lies on the table, landscape."));
+    m_customWidth->setToolTip(tr("The sheet's width; the sheet is turned as the fold needs."));
     m_customHeight->setToolTip(tr("The sheet's height."));
     auto *times = new QLabel(QStringLiteral("×"), m_customRow);
     row->addWidget(m_customWidth, 1);
@@ -310,7 +311,9 @@ void SettingsPanel::buildPages(QWidget *box)
     m_creepMode->addItem(tr("Innermost sheet moves by"));
     m_creepMode->addItem(tr("From the paper's thickness"));
     m_creepMode->setToolTip(tr("Creep: the inner sheets of a folded block stand out at the "
-                               "fore-edge, so their pages move towards the fold."));
+                               "fore-edge. Their pages move towards the fold so that every page "
+                               "keeps its fore-edge margin once the block is trimmed. Fold a "
+                               "blank dummy and measure the step at the fore-edge."));
     // One box for the creep and for the paper's thickness, as the mode says.
     m_creep = length(SettingId::Creep, box);
     m_controls.insert(SettingId::PaperThickness, m_creep);

@@ -248,6 +248,23 @@ QString Wording::paperParagraph(const impose::Settings &settings, const impose::
     QString text = tr("Paper: %1, %2")
                        .arg(paper(result.paperWidth, result.paperHeight),
                             portrait ? tr("portrait") : tr("landscape"));
+    // Pages printed at their own size, or larger to fill their places, need no word.
+    if (result.smallestScale <= 0.995) {
+        const auto percent = [](double scale) { return std::max(1.0, std::round(100 * scale)); };
+        const double width = std::round(impose::millimetres(result.smallestWidth));
+        const double height = std::round(impose::millimetres(result.smallestHeight));
+        text += QStringLiteral("<br>") +
+            (percent(result.largestScale) <= percent(result.smallestScale)
+                 ? tr("The pages print at %1% of their size, %2 × %3 mm.")
+                       .arg(percent(result.smallestScale))
+                       .arg(width)
+                       .arg(height)
+                 : tr("The pages print at %1% to %2% of their size, the smallest %3 × %4 mm.")
+                       .arg(percent(result.smallestScale))
+                       .arg(percent(result.largestScale))
+                       .arg(width)
+                       .arg(height));
+    }
     if (!settings.paper.automatic)
         return text;
     switch (impose::comparedWithPrinterPaper(result.paperWidth, result.paperHeight)) {
@@ -491,13 +508,16 @@ impose::TestSheetText Wording::testSheet()
     text.back = tr("BACK");
     text.steps = {
         tr("Duplex test sheet of Lagomat Sheets. Print it as the sheets will be printed, at "
-           "actual size: File, Print Test Sheet sends it set right."),
-        tr("On a printer that prints both sides: print both pages on both sides, then turn the "
-           "sheet over like the page of a book, about its left or right edge, and read the "
-           "back: the words that stand upright say what to choose."),
+           "actual size: File, Print Test Sheet sends it set right. The arrow marks the head of "
+           "this side."),
+        tr("On a printer that prints both sides: print pages 1 and 2 on the two sides of one "
+           "sheet, then turn the sheet over like the page of a book, about its left or right "
+           "edge, and read the back: the words that stand upright say which setting to "
+           "choose."),
         tr("By hand: print page 1 only. If this side lay face up in the output tray, the printer "
-           "delivers face up, else face down. Put the sheet back into the paper tray as it lay, "
-           "not turned over, the same edge first, and print page 2. If page 2 came out on this "
+           "delivers face up, else face down. Take the sheet from the output tray into the paper "
+           "tray with the same side up, not turned over, the same edge leading (the arrow tells "
+           "the edges apart), and print page 2. If page 2 came out on this "
            "side too, read its upright words here."),
     };
     text.upright = {
@@ -524,8 +544,10 @@ impose::TestSheetText Wording::testSheet()
 
 QString Wording::feedBack(const impose::Settings &settings, int block, int sheets)
 {
-    const QString how =
-        settings.reverseBacks ? tr("turned over") : tr("as it lay, without turning it over");
+    const QString how = settings.reverseBacks
+        ? tr("turned over")
+        : tr("as the stack lay, without turning it over (end for end where the test sheet said "
+             "so)");
     return tr("Put the %n printed sheet(s) of block %1 back into the printer %2, then print its "
               "backs.",
               nullptr, sheets)
@@ -549,8 +571,9 @@ QString Wording::afterRun(const impose::Settings &settings, const print::Run &ru
             .arg(run.blocks)
             .arg(run.block + 2);
     case print::Run::What::TestFront:
-        return tr("Page 1 is printing. Once it is out, put the sheet back into the paper tray as "
-                  "it lay, not turned over, the same edge first; Continue prints page 2.");
+        return tr("Page 1 is printing. Once it is out, take the sheet from the output tray into "
+                  "the paper tray with the same side up, not turned over, the same edge leading "
+                  "(the arrow ▲ tells the edges apart); Continue prints page 2.");
     case print::Run::What::All:
     case print::Run::What::TestBack:
         break;
