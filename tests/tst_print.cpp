@@ -163,23 +163,29 @@ void TestPrint::printedAsImposed_data()
     QTest::addColumn<QString>("sides");
     QTest::addColumn<QString>("copies");
     QTest::addColumn<QStringList>("media"); // as the server may write it
+    QTest::addColumn<bool>("advised"); // the sheets larger than home printers take, said
     QTest::newRow("the default printer, both sides flipped on the short edge")
         << words("--print --min 2 --max 3") << "sheets"
         << "two-sided-short-edge"
-        << "1" << QStringList { QStringLiteral("A4"), QStringLiteral("iso_a4_210x297mm") };
+        << "1" << QStringList { QStringLiteral("A4"), QStringLiteral("iso_a4_210x297mm") } << false;
     QTest::newRow("a printer named, the long edge, 3 copies, Letter")
         << words("--print=other --duplex long --copies 3 --paper letter") << "other"
         << "two-sided-long-edge"
-        << "3" << QStringList { QStringLiteral("Letter"), QStringLiteral("na_letter_8.5x11in") };
+        << "3" << QStringList { QStringLiteral("Letter"), QStringLiteral("na_letter_8.5x11in") }
+        << false;
     // What -o names is no place to read the sheets back from.
     QTest::newRow("-o a device that keeps nothing")
         << words("--print -o /dev/null") << "sheets"
         << "two-sided-short-edge"
-        << "1" << QStringList { QStringLiteral("A4"), QStringLiteral("iso_a4_210x297mm") };
+        << "1" << QStringList { QStringLiteral("A4"), QStringLiteral("iso_a4_210x297mm") } << false;
     QTest::newRow("quarto on A4, a file written as well")
         << words("--print --fold quarto --paper a4 -o OUT") << "sheets"
         << "two-sided-short-edge"
-        << "1" << QStringList { QStringLiteral("A4"), QStringLiteral("iso_a4_210x297mm") };
+        << "1" << QStringList { QStringLiteral("A4"), QStringLiteral("iso_a4_210x297mm") } << false;
+    QTest::newRow("quarto on automatic paper, larger than A4")
+        << words("--print --fold quarto") << "sheets"
+        << "two-sided-short-edge"
+        << "1" << QStringList { QStringLiteral("A3"), QStringLiteral("iso_a3_297x420mm") } << true;
 }
 
 // The job is set as the sheets need it, and the document the queue prints is, byte for
@@ -191,6 +197,7 @@ void TestPrint::printedAsImposed()
     QFETCH(QString, sides);
     QFETCH(QString, copies);
     QFETCH(QStringList, media);
+    QFETCH(bool, advised);
     QTemporaryDir dir;
     const QString input = testfiles::numbered(30);
     const QString written = dir.filePath(QStringLiteral("written.pdf"));
@@ -205,6 +212,7 @@ void TestPrint::printedAsImposed()
     const QRegularExpressionMatch match = sent.match(QString::fromUtf8(result.out));
     QVERIFY2(match.hasMatch(), result.out.constData());
     const int id = match.captured(1).toInt();
+    QCOMPARE(result.out.contains("the sheets are larger than A4 and Letter"), advised);
 
     QHash<QString, QString> job;
     for (int i = 0; i < 200; ++i) {
@@ -342,6 +350,11 @@ void TestPrint::handFedBlockByBlock()
     if (enters == 3) {
         QCOMPARE(status, 0);
         QVERIFY2(terminal.said().contains("by hand, as jobs"), terminal.said().constData());
+        // How much paper to load is said before the first question.
+        const qsizetype load =
+            terminal.said().indexOf("load 3 sheets (296 x 210 mm, about A4) into the paper tray");
+        QVERIFY2(load >= 0 && load < terminal.said().indexOf("press Enter"),
+                 terminal.said().constData());
         QVERIFY(jobs.first()
                     .value(QStringLiteral("job-name"))
                     .endsWith(QLatin1String("block 1 of 2 fronts")));

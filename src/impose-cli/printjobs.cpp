@@ -63,6 +63,11 @@ std::optional<QStringList> printSheets(const Options &options, const impose::Res
     const print::Job job =
         print::jobFor(options.printer, title, document, result.paperWidth, result.paperHeight,
                       options.settings.duplex, options.copies);
+    // The paper to load is said before the first question, beside the questions.
+    if (byHand(options)) {
+        for (const QString &line : handFedPlan(options, result, job.copies))
+            terminal::say(stderr, line);
+    }
     const std::optional<QList<int>> ids =
         send(job, print::runsOf(result.plan.blocks, options.settings.duplex));
     if (!ids)

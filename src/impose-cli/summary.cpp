@@ -339,7 +339,8 @@ QStringList printedLines(const Options &options, const impose::Result &result,
     QStringList lines { blocksLine(options, result), sent };
     if (options.writeFile)
         lines << QStringLiteral("wrote %1 as well").arg(shownName(result.files.first().path, true));
-    lines << scaledLines(result) << folding(options.settings.binding, result);
+    lines << scaledLines(result) << printerPaperAdvice(options, result)
+          << folding(options.settings.binding, result);
     return lines;
 }
 
@@ -359,6 +360,17 @@ QStringList printedSummary(const Options &options, const impose::Result &result,
                  QString::number(id),
                  job.sides == print::Sides::LongEdge ? QStringLiteral("long")
                                                      : QStringLiteral("short")));
+}
+
+QStringList handFedPlan(const Options &options, const impose::Result &result, int copies)
+{
+    const int sheets = result.plan.sheetCount() * copies;
+    return { blocksLine(options, result),
+             QStringLiteral("load %1 %2 (%3) into the paper tray; each block's fronts print "
+                            "first, then a question before its backs")
+                 .arg(sheets)
+                 .arg(sheets == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"))
+                 .arg(paperText(result.paperWidth, result.paperHeight)) };
 }
 
 QStringList handFedSummary(const Options &options, const impose::Result &result,

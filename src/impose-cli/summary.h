@@ -29,6 +29,8 @@ QStringList printingHow(const Options &options);
 // By hand: an lp line for each block's fronts and one for its backs.
 QStringList handFedLines(const Options &options, const impose::Result &result);
 
+// By hand, before the first job: the plan and how much paper to load for `copies`.
+QStringList handFedPlan(const Options &options, const impose::Result &result, int copies);
 // What the command line says after sending the sheets to a printer as job `id`.
 QStringList printedSummary(const Options &options, const impose::Result &result,
                            const print::Job &job, int id);
