@@ -20,7 +20,7 @@ QString blocksLine(const Options &options, const impose::Result &result);
 QString writtenLine(const impose::Result &result);
 // Pages printed below their own size: "the pages print at 50% of their size, 74 x 105 mm".
 QStringList scaledLines(const impose::Result &result);
-// For automatic paper that a home printer does not take: what to give instead.
+// For automatic paper that a home printer does not take: which option to use instead.
 QStringList printerPaperAdvice(const Options &options, const impose::Result &result);
 // How to fold a block, and the grain that folds cleanly.
 QStringList folding(plan::Binding binding, const impose::Result &result);
