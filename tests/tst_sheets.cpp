@@ -30,6 +30,7 @@
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -136,6 +137,8 @@ private slots:
     void changedWhileOpening_data();
     void changedWhileOpening();
     void handFedOrderShown();
+    void sideLabelsNameTheReportsPages_data();
+    void sideLabelsNameTheReportsPages();
     void everyControlNamed();
     void germanLocale();
 
@@ -593,6 +596,84 @@ void TestSheets::changedWhileOpening()
     QCOMPARE(window->sideLabels().size(), 16);
 }
 
+void TestSheets::sideLabelsNameTheReportsPages_data()
+{
+    QTest::addColumn<std::function<void(SheetsWindow &)>>("set");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("folio with a blank page")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               control<QLineEdit>(w, "pages")->setText(QStringLiteral("1,blank,2-"));
+           })
+        << imposerun::words("--pages 1,blank,2-");
+    QTest::newRow("quarto bound on the right, by hand")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("quarto"));
+               choose(w, "spine", QStringLiteral("right"));
+               choose(w, "duplex", QStringLiteral("manual"));
+           })
+        // The report is the same whatever the duplex; the list follows the printing order.
+        << imposerun::words("--fold quarto --spine right");
+    QTest::newRow("octavo bound at the head")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("octavo"));
+               choose(w, "spine", QStringLiteral("top"));
+           })
+        << imposerun::words("--fold octavo --spine top");
+}
+
+// Each side in the list names its pages as --report lists them for the same settings:
+// "Block 2 · sheet 1 · back — 21* | 28* / 20 | 29", a blank as "blank".
+void TestSheets::sideLabelsNameTheReportsPages()
+{
+    QFETCH(std::function<void(SheetsWindow &)>, set);
+    QFETCH(QStringList, options);
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, m_book));
+    set(*window);
+    QVERIFY(settled(*window));
+    const imposerun::Run report =
+        runImpose(QStringList { m_book, QStringLiteral("--report") } + options);
+    QCOMPARE(report.code, 0);
+    // Each block's fronts and backs as the report lists them, the backs innermost first.
+    QList<QStringList> fronts;
+    QList<QStringList> backs;
+    for (const QString &line : QString::fromUtf8(report.out).split(QLatin1Char('\n'))) {
+        const bool front = line.startsWith(QLatin1String("Vorderseite:"));
+        if (!front && !line.startsWith(QLatin1String("Rueckseite :")))
+            continue;
+        QString rest = line.mid(12).trimmed();
+        if (rest.endsWith(QLatin1Char(',')))
+            rest.chop(1);
+        QStringList sides;
+        for (const QString &side : rest.split(QLatin1String(" , "), Qt::SkipEmptyParts))
+            sides << side.trimmed();
+        (front ? fronts : backs) << sides;
+    }
+    QCOMPARE(fronts.size(), backs.size());
+    static const QRegularExpression label(
+        QStringLiteral("^Block (\\d+) · sheet (\\d+) · (front|back) — (.+)$"));
+    const QStringList labels = window->sideLabels();
+    QVERIFY(!labels.isEmpty());
+    for (const QString &text : labels) {
+        const QRegularExpressionMatch match = label.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        const int block = match.captured(1).toInt() - 1;
+        const int sheet = match.captured(2).toInt() - 1;
+        const bool front = match.captured(3) == QLatin1String("front");
+        QVERIFY(block < fronts.size());
+        const QStringList &sides = front ? fronts.at(block) : backs.at(block);
+        QString listed = sides.value(front ? sheet : sides.size() - 1 - sheet);
+        // The report's "9*,8* / 16,1" and a blank 0, as the list words them.
+        listed.replace(QLatin1Char(','), QLatin1String(" | "));
+        QStringList pages = listed.split(QLatin1Char(' '));
+        for (QString &page : pages) {
+            if (page == QLatin1String("0"))
+                page = QStringLiteral("blank");
+        }
+        QCOMPARE(match.captured(4), pages.join(QLatin1Char(' ')));
+    }
+}
+
 // By hand, the sides are listed in the order they are fed, with what to do between.
 void TestSheets::handFedOrderShown()
 {
@@ -601,10 +682,10 @@ void TestSheets::handFedOrderShown()
     choose(*window, "duplex", QStringLiteral("manual"));
     QVERIFY(settled(*window));
     QCOMPARE(window->sideLabels(),
-             QStringList({ QStringLiteral("Block 1 · sheet 1 · front"),
-                           QStringLiteral("Block 1 · sheet 2 · front"),
-                           QStringLiteral("Block 1 · sheet 2 · back"),
-                           QStringLiteral("Block 1 · sheet 1 · back") }));
+             QStringList({ QStringLiteral("Block 1 · sheet 1 · front — 8 | 1"),
+                           QStringLiteral("Block 1 · sheet 2 · front — 6 | 3"),
+                           QStringLiteral("Block 1 · sheet 2 · back — 4 | 5"),
+                           QStringLiteral("Block 1 · sheet 1 · back — 2 | 7") }));
     auto *sides = window->findChild<QListWidget *>();
     QStringList rows;
     for (int row = 0; row < sides->count(); ++row)
@@ -682,7 +763,8 @@ void TestSheets::germanLocale()
     const QString summary = window->summary().join(QLatin1Char(' '));
     QVERIFY2(summary.contains(QLatin1String("30 Seiten")), qPrintable(summary));
     QVERIFY2(summary.contains(QLatin1String("an der kurzen Kante wenden")), qPrintable(summary));
-    QVERIFY2(window->sideLabels().constFirst() == QStringLiteral("Lage 1 · Bogen 1 · Vorderseite"),
+    QVERIFY2(window->sideLabels().constFirst() ==
+                 QStringLiteral("Lage 1 · Bogen 1 · Vorderseite — leer | 1"),
              qPrintable(window->sideLabels().constFirst()));
     QCOMPARE(control<QComboBox>(*window, "fold")->itemText(1),
              QStringLiteral("Quart: zweimal gefalzt, 8 Seiten je Bogen"));

@@ -238,10 +238,6 @@
         <translation>Die Flattermarken von %1 Lagen passen nicht untereinander auf den Rücken; ihre Treppe beginnt nach je %2 Lagen wieder am Kopf.</translation>
     </message>
     <message>
-        <source>Block %1 · sheet %2 · %3</source>
-        <translation>Lage %1 · Bogen %2 · %3</translation>
-    </message>
-    <message>
         <source>back</source>
         <translation>Rückseite</translation>
     </message>
@@ -558,6 +554,14 @@
     <message>
         <source>Page 1 is printing. Once it is out, take the sheet from the output tray into the paper tray with the same side up, not turned over, the same edge leading (the arrow ▲ tells the edges apart); Continue prints page 2.</source>
         <translation>Seite 1 wird gedruckt. Wenn sie heraus ist, den Bogen aus dem Ausgabefach mit derselben Seite nach oben ungewendet ins Papierfach legen, dieselbe Kante voran (der Pfeil ▲ unterscheidet die Kanten); Weiter druckt Seite 2.</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Block %1 · sheet %2 · %3 — %4</source>
+        <translation>Lage %1 · Bogen %2 · %3 — %4</translation>
     </message>
 </context>
 <context>

@@ -238,10 +238,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Block %1 · sheet %2 · %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>back</source>
         <translation type="unfinished"></translation>
     </message>
@@ -557,6 +553,14 @@
     </message>
     <message>
         <source>Page 1 is printing. Once it is out, take the sheet from the output tray into the paper tray with the same side up, not turned over, the same edge leading (the arrow ▲ tells the edges apart); Continue prints page 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 · sheet %2 · %3 — %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -84,35 +84,35 @@ DocumentPlan planDocument(int pages, int flyleaves, Limits limits, Binding bindi
     return documentPlan;
 }
 
-namespace {
-
-    // A side as the report lists it, in the reading direction: bound on the right, each row
-    // from the right; bound at the head, the printed sheet's rows from the top, each from
-    // the left, a page on its head as it lies there.
-    QList<Cell> listed(const QList<Cell> &cells, Binding binding)
-    {
-        const int columns = columnsOf(binding.fold);
-        QList<Cell> side = cells;
-        if (binding.spine == Spine::Right) {
-            for (qsizetype row = 0; row < side.size(); row += columns)
-                std::reverse(side.begin() + row, side.begin() + row + columns);
-        } else if (binding.spine == Spine::Top) {
-            // The left-bound frame turned a quarter clockwise: its columns become rows from
-            // the top, its rows columns from the right; a page left of its spine there has
-            // its head towards it, which now points down.
-            const int rows = rowsOf(binding.fold);
-            for (int c = 0; c < columns; ++c) {
-                for (int r = 0; r < rows; ++r) {
-                    Cell cell = cells.at(r * columns + c);
-                    cell.upsideDown = c % 2 == 0;
-                    side[c * rows + (rows - 1 - r)] = cell;
-                }
+// Bound on the right, each row from the right; bound at the head, the printed sheet's rows
+// from the top, each from the left, a page on its head as it lies there.
+QList<Cell> listedSide(const QList<Cell> &cells, Binding binding)
+{
+    const int columns = columnsOf(binding.fold);
+    QList<Cell> side = cells;
+    if (binding.spine == Spine::Right) {
+        for (qsizetype row = 0; row < side.size(); row += columns)
+            std::reverse(side.begin() + row, side.begin() + row + columns);
+    } else if (binding.spine == Spine::Top) {
+        // The left-bound frame turned a quarter clockwise: its columns become rows from
+        // the top, its rows columns from the right; a page left of its spine there has
+        // its head towards it, which now points down.
+        const int rows = rowsOf(binding.fold);
+        for (int c = 0; c < columns; ++c) {
+            for (int r = 0; r < rows; ++r) {
+                Cell cell = cells.at(r * columns + c);
+                cell.upsideDown = c % 2 == 0;
+                side[c * rows + (rows - 1 - r)] = cell;
             }
         }
-        return side;
     }
+    return side;
+}
 
-} // namespace
+int listedColumns(Binding binding)
+{
+    return binding.spine == Spine::Top ? rowsOf(binding.fold) : columnsOf(binding.fold);
+}
 
 void writeReport(const DocumentPlan &documentPlan, TextSink &sink)
 {
@@ -126,13 +126,11 @@ void writeReport(const DocumentPlan &documentPlan, TextSink &sink)
     QList<Block> blocks = documentPlan.blocks;
     for (Block &block : blocks) {
         for (GridSheet &grid : block.grids) {
-            grid.front = listed(grid.front, binding);
-            grid.back = listed(grid.back, binding);
+            grid.front = listedSide(grid.front, binding);
+            grid.back = listedSide(grid.back, binding);
         }
     }
-    const int columns =
-        binding.spine == Spine::Top ? rowsOf(binding.fold) : columnsOf(binding.fold);
-    writeGridReport(documentPlan.blockPlan, blocks, columns, sink, shown);
+    writeGridReport(documentPlan.blockPlan, blocks, listedColumns(binding), sink, shown);
 }
 
 } // namespace plan

@@ -74,4 +74,9 @@ DocumentPlan planDocument(int pages, int flyleaves, Limits limits, Binding bindi
 // row from the left, a page on its head marked "*".
 void writeReport(const DocumentPlan &documentPlan, TextSink &sink);
 
+// A side's cells as the report lists them, in the reading direction, and how many stand
+// in each of its rows.
+QList<Cell> listedSide(const QList<Cell> &cells, Binding binding);
+int listedColumns(Binding binding);
+
 } // namespace plan

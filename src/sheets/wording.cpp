@@ -450,11 +450,25 @@ QStringList Wording::sideLabels(const impose::Settings &settings, const impose::
     QStringList labels;
     const QList<impose::Side> sides =
         impose::sidesInOrder(result.plan.blocks, settings.duplex, settings.reverseBacks);
+    const plan::Binding binding = result.plan.binding;
+    const int columns = plan::listedColumns(binding);
+    const QString blank = tr("blank");
     for (const impose::Side &side : sides) {
-        labels << tr("Block %1 · sheet %2 · %3")
+        // Its pages as the report lists them: "12 | 1", rows apart by " / ", "*" on its head.
+        QString pages;
+        const QList<plan::Cell> cells = plan::listedSide(side.cells, binding);
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            if (i > 0)
+                pages += i % columns == 0 ? QLatin1String(" / ") : QLatin1String(" | ");
+            const int page = result.plan.documentPage(cells.at(i).page);
+            pages += page == 0 ? blank : QString::number(page);
+            if (page != 0 && cells.at(i).upsideDown)
+                pages += QLatin1Char('*');
+        }
+        labels << tr("Block %1 · sheet %2 · %3 — %4")
                       .arg(side.block + 1)
                       .arg(side.sheet + 1)
-                      .arg(side.back ? tr("back") : tr("front"));
+                      .arg(side.back ? tr("back") : tr("front"), pages);
     }
     return labels;
 }
