@@ -600,11 +600,16 @@ void TestSheets::sideLabelsNameTheReportsPages_data()
 {
     QTest::addColumn<std::function<void(SheetsWindow &)>>("set");
     QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("turned"); // the backs said to be turned for the printer's flip
     QTest::newRow("folio with a blank page")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                control<QLineEdit>(w, "pages")->setText(QStringLiteral("1,blank,2-"));
            })
-        << imposerun::words("--pages 1,blank,2-");
+        << imposerun::words("--pages 1,blank,2-") << false;
+    QTest::newRow("folio flipped on the long edge")
+        << std::function<void(SheetsWindow &)>(
+               [](SheetsWindow &w) { choose(w, "duplex", QStringLiteral("long")); })
+        << QStringList() << true;
     QTest::newRow("quarto bound on the right, by hand")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("quarto"));
@@ -612,13 +617,13 @@ void TestSheets::sideLabelsNameTheReportsPages_data()
                choose(w, "duplex", QStringLiteral("manual"));
            })
         // The report is the same whatever the duplex; the list follows the printing order.
-        << imposerun::words("--fold quarto --spine right");
+        << imposerun::words("--fold quarto --spine right") << false;
     QTest::newRow("octavo bound at the head")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("octavo"));
                choose(w, "spine", QStringLiteral("top"));
            })
-        << imposerun::words("--fold octavo --spine top");
+        << imposerun::words("--fold octavo --spine top") << false;
 }
 
 // Each side in the list names its pages as --report lists them for the same settings:
@@ -627,6 +632,7 @@ void TestSheets::sideLabelsNameTheReportsPages()
 {
     QFETCH(std::function<void(SheetsWindow &)>, set);
     QFETCH(QStringList, options);
+    QFETCH(bool, turned);
     const std::unique_ptr<SheetsWindow> window = openWindow();
     QVERIFY(openIn(*window, m_book));
     set(*window);
@@ -651,7 +657,8 @@ void TestSheets::sideLabelsNameTheReportsPages()
     }
     QCOMPARE(fronts.size(), backs.size());
     static const QRegularExpression label(
-        QStringLiteral("^Block (\\d+) · sheet (\\d+) · (front|back) — (.+)$"));
+        QStringLiteral("^Block (\\d+) · sheet (\\d+) · (front|back) — (.+?)"
+                       "( · turned: the printer turns it back)?$"));
     const QStringList labels = window->sideLabels();
     QVERIFY(!labels.isEmpty());
     for (const QString &text : labels) {
@@ -671,6 +678,7 @@ void TestSheets::sideLabelsNameTheReportsPages()
                 page = QStringLiteral("blank");
         }
         QCOMPARE(match.captured(4), pages.join(QLatin1Char(' ')));
+        QCOMPARE(!match.captured(5).isEmpty(), turned && !front);
     }
 }
 

@@ -563,6 +563,10 @@
         <source>Block %1 · sheet %2 · %3 — %4</source>
         <translation>Lage %1 · Bogen %2 · %3 — %4</translation>
     </message>
+    <message>
+        <source> · turned: the printer turns it back</source>
+        <translation> · auf dem Kopf: der Drucker dreht sie beim Wenden zurück</translation>
+    </message>
 </context>
 <context>
     <name>sheets::MessageBar</name>

@@ -563,6 +563,10 @@
         <source>Block %1 · sheet %2 · %3 — %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> · turned: the printer turns it back</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::MessageBar</name>

@@ -235,6 +235,7 @@ namespace {
             SideJob job;
             job.side = side;
             job.turn = side.back && turnsBacks(settings, result);
+            result.backsTurned |= job.turn;
             job.pairs = result.plan.blocks.at(side.block).leafPairs();
             job.blocks = int(result.plan.blocks.size());
             placements.push_back(layout.place(job));

@@ -49,6 +49,8 @@ struct Result
     double largestScale = 0; // the largest, 0 where no page was printed
     double smallestWidth = 0; // the page printed smallest, as printed, points
     double smallestHeight = 0;
+    // The backs are written turned end for end, as the printer's flip turns them back.
+    bool backsTurned = false;
     // With collation bars, the blocks after which their staircase starts again at the
     // head, as more would not fit down the spine; 0 where all fit.
     int collationRestartsEvery = 0;

@@ -465,10 +465,14 @@ QStringList Wording::sideLabels(const impose::Settings &settings, const impose::
             if (page != 0 && cells.at(i).upsideDown)
                 pages += QLatin1Char('*');
         }
-        labels << tr("Block %1 · sheet %2 · %3 — %4")
-                      .arg(side.block + 1)
-                      .arg(side.sheet + 1)
-                      .arg(side.back ? tr("back") : tr("front"), pages);
+        QString label = tr("Block %1 · sheet %2 · %3 — %4")
+                            .arg(side.block + 1)
+                            .arg(side.sheet + 1)
+                            .arg(side.back ? tr("back") : tr("front"), pages);
+        // Such a back looks upside down here, and prints upright.
+        if (side.back && result.backsTurned)
+            label += tr(" · turned: the printer turns it back");
+        labels << label;
     }
     return labels;
 }
