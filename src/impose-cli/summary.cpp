@@ -368,9 +368,9 @@ QStringList handFedPlan(const Options &options, const impose::Result &result, in
     return { blocksLine(options, result),
              QStringLiteral("load %1 %2 (%3) into the paper tray; each block's fronts print "
                             "first, then a question before its backs")
-                 .arg(sheets)
-                 .arg(sheets == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"))
-                 .arg(paperText(result.paperWidth, result.paperHeight)) };
+                 .arg(QString::number(sheets),
+                      sheets == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"),
+                      paperText(result.paperWidth, result.paperHeight)) };
 }
 
 QStringList handFedSummary(const Options &options, const impose::Result &result,
