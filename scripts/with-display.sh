@@ -47,6 +47,18 @@ DISPLAY=":$number"
 export DISPLAY
 xauth -q add "$DISPLAY" . "$cookie"
 unset WAYLAND_DISPLAY
+# The server names its display once it listens; a client may still be turned away for a
+# moment after, so the command starts only when one has been let in (ten seconds at most).
+tries=0
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    if [ "$tries" -ge 100 ]; then
+        echo "with-display.sh: display $DISPLAY lets no client in:" >&2
+        cat "$private/xvfb.log" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
 status=0
 "$@" || status=$?
 exit "$status"
