@@ -162,7 +162,7 @@
         <source>%n side(s) to print</source>
         <translation>
             <numerusform>%n Bogenseite zu drucken</numerusform>
-            <numerusform>%n Seiten zu drucken</numerusform>
+            <numerusform>%n Bogenseiten zu drucken</numerusform>
         </translation>
     </message>
     <message>

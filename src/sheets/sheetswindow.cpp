@@ -116,7 +116,8 @@ void SheetsWindow::buildCentre()
     previewRow->addWidget(m_sides);
     previewRow->addWidget(m_view);
     previewRow->setStretchFactor(1, 1);
-    previewRow->setSizes({ 200, 720 });
+    // Room for a side's label with its pages, "Lage 1 · Bogen 1 · Vorderseite — leer | 1".
+    previewRow->setSizes({ 300, 620 });
     rightLayout->addWidget(previewRow, 1);
     connect(m_sides, &QListWidget::currentRowChanged, this, &SheetsWindow::sideChosen);
     connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
