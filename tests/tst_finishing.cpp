@@ -85,19 +85,24 @@ QString strayDark(const QImage &image, const QList<QRectF> &allowed)
 }
 
 // The rows of the fold's column that are dark, from the head down, in points from the
-// bottom; runs of adjacent rows as their middles.
+// bottom; runs of adjacent rows as their middles. A gap of a few rows, a white number
+// inside a bar, does not end a run.
 QList<double> darkOnFold(const QImage &image)
 {
+    constexpr int gap = 5;
     QList<double> middles;
     int start = -1;
+    int end = -1; // the last dark row of the run
     const int column = int(fold);
-    for (int y = 0; y <= image.height(); ++y) {
+    for (int y = 0; y <= image.height() + gap; ++y) {
         const bool isDark = y < image.height() &&
             (dark(image, column - 1, y) || dark(image, column, y) || dark(image, column + 1, y));
-        if (isDark && start < 0)
-            start = y;
-        if (!isDark && start >= 0) {
-            middles.append(image.height() - (start + y) / 2.0);
+        if (isDark) {
+            if (start < 0)
+                start = y;
+            end = y;
+        } else if (start >= 0 && y - end > gap) {
+            middles.append(image.height() - (start + end + 1) / 2.0);
             start = -1;
         }
     }
@@ -321,13 +326,13 @@ void TestFinishing::sewingStationsOnTheCentreSpread_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QList<double>>("stations"); // mm from the head
-    QTest::newRow("2 stations") << words("--sewing 2") << QList<double> { 20, 190 };
-    QTest::newRow("5 stations") << words("--sewing 5")
-                                << QList<double> { 20, 62.5, 105, 147.5, 190 };
+    // A5 pages: the margin follows the page, 15 mm.
+    QTest::newRow("2 stations") << words("--sewing 2") << QList<double> { 15, 195 };
+    QTest::newRow("5 stations") << words("--sewing 5") << QList<double> { 15, 60, 105, 150, 195 };
     QTest::newRow("3 stations, margin 30 mm")
         << words("--sewing 3 --sewing-margin 30") << QList<double> { 30, 105, 180 };
     QTest::newRow("3 stations on tapes 10 mm wide: kettle stitches single, a pair between")
-        << words("--sewing 3 --tapes 10") << QList<double> { 20, 100, 110, 190 };
+        << words("--sewing 3 --tapes 10") << QList<double> { 15, 99.5, 110.5, 195 };
     QTest::newRow("2 stations, flip on the long edge")
         << words("--sewing 2 --sewing-margin 30 --duplex long") << QList<double> { 30, 180 };
 }
@@ -375,7 +380,7 @@ void TestFinishing::collationBarsStepDownTheSpine_data()
 }
 
 // On the outside of each block, one bar across the fold: the first at the head, the last
-// at the tail, each inside the printer's margin there, evenly stepped, its number beside
+// at the tail, each inside the printer's margin there, evenly stepped, its number inside
 // it; no other side has one.
 void TestFinishing::collationBarsStepDownTheSpine()
 {
@@ -395,7 +400,7 @@ void TestFinishing::collationBarsStepDownTheSpine()
         }
         QCOMPARE(found.size(), 1);
         bars.append(found.first());
-        // Its number stands beside it, in small type.
+        // Its number stands inside it, in small type, off both pages' gutters.
         const int block = (side + 1) / 2;
         const auto number =
             std::find_if(sides.at(side - 1).words.cbegin(), sides.at(side - 1).words.cend(),
@@ -403,7 +408,12 @@ void TestFinishing::collationBarsStepDownTheSpine()
                              return word.text == QString::number(block) && word.box.height() < 10;
                          });
         QVERIFY(number != sides.at(side - 1).words.cend());
-        QVERIFY(number->box.left() > fold && number->box.left() < fold + 20);
+        QVERIFY2(number->box.left() >= fold - 1.5 * pointsPerMm &&
+                     number->box.right() <= fold + 1.5 * pointsPerMm,
+                 qPrintable(QStringLiteral("number from %1 to %2 pt, the fold at %3")
+                                .arg(number->box.left())
+                                .arg(number->box.right())
+                                .arg(fold)));
         QVERIFY(std::abs((a4Height - number->box.center().y()) - found.first()) < 4);
     }
     // Block 1's bar starts at the head's margin, the last one ends at the tail's: bars are

@@ -43,6 +43,8 @@ private slots:
     void creepPerSheet();
     void sewingStations_data();
     void sewingStations();
+    void sewingMarginFollowsThePage_data();
+    void sewingMarginFollowsThePage();
     void pageLists_data();
     void pageLists();
     void shortBlockPlaced_data();
@@ -166,9 +168,9 @@ void TestRules::sewingStations_data()
     QTest::newRow("3 stations") << 3 << 20.0 << 0.0 << 0.0 << QList<double> { 20, 105, 190 };
     QTest::newRow("4 stations on tapes 10 mm wide: kettle stitches single, tapes paired")
         << 4 << 20.0 << 10.0 << 0.0
-        << QList<double> { 20, 71.6666666667, 81.6666666667, 128.3333333333, 138.3333333333, 190 };
+        << QList<double> { 20, 71.1666666667, 82.1666666667, 127.8333333333, 138.8333333333, 190 };
     QTest::newRow("3 stations on tapes: one pair between the kettle stitches")
-        << 3 << 30.0 << 12.0 << 0.0 << QList<double> { 30, 99, 111, 180 };
+        << 3 << 30.0 << 12.0 << 0.0 << QList<double> { 30, 98.5, 111.5, 180 };
     QTest::newRow("a margin the printer cannot reach: stations at the printable edge")
         << 3 << 2.0 << 0.0 << 5.0 << QList<double> { 5, 105, 205 };
 }
@@ -200,6 +202,28 @@ void TestRules::sewingStations()
     for (qsizetype i = 0; i < found.size(); ++i)
         QVERIFY2(std::abs(found.at(i) - fromHeadMm.at(i) * pointsPerMm) < 1e-6,
                  qPrintable(QString::number(found.at(i) / pointsPerMm)));
+}
+
+void TestRules::sewingMarginFollowsThePage_data()
+{
+    QTest::addColumn<double>("givenMm"); // 0: none given
+    QTest::addColumn<double>("spineMm");
+    QTest::addColumn<double>("marginMm");
+    QTest::newRow("A6: close to the edge") << 0.0 << 148.0 << 11.0;
+    QTest::newRow("A5") << 0.0 << 210.0 << 15.0;
+    QTest::newRow("A4: no further in than 20 mm") << 0.0 << 297.0 << 20.0;
+    QTest::newRow("a tiny book: no closer than 10 mm") << 0.0 << 70.0 << 10.0;
+    QTest::newRow("a given margin holds on any page") << 25.0 << 148.0 << 25.0;
+}
+
+void TestRules::sewingMarginFollowsThePage()
+{
+    QFETCH(double, givenMm);
+    QFETCH(double, spineMm);
+    QFETCH(double, marginMm);
+    impose::Finishing finishing;
+    finishing.sewingMargin = givenMm;
+    QCOMPARE(impose::sewingMarginOf(finishing, spineMm * pointsPerMm), marginMm * pointsPerMm);
 }
 
 void TestRules::pageLists_data()

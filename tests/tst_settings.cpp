@@ -241,7 +241,7 @@ void TestSettings::writtenAsReadBack_data()
                                 << "";
     QTest::newRow("a fixed size, a custom paper") << "sheets=3 paper=17x11in paper-thickness=0.1"
                                                   << "";
-    QTest::newRow("a value at its default is not written") << "gutter=0 sewing-margin=20 sewing=3"
+    QTest::newRow("a value at its default is not written") << "gutter=0 sewing=3"
                                                            << "sewing=3";
     QTest::newRow("the table's order") << "marks=true fold=octavo"
                                        << "fold=octavo marks=true";
@@ -312,7 +312,9 @@ void TestSettings::controlsOfferTheTable()
             // The creep's box serves the paper's thickness too, at the mode's maximum.
             if (row.id != SettingId::PaperThickness)
                 QCOMPARE(box->maximum(), row.highest);
-            QCOMPARE(box->minimum(), row.lowest);
+            // The sewing margin shows "from the page" one step below its shortest.
+            QCOMPARE(box->minimum(),
+                     row.lowest - (row.id == SettingId::SewingMargin ? row.step : 0));
             QCOMPARE(box->singleStep(), row.step);
             QCOMPARE(box->decimals(), row.decimals);
         } else if (auto *count = qobject_cast<QSpinBox *>(control)) {

@@ -885,20 +885,12 @@
         <translation>&amp;Heftstellen:</translation>
     </message>
     <message>
-        <source>The outer stations&apos; distance from head and tail.</source>
-        <translation>Der Abstand der äußeren Heftstellen von Kopf und Fuß.</translation>
-    </message>
-    <message>
         <source>Sewing ma&amp;rgin:</source>
         <translation>Abstand Fit&amp;zbund–Kopf/Fuß:</translation>
     </message>
     <message>
         <source>no tapes</source>
         <translation>keine Bänder</translation>
-    </message>
-    <message>
-        <source>Sewing on tapes this wide: each station between the kettle stitches at head and tail is marked as a pair.</source>
-        <translation>Heften auf Bänder dieser Breite: Jede Heftstelle zwischen den Fitzbünden an Kopf und Fuß wird als Paar markiert.</translation>
     </message>
     <message>
         <source>&amp;Tapes:</source>
@@ -991,6 +983,18 @@
     <message>
         <source>Creep: the inner sheets of a folded block stand out at the fore-edge. Their pages move towards the fold so that every page keeps its fore-edge margin once the block is trimmed. Fold a blank dummy and measure the step at the fore-edge.</source>
         <translation>Verdrängung: Die inneren Bogen einer gefalzten Lage stehen am Vorderschnitt vor. Ihre Seiten rücken zum Falz, damit jede Seite nach dem Beschneiden ihren Rand am Vorderschnitt behält. Eine Blindlage aus leerem Papier falzen und die Stufe am Vorderschnitt messen.</translation>
+    </message>
+    <message>
+        <source>from the page</source>
+        <translation>nach der Seite</translation>
+    </message>
+    <message>
+        <source>The outer stations&apos; distance from head and tail. From the page: a fourteenth of the page&apos;s height, 10 to 20 mm.</source>
+        <translation>Der Abstand der äußeren Heftstellen von Kopf und Fuß. Nach der Seite: ein Vierzehntel der Seitenhöhe, 10 bis 20 mm.</translation>
+    </message>
+    <message>
+        <source>Sewing on tapes this wide: each station between the kettle stitches at head and tail is marked as a pair of holes, 1 mm wider apart than the tape.</source>
+        <translation>Heften auf Bänder dieser Breite: jede Heftstelle zwischen den Fitzbünden an Kopf und Fuß wird als Paar von Stichlöchern markiert, 1 mm weiter auseinander als das Band breit ist.</translation>
     </message>
 </context>
 <context>

@@ -885,19 +885,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The outer stations&apos; distance from head and tail.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sewing ma&amp;rgin:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>no tapes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sewing on tapes this wide: each station between the kettle stitches at head and tail is marked as a pair.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -990,6 +982,18 @@
     </message>
     <message>
         <source>Creep: the inner sheets of a folded block stand out at the fore-edge. Their pages move towards the fold so that every page keeps its fore-edge margin once the block is trimmed. Fold a blank dummy and measure the step at the fore-edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The outer stations&apos; distance from head and tail. From the page: a fourteenth of the page&apos;s height, 10 to 20 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sewing on tapes this wide: each station between the kettle stitches at head and tail is marked as a pair of holes, 1 mm wider apart than the tape.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

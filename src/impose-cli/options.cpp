@@ -91,10 +91,13 @@ constexpr std::array<Described, 24> described { {
       nullptr },
     { SettingId::Sewing, "N",
       "N sewing stations, marked across the fold of each block's centre spread", "none" },
-    { SettingId::SewingMargin, "MM", "The stations' distance from head and tail", nullptr },
+    { SettingId::SewingMargin, "MM",
+      "The stations' distance from head and tail; by default a fourteenth of the page's "
+      "height, 10 to 20 mm",
+      "from the page" },
     { SettingId::Tapes, "W",
       "Sewing on tapes W mm wide: each station between the end ones (the kettle stitches) "
-      "marked as a pair W mm apart",
+      "marked as a pair of holes, 1 mm wider apart than the tape",
       nullptr },
 } };
 

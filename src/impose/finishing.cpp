@@ -176,11 +176,18 @@ std::vector<Line> cropMarks(double width, double height, const Box &printable,
     return lines;
 }
 
+double sewingMarginOf(const Finishing &finishing, double spine)
+{
+    if (finishing.sewingMargin > 0)
+        return points(finishing.sewingMargin);
+    return points(std::clamp(std::round(millimetres(spine) / 14), 10.0, 20.0));
+}
+
 std::vector<Line> sewingMarks(double fold, const Box &area, const Box &printable, int stations,
                               double margin, double tapes)
 {
     // A station the printer cannot reach is drawn at the nearest place it can.
-    const double reach = tapes / 2;
+    const double reach = tapes > 0 ? (tapes + tapeClearance) / 2 : 0;
     double top = std::min(area.ury - margin, printable.ury - reach);
     double bottom = std::max(area.lly + margin, printable.lly + reach);
     if (top < bottom)
@@ -195,8 +202,8 @@ std::vector<Line> sewingMarks(double fold, const Box &area, const Box &printable
         // The stations at head and tail are single holes for the kettle stitch.
         const bool kettle = i == 0 || i == stations - 1;
         if (tapes > 0 && !kettle) {
-            mark(y + tapes / 2);
-            mark(y - tapes / 2);
+            mark(y + reach);
+            mark(y - reach);
         } else {
             mark(y);
         }

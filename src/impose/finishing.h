@@ -20,8 +20,8 @@ struct Finishing
     double creep = 0; // the innermost sheet's shift towards the fold
     double paperThickness = 0; // instead: creep = thickness x (sheets - 1) per block
     int sewingStations = 0;
-    double sewingMargin = 20;
-    double tapes = 0; // the stations between the end ones as pairs this far apart
+    double sewingMargin = 0; // from head and tail; 0: from the page, as sewingMarginOf says
+    double tapes = 0; // the tapes' width, sewn on between the end stations
     bool collation = false;
     int flyleaves = 0; // blank leaves before the first page and after the last
     bool marks = false; // fold and crop marks
@@ -66,10 +66,19 @@ std::vector<Line> foldMarks(double width, double height, const Box &printable,
 std::vector<Line> cropMarks(double width, double height, const Box &printable,
                             const std::vector<Box> &pages, double cellWidth, double cellHeight);
 
+// In points: the end stations' distance from head and tail on a spine `spine` long, as
+// given or else a fourteenth of the spine, 10 to 20 mm: close to the edge in a small book,
+// where 20 mm would leave the kettle stitches far in.
+double sewingMarginOf(const Finishing &finishing, double spine);
+
+// The holes either side of a tape lie this much wider apart than it, so the thread clears
+// its edges.
+constexpr double tapeClearance = points(1);
+
 // `stations` short marks across the spine at x = `fold`, evenly spaced between `margin`
 // from the head and from the tail of the pages' area and kept inside `printable`. With
-// `tapes`, each station between the end ones is a pair `tapes` apart; the end ones, for
-// the kettle stitch, stay single.
+// `tapes`, each station between the end ones is a pair of holes, one either side of a tape
+// `tapes` wide; the end ones, for the kettle stitch, stay single.
 std::vector<Line> sewingMarks(double fold, const Box &area, const Box &printable, int stations,
                               double margin, double tapes);
 

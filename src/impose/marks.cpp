@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace impose {
 
 namespace {
@@ -53,11 +55,17 @@ std::string blackStrokes(const std::vector<Line> &lines, double lineWidth)
 
 std::string collationMark(const Box &bar, int blockNumber)
 {
-    const double size = 6; // points
+    // Helvetica's digits are 0.556 of the type size wide and 0.718 high. The number stands
+    // white inside the bar, so it never reaches onto either page's gutter; a long number
+    // gets smaller type.
+    const std::string digits = std::to_string(blockNumber);
+    const double size = std::min(
+        { 6.0, bar.width() * 0.85 / (0.556 * double(digits.size())), bar.height() * 0.8 / 0.718 });
+    const double x = (bar.llx + bar.urx - 0.556 * size * double(digits.size())) / 2;
+    const double y = (bar.lly + bar.ury - 0.718 * size) / 2;
     return "q 0 g " + number(bar.llx) + ' ' + number(bar.lly) + ' ' + number(bar.width()) + ' ' +
-        number(bar.height()) + " re f\nBT /Mk " + number(size) + " Tf " +
-        number(bar.urx + points(1)) + ' ' + number(bar.lly + (bar.height() - size * 0.7) / 2) +
-        " Td (" + std::to_string(blockNumber) + ") Tj ET Q\n";
+        number(bar.height()) + " re f\n1 g BT /Mk " + number(size) + " Tf " + number(x) + ' ' +
+        number(y) + " Td (" + digits + ") Tj ET Q\n";
 }
 
 } // namespace impose

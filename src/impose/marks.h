@@ -19,7 +19,7 @@ std::string registrationStrokes(const std::vector<Line> &lines);
 std::string cutStrokes(const std::vector<Line> &lines);
 // Black strokes for the sewing stations, which the binder pierces.
 std::string blackStrokes(const std::vector<Line> &lines, double lineWidth);
-// A filled bar and its number beside it, in the font named `/Mk`.
+// A filled bar with its number inside it in white, in the font named `/Mk`.
 std::string collationMark(const Box &bar, int number);
 
 } // namespace impose

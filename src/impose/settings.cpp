@@ -186,7 +186,9 @@ namespace {
             count(Id::Sewing, "sewing", 2, 12),
             [](const Settings &s) { return double(s.finishing.sewingStations); },
             [](Settings &s, double v) { s.finishing.sewingStations = int(v); });
+        // Its default, 0, follows the page.
         Row margin = length(Id::SewingMargin, "sewing-margin", 500, 0.5, 1);
+        margin.lowest = 1;
         margin.needs = Requirement { Id::Sewing, 2, 12 };
         add(
             margin, [](const Settings &s) { return s.finishing.sewingMargin; },

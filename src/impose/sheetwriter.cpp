@@ -192,10 +192,11 @@ std::string SheetWriter::marksFor(const SideJob &job, const std::vector<PlacedPa
         ? spreadOf(job, placed, positions / 2, positions / 2 + 1)
         : std::nullopt;
     if (centre) {
-        content += blackStrokes(
-            sewingMarks(centre->fold, centre->area, printable, m_finishing.sewingStations,
-                        points(m_finishing.sewingMargin), points(m_finishing.tapes)),
-            0.5);
+        content += blackStrokes(sewingMarks(centre->fold, centre->area, printable,
+                                            m_finishing.sewingStations,
+                                            sewingMarginOf(m_finishing, centre->area.height()),
+                                            points(m_finishing.tapes)),
+                                0.5);
     }
     // The outside of the block: its last page and its first, on either side of the spine.
     const std::optional<Spread> outside =

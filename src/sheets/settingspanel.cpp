@@ -344,13 +344,18 @@ void SettingsPanel::buildMarks(QWidget *box)
     m_sewing->setToolTip(tr("Sewing stations marked across the fold of each block's centre "
                             "spread, to pierce the holes."));
     form->addRow(tr("Se&wing stations:"), m_sewing);
+    // One step below the shortest margin follows the page.
     m_sewingMargin = length(SettingId::SewingMargin, box);
-    m_sewingMargin->setToolTip(tr("The outer stations' distance from head and tail."));
+    m_sewingMargin->setMinimum(m_sewingMargin->minimum() - m_sewingMargin->singleStep());
+    m_sewingMargin->setSpecialValueText(tr("from the page"));
+    m_sewingMargin->setToolTip(tr("The outer stations' distance from head and tail. From the "
+                                  "page: a fourteenth of the page's height, 10 to 20 mm."));
     form->addRow(tr("Sewing ma&rgin:"), m_sewingMargin);
     m_tapes = length(SettingId::Tapes, box);
     m_tapes->setSpecialValueText(tr("no tapes"));
     m_tapes->setToolTip(tr("Sewing on tapes this wide: each station between the kettle "
-                           "stitches at head and tail is marked as a pair."));
+                           "stitches at head and tail is marked as a pair of holes, 1 mm "
+                           "wider apart than the tape."));
     form->addRow(tr("&Tapes:"), m_tapes);
     m_tapesNote = note(box);
     m_tapesNote->setText(tr("Tapes lie between the kettle stitches at head and tail, so they "
@@ -560,7 +565,8 @@ impose::Settings SettingsPanel::settings() const
     f.collation = m_collation->isChecked();
     f.flyleaves = m_flyleaves->value();
     f.sewingStations = m_sewing->value() < m_sewing->minimum() + 1 ? 0 : m_sewing->value();
-    f.sewingMargin = m_sewingMargin->value();
+    f.sewingMargin =
+        m_sewingMargin->value() > m_sewingMargin->minimum() ? m_sewingMargin->value() : 0;
     f.tapes = m_tapes->value();
     return settings::applicable(s);
 }
@@ -633,7 +639,7 @@ void SettingsPanel::setSettings(const impose::Settings &settings)
     m_marks->setChecked(f.marks);
     m_collation->setChecked(f.collation);
     m_sewing->setValue(f.sewingStations == 0 ? m_sewing->minimum() : f.sewingStations);
-    m_sewingMargin->setValue(f.sewingMargin);
+    m_sewingMargin->setValue(f.sewingMargin > 0 ? f.sewingMargin : m_sewingMargin->minimum());
     m_tapes->setValue(f.tapes);
     m_setting = false;
     updateEnabled();
