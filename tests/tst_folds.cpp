@@ -3,12 +3,19 @@
 
 // Quarto and octavo judged by folding them. A small model of paper lays each printed
 // sheet down with its back behind it as the printer puts it there, stacks a block's
-// sheets as the summary says, folds the stack along the folds the summary names, turns it
-// over, and reads the leaves from the top: every page must come in the document's order,
-// its head up. Where each page lies and which way its head points, poppler tells.
+// sheets as the summary says, folds the stack along the folds the summary names, and
+// reads the leaves from the top: every page must come in the document's order, its head
+// up. Where each page lies and which way its head points, poppler tells.
+//
+// The summary folds on a table, the stack face down, its first sheet at the bottom. The
+// model holds the stack the other way, fronts towards it and the first sheet nearest, as
+// the sheets are printed: seen so, the table's left and right change places, each edge
+// brought over onto the other is that half folded back behind the rest, and the block
+// folded face down is the model's block turned over.
 
 #include "imposerun.h"
 #include "testfiles.h"
+#include "wording.h"
 
 #include <QDir>
 #include <QImage>
@@ -37,15 +44,16 @@ struct Piece
     bool headUp = true;
 };
 
-// The folds the summary names, in its order: true for "the right half back behind the
-// left", false for "the top half back behind the bottom".
+// The folds the summary names, in its order: true for "the left edge over onto the
+// right", the printed sheet's right half back behind its left; false for "the top edge down
+// onto the bottom".
 QList<bool> foldsSaid(const QString &summary)
 {
     static const QRegularExpression fold(
-        QStringLiteral("the\\s+(right|top)\\s+half\\s+back\\s+behind"));
+        QStringLiteral("the\\s+(left|top)\\s+edge\\s+(?:over|down)\\s+onto"));
     QList<bool> folds;
     for (const QRegularExpressionMatch &match : fold.globalMatch(summary))
-        folds.append(match.captured(1) == QLatin1String("right"));
+        folds.append(match.captured(1) == QLatin1String("left"));
     return folds;
 }
 
@@ -116,17 +124,18 @@ Q_DECLARE_TYPEINFO(Step, Q_PRIMITIVE_TYPE);
 
 namespace {
 
-// The folds the summary names, in its order: "the right half back behind the left", "the
-// left half …", "the top half …", "the bottom half …".
+// The folds the summary names, in its order, the edge brought over as seen on the table:
+// "the left edge over onto the right" moves the printed sheet's right half, "the right
+// edge …" its left half, "the top edge …" its top half, "the bottom edge …" its bottom.
 QList<Step> stepsSaid(const QString &summary)
 {
     static const QRegularExpression fold(
-        QStringLiteral("the\\s+(right|left|top|bottom)\\s+half\\s+back\\s+behind"));
+        QStringLiteral("the\\s+(right|left|top|bottom)\\s+edge\\s+(?:over|down|up)\\s+onto"));
     QList<Step> steps;
     for (const QRegularExpressionMatch &match : fold.globalMatch(summary)) {
-        const QString half = match.captured(1);
-        steps.append({ half == QLatin1String("right") || half == QLatin1String("left"),
-                       half == QLatin1String("left") || half == QLatin1String("top") });
+        const QString edge = match.captured(1);
+        steps.append({ edge == QLatin1String("right") || edge == QLatin1String("left"),
+                       edge == QLatin1String("right") || edge == QLatin1String("top") });
     }
     return steps;
 }
@@ -256,6 +265,27 @@ void TestFolds::everyBindingReadsInOrder()
     QCOMPARE(result.code, 0);
     const QString summary = QString::fromUtf8(result.out).simplified();
     QList<Step> steps = stepsSaid(summary);
+    // The window's summary names the same folds.
+    plan::Binding binding;
+    binding.fold = perSheet == 16 ? plan::Fold::Octavo
+        : perSheet == 8           ? plan::Fold::Quarto
+                                  : plan::Fold::Folio;
+    binding.spine = atHead                ? plan::Spine::Top
+        : spine == QLatin1String("right") ? plan::Spine::Right
+                                          : plan::Spine::Left;
+    binding.inset = inset;
+    const QString window = sheets::Wording::foldingParagraph(binding).simplified();
+    const QList<Step> windowSteps = stepsSaid(window);
+    QCOMPARE(windowSteps.size(), steps.size());
+    for (qsizetype i = 0; i < steps.size(); ++i)
+        QVERIFY2(windowSteps.at(i).vertical == steps.at(i).vertical &&
+                     windowSteps.at(i).firstHalf == steps.at(i).firstHalf,
+                 qPrintable(window));
+    QVERIFY2(window.contains(
+                 QStringLiteral("the spine ") +
+                 (atHead ? QStringLiteral("at the head") : QStringLiteral("on the ") + spine)) ||
+                 (spine == QLatin1String("left") && perSheet == 4),
+             qPrintable(window));
     // Folio bound on the left says only that the front goes outside: the right half back.
     if (steps.isEmpty() && summary.contains(QLatin1String("fold each sheet in the middle")))
         steps = { { true, false } };
@@ -470,7 +500,8 @@ void TestFolds::foldedBlocksReadInOrder()
     const QString summary = QString::fromUtf8(result.out);
     const QList<bool> folds = foldsSaid(summary);
     QCOMPARE(folds.size(), octavo ? 3 : 2);
-    QVERIFY(summary.contains(QLatin1String("turn it over, page 1 on top and the spine on the")));
+    QVERIFY(summary.simplified().contains(
+        QLatin1String("page 1 now lies on top and the spine on the left")));
     const QList<Page> sides = readPages(output);
     const int planned = pages + 4 * flyleaves;
     const int fullBlocks = planned / (perSheet * sheetsPerBlock);

@@ -220,9 +220,11 @@ void TestOptions::summaryParagraphs_data()
         << "--paper a3" << int(plan::Fold::Folio) << QSizeF(420, 297) << QStringList() << "advice";
     QTest::newRow("quarto: the folds, then the grain")
         << "--fold quarto" << int(plan::Fold::Quarto) << QSizeF(210, 297)
-        << QStringList { QStringLiteral("fold each block as one stack"),
-                         QStringLiteral("the bottom half (the head fold)"),
-                         QStringLiteral("turn it over, page 1 on top"),
+        << QStringList { QStringLiteral("lay each block face down"),
+                         QStringLiteral("bottom, page 1 underneath"),
+                         QStringLiteral("bring the top edge down onto the bottom edge"),
+                         QStringLiteral("the right edge (the spine), creasing each fold"),
+                         QStringLiteral("the left; cut the head fold open"),
                          QStringLiteral("fold with the grain: long-grain paper") }
         << "folding";
     QTest::newRow("both sides, the long edge")

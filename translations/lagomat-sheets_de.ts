@@ -210,14 +210,6 @@
         <translation>Jeden Bogen in der Mitte falzen, die Vorderseite außen, und die Bogen einer Lage ineinanderstecken, den ersten außen.</translation>
     </message>
     <message>
-        <source>Fold each block as one stack, fronts up, its first sheet on top: the top half back behind the bottom half (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head fold open.</source>
-        <translation>Jede Lage als einen Stapel falzen, Vorderseiten nach oben, den ersten Bogen obenauf: die obere Hälfte nach hinten umschlagen (Kopffalz), dann die rechte Hälfte nach hinten umschlagen (Rückenfalz). Die Lage umdrehen, sodass Seite 1 oben liegt, und den Kopffalz aufschneiden.</translation>
-    </message>
-    <message>
-        <source>Fold each block as one stack, fronts up, its first sheet on top: the right half back behind the left (the fore-edge fold), the top half back behind the bottom (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head and fore-edge folds open.</source>
-        <translation>Jede Lage als einen Stapel falzen, Vorderseiten nach oben, den ersten Bogen obenauf: die rechte Hälfte nach hinten umschlagen (der Falz am Vorderschnitt), die obere Hälfte nach hinten umschlagen (Kopffalz), dann die rechte Hälfte nach hinten umschlagen (Rückenfalz). Die Lage umdrehen, sodass Seite 1 oben liegt, und Kopf- und Vorderschnittfalz aufschneiden.</translation>
-    </message>
-    <message>
         <source>Use long-grain paper: the grain runs along the sheet&apos;s long edge, parallel to the spine.</source>
         <translation>Papier in Schmalbahn verwenden: Die Laufrichtung folgt der langen Kante des Bogens, parallel zum Rücken.</translation>
     </message>
@@ -428,22 +420,6 @@
         </translation>
     </message>
     <message>
-        <source>the bottom half back behind the top</source>
-        <translation>die untere Hälfte nach hinten umschlagen</translation>
-    </message>
-    <message>
-        <source>the right half back behind the left</source>
-        <translation>die rechte Hälfte nach hinten umschlagen</translation>
-    </message>
-    <message>
-        <source>the left half back behind the right</source>
-        <translation>die linke Hälfte nach hinten umschlagen</translation>
-    </message>
-    <message>
-        <source>the top half back behind the bottom</source>
-        <translation>die obere Hälfte nach hinten umschlagen</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -458,10 +434,6 @@
     <message>
         <source>on the left</source>
         <translation>links</translation>
-    </message>
-    <message>
-        <source>Fold each sheet in the middle, %1, its front outside, and nest a block&apos;s sheets, the first outside, the spine %2.</source>
-        <translation>Jeden Bogen in der Mitte falzen, %1, die Vorderseite außen, und die Bogen einer Lage ineinanderstecken, den ersten außen, der Rücken %2.</translation>
     </message>
     <message>
         <source>the spine</source>
@@ -494,14 +466,6 @@
     <message>
         <source>cut the head and fore-edge folds open</source>
         <translation>Kopf- und Vorderschnittfalz aufschneiden</translation>
-    </message>
-    <message>
-        <source>Fold each sheet on its own, its front up: %1. Set the folded sheets one inside the other, the first outside. Turn the block over, page 1 on top and the spine %2, and %3.</source>
-        <translation>Jeden Bogen für sich falzen, die Vorderseite oben: %1. Die gefalzten Bogen ineinanderstecken, den ersten außen. Die Lage umdrehen, Seite 1 oben und der Rücken %2, und %3.</translation>
-    </message>
-    <message>
-        <source>Fold each block as one stack, fronts up, its first sheet on top: %1. Turn it over, page 1 on top and the spine %2, and %3.</source>
-        <translation>Jede Lage als einen Stapel falzen, Vorderseiten nach oben, den ersten Bogen obenauf: %1. Die Lage umdrehen, sodass Seite 1 oben liegt und der Rücken %2, und %3.</translation>
     </message>
     <message>
         <source>%1 sheets folded twice together do not fold cleanly by hand. Fold the sheets one by one and inset them, or make the blocks at most %2 sheets.</source>
@@ -566,6 +530,34 @@
     <message>
         <source> · turned: the printer turns it back</source>
         <translation> · auf dem Kopf: der Drucker dreht sie beim Wenden zurück</translation>
+    </message>
+    <message>
+        <source>the bottom edge up onto the top edge</source>
+        <translation>die untere Kante auf die obere legen</translation>
+    </message>
+    <message>
+        <source>the left edge over onto the right edge</source>
+        <translation>die linke Kante auf die rechte legen</translation>
+    </message>
+    <message>
+        <source>the right edge over onto the left edge</source>
+        <translation>die rechte Kante auf die linke legen</translation>
+    </message>
+    <message>
+        <source>the top edge down onto the bottom edge</source>
+        <translation>die obere Kante auf die untere legen</translation>
+    </message>
+    <message>
+        <source>Fold each sheet in the middle, its front outside: face down, bring %1. Nest a block&apos;s sheets, the first outside, the spine %2.</source>
+        <translation>Jeden Bogen in der Mitte falzen, die Vorderseite außen: mit der Vorderseite nach unten %1. Die Bogen einer Lage ineinanderlegen, den ersten außen, der Rücken %2.</translation>
+    </message>
+    <message>
+        <source>Lay each sheet face down, turned as the first, whose page 1 lies underneath with its head away from you, and bring %1, creasing each fold. Set the folded sheets one inside the other, the first outside. Page 1 now lies on top and the spine %2; %3.</source>
+        <translation>Jeden Bogen mit der Vorderseite nach unten hinlegen, so wie den ersten, bei dem Seite 1 unten liegt, ihr Kopf von Ihnen weg; dann %1 und jeden Falz scharf streichen. Die gefalzten Bogen ineinanderstecken, den ersten außen. Seite 1 liegt nun oben und der Rücken %2; %3.</translation>
+    </message>
+    <message>
+        <source>Lay each block face down, as a face-down output tray delivers it: its first sheet at the bottom, page 1 underneath with its head away from you, every sheet turned as the first. Bring %1, creasing each fold. Page 1 now lies on top and the spine %2; %3.</source>
+        <translation>Jede Lage mit den Vorderseiten nach unten hinlegen, wie ein Ausgabefach mit der Schrift nach unten sie liefert: der erste Bogen zuunterst, Seite 1 unten, ihr Kopf von Ihnen weg, jeder Bogen so gelegt wie der erste. Dann %1 und jeden Falz scharf streichen. Seite 1 liegt nun oben und der Rücken %2; %3.</translation>
     </message>
 </context>
 <context>

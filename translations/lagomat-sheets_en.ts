@@ -210,14 +210,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fold each block as one stack, fronts up, its first sheet on top: the top half back behind the bottom half (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head fold open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fold each block as one stack, fronts up, its first sheet on top: the right half back behind the left (the fore-edge fold), the top half back behind the bottom (the head fold), then the right half back behind the left (the spine). Turn it over, page 1 on top, and cut the head and fore-edge folds open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Use long-grain paper: the grain runs along the sheet&apos;s long edge, parallel to the spine.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -428,22 +420,6 @@
         </translation>
     </message>
     <message>
-        <source>the bottom half back behind the top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the right half back behind the left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the left half back behind the right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the top half back behind the bottom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -457,10 +433,6 @@
     </message>
     <message>
         <source>on the left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fold each sheet in the middle, %1, its front outside, and nest a block&apos;s sheets, the first outside, the spine %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -493,14 +465,6 @@
     </message>
     <message>
         <source>cut the head and fore-edge folds open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fold each sheet on its own, its front up: %1. Set the folded sheets one inside the other, the first outside. Turn the block over, page 1 on top and the spine %2, and %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fold each block as one stack, fronts up, its first sheet on top: %1. Turn it over, page 1 on top and the spine %2, and %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -565,6 +529,34 @@
     </message>
     <message>
         <source> · turned: the printer turns it back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bottom edge up onto the top edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the left edge over onto the right edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the right edge over onto the left edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the top edge down onto the bottom edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold each sheet in the middle, its front outside: face down, bring %1. Nest a block&apos;s sheets, the first outside, the spine %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay each sheet face down, turned as the first, whose page 1 lies underneath with its head away from you, and bring %1, creasing each fold. Set the folded sheets one inside the other, the first outside. Page 1 now lies on top and the spine %2; %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay each block face down, as a face-down output tray delivers it: its first sheet at the bottom, page 1 underneath with its head away from you, every sheet turned as the first. Bring %1, creasing each fold. Page 1 now lies on top and the spine %2; %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -69,8 +69,6 @@ QString blocksLine(const Options &options, const impose::Result &result)
         .arg(shownName(options.input), pages, shape, sheetsWord(result.plan.sheetCount()));
 }
 
-// How to fold a block, as a person does it with the printed stack in their hands, and the
-// grain that folds cleanly: along the spine, which runs down the sheet.
 // Words wrapped into lines of the summary's width, as its other lines are.
 QStringList wrapped(const QString &text)
 {
@@ -89,96 +87,73 @@ QStringList wrapped(const QString &text)
     return lines;
 }
 
-// One fold of the left-bound frame in the words of the sheet as it is printed: bound on
-// the right, its halves change sides; bound at the head, the frame is turned a quarter.
+// One fold of the left-bound frame as the folder sees it, the stack face down on the
+// table: seen from the backs, the printed sheet's left and right change places. Bound on
+// the right, the halves change sides again; bound at the head, the frame is turned a
+// quarter.
 QString foldStep(plan::FoldStep step, plan::Spine spine, const char *role)
 {
-    QString halves;
+    QString edges;
     if (spine == plan::Spine::Top)
-        halves = step.vertical ? QStringLiteral("the bottom half back behind the top")
-                               : QStringLiteral("the right half back behind the left");
+        edges = step.vertical ? QStringLiteral("the bottom edge up onto the top edge")
+                              : QStringLiteral("the left edge over onto the right edge");
     else if (step.vertical && spine == plan::Spine::Right)
-        halves = QStringLiteral("the left half back behind the right");
+        edges = QStringLiteral("the right edge over onto the left edge");
     else
-        halves = step.vertical ? QStringLiteral("the right half back behind the left")
-                               : QStringLiteral("the top half back behind the bottom");
-    return halves + QStringLiteral(" (the ") + QLatin1String(role) + QLatin1Char(')');
+        edges = step.vertical ? QStringLiteral("the left edge over onto the right edge")
+                              : QStringLiteral("the top edge down onto the bottom edge");
+    return edges + QStringLiteral(" (the ") + QLatin1String(role) + QLatin1Char(')');
 }
 
-// How to fold a block bound on the right or at the head, or with each sheet folded on its
-// own and inset.
-QStringList boundFolding(plan::Binding binding)
+// How to fold a block on the table: the stack face down as a printer's face-down tray
+// gives it, the first sheet at the bottom, so that nothing is turned by hand.
+QStringList folding(plan::Binding binding, const impose::Result &result)
 {
     const plan::Fold fold = binding.fold;
     const bool atHead = binding.spine == plan::Spine::Top;
     const QString spineAt = binding.spine == plan::Spine::Right ? QStringLiteral("on the right")
         : atHead                                                ? QStringLiteral("at the head")
                                                                 : QStringLiteral("on the left");
-    if (fold == plan::Fold::Folio) {
-        return wrapped(QStringLiteral("fold each sheet in the middle, %1, its front outside, and "
-                                      "nest a block's sheets, the first outside, the spine %2")
-                           .arg(foldStep({ true }, binding.spine, "spine"), spineAt));
-    }
-    // Each fold's name: which edge of the book it makes.
-    const char *head = atHead ? "side fold" : "head fold";
-    const char *foreEdge = atHead ? "foot fold" : "fore-edge fold";
-    QStringList steps;
-    const QList<plan::FoldStep> folds = plan::foldingSteps(fold);
-    const QList<const char *> roles = fold == plan::Fold::Quarto
-        ? QList<const char *> { head, "spine" }
-        : QList<const char *> { foreEdge, head, "spine" };
-    for (qsizetype i = 0; i < folds.size(); ++i)
-        steps << foldStep(folds.at(i), binding.spine, roles.at(i));
-    const QString last = steps.takeLast();
-    const QString sequence = steps.join(QStringLiteral(", ")) + QStringLiteral(", then ") + last;
-    const QString cut = fold == plan::Fold::Quarto
-        ? QStringLiteral("cut the %1 open").arg(QLatin1String(head))
-        : QStringLiteral("cut the %1 and %2s open")
-              .arg(QLatin1String(head).chopped(5), QLatin1String(foreEdge));
-    const QString text = binding.inset
-        ? QStringLiteral("fold each sheet on its own, its front up: %1; set the folded sheets "
-                         "one inside the other, the first outside; turn the block over, page 1 "
-                         "on top and the spine %2, and %3")
-              .arg(sequence, spineAt, cut)
-        : QStringLiteral("fold each block as one stack, fronts up, its first sheet on top: %1; "
-                         "turn it over, page 1 on top and the spine %2, and %3")
-              .arg(sequence, spineAt, cut);
-    return wrapped(text);
-}
-
-QStringList folding(plan::Binding binding, const impose::Result &result)
-{
-    const plan::Fold fold = binding.fold;
     QStringList lines;
-    const bool asEver =
-        binding.spine == plan::Spine::Left && !(binding.inset && fold != plan::Fold::Folio);
-    if (!asEver)
-        lines = boundFolding(binding);
-    else
-        switch (fold) {
-        case plan::Fold::Folio:
-            lines << QStringLiteral("fold each sheet in the middle, its front outside, and nest a "
-                                    "block's sheets, the first outside");
-            break;
-        case plan::Fold::Quarto:
-            lines << QStringLiteral("fold each block as one stack, fronts up, its first sheet on "
-                                    "top: the top half back behind")
-                  << QStringLiteral("the bottom half (the head fold), then the right half back "
-                                    "behind the left (the spine);")
-                  << QStringLiteral(
-                         "turn it over, page 1 on top and the spine on the left, and cut "
-                         "the head fold open");
-            break;
-        case plan::Fold::Octavo:
-            lines << QStringLiteral("fold each block as one stack, fronts up, its first sheet on "
-                                    "top: the right half back behind")
-                  << QStringLiteral("the left (the fore-edge fold), the top half back behind the "
-                                    "bottom (the head fold), then the")
-                  << QStringLiteral("right half back behind the left (the spine); turn it over, "
-                                    "page 1 on top and the spine on the")
-                  << QStringLiteral("left, and cut the head and fore-edge folds open");
-            break;
-        }
+    if (fold == plan::Fold::Folio && binding.spine == plan::Spine::Left) {
+        lines << QStringLiteral("fold each sheet in the middle, its front outside, and nest a "
+                                "block's sheets, the first outside");
+    } else if (fold == plan::Fold::Folio) {
+        lines << wrapped(QStringLiteral("fold each sheet in the middle, its front outside: face "
+                                        "down, %1; nest a block's sheets, the first outside, "
+                                        "the spine %2")
+                             .arg(foldStep({ true }, binding.spine, "spine"), spineAt));
+    } else {
+        // Each fold's name: which edge of the book it makes.
+        const char *head = atHead ? "side fold" : "head fold";
+        const char *foreEdge = atHead ? "foot fold" : "fore-edge fold";
+        QStringList steps;
+        const QList<plan::FoldStep> folds = plan::foldingSteps(fold);
+        const QList<const char *> roles = fold == plan::Fold::Quarto
+            ? QList<const char *> { head, "spine" }
+            : QList<const char *> { foreEdge, head, "spine" };
+        for (qsizetype i = 0; i < folds.size(); ++i)
+            steps << foldStep(folds.at(i), binding.spine, roles.at(i));
+        const QString last = steps.takeLast();
+        const QString sequence =
+            steps.join(QStringLiteral(", ")) + QStringLiteral(", then ") + last;
+        const QString cut = fold == plan::Fold::Quarto
+            ? QStringLiteral("cut the %1 open").arg(QLatin1String(head))
+            : QStringLiteral("cut the %1 and %2s open")
+                  .arg(QLatin1String(head).chopped(5), QLatin1String(foreEdge));
+        const QString text = binding.inset
+            ? QStringLiteral("lay each sheet face down, turned as the first, whose page 1 lies "
+                             "underneath with its head away from you, and bring %1, creasing "
+                             "each fold; set the folded sheets one inside the other, the first "
+                             "outside; page 1 now lies on top and the spine %2; %3")
+                  .arg(sequence, spineAt, cut)
+            : QStringLiteral("lay each block face down, as a face-down output tray delivers it: "
+                             "its first sheet at the bottom, page 1 underneath with its head "
+                             "away from you, every sheet turned as the first; bring %1, creasing "
+                             "each fold; page 1 now lies on top and the spine %2; %3")
+                  .arg(sequence, spineAt, cut);
+        lines << wrapped(text);
+    }
     // The grain runs parallel to the spine: down the sheet, or across it at the head.
     const bool across = binding.spine == plan::Spine::Top;
     const double along = across ? result.paperWidth : result.paperHeight;

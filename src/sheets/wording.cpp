@@ -307,56 +307,43 @@ QString Wording::printingParagraph(const impose::Settings &settings)
 
 namespace {
 
-    // One fold of the left-bound frame in the words of the sheet as it is printed: bound
-    // on the right, its halves change sides; bound at the head, the frame is turned a
-    // quarter.
+    // One fold of the left-bound frame as the folder sees it, the stack face down on the
+    // table: seen from the backs, the printed sheet's left and right change places. Bound
+    // on the right, the halves change sides again; bound at the head, the frame is turned
+    // a quarter.
     QString foldStep(plan::FoldStep step, plan::Spine spine, const QString &role)
     {
-        QString halves;
+        QString edges;
         if (spine == plan::Spine::Top)
-            halves = step.vertical ? Wording::tr("the bottom half back behind the top")
-                                   : Wording::tr("the right half back behind the left");
+            edges = step.vertical ? Wording::tr("the bottom edge up onto the top edge")
+                                  : Wording::tr("the left edge over onto the right edge");
         else if (step.vertical && spine == plan::Spine::Right)
-            halves = Wording::tr("the left half back behind the right");
+            edges = Wording::tr("the right edge over onto the left edge");
         else
-            halves = step.vertical ? Wording::tr("the right half back behind the left")
-                                   : Wording::tr("the top half back behind the bottom");
-        return Wording::tr("%1 (%2)").arg(halves, role);
+            edges = step.vertical ? Wording::tr("the left edge over onto the right edge")
+                                  : Wording::tr("the top edge down onto the bottom edge");
+        return Wording::tr("%1 (%2)").arg(edges, role);
     }
 
 } // namespace
 
+// Folded on the table: the stack face down as a printer's face-down tray gives it, the
+// first sheet at the bottom, so that nothing is turned by hand.
 QString Wording::foldingParagraph(plan::Binding binding)
 {
     const plan::Fold fold = binding.fold;
-    const bool inset = binding.inset && fold != plan::Fold::Folio;
-    if (binding.spine == plan::Spine::Left && !inset) {
-        switch (fold) {
-        case plan::Fold::Folio:
-            break;
-        case plan::Fold::Quarto:
-            return tr("Fold each block as one stack, fronts up, its first sheet on top: the top "
-                      "half back behind the bottom half (the head fold), then the right half "
-                      "back behind the left (the spine). Turn it over, page 1 on top, and cut "
-                      "the head fold open.");
-        case plan::Fold::Octavo:
-            return tr("Fold each block as one stack, fronts up, its first sheet on top: the "
-                      "right half back behind the left (the fore-edge fold), the top half back "
-                      "behind the bottom (the head fold), then the right half back behind the "
-                      "left (the spine). Turn it over, page 1 on top, and cut the head and "
-                      "fore-edge folds open.");
-        }
-        return tr("Fold each sheet in the middle, its front outside, and nest a block's "
-                  "sheets, the first outside.");
-    }
     const bool atHead = binding.spine == plan::Spine::Top;
     const QString spineAt = binding.spine == plan::Spine::Right ? tr("on the right")
         : atHead                                                ? tr("at the head")
                                                                 : tr("on the left");
-    if (fold == plan::Fold::Folio)
-        return tr("Fold each sheet in the middle, %1, its front outside, and nest a block's "
-                  "sheets, the first outside, the spine %2.")
+    if (fold == plan::Fold::Folio) {
+        if (binding.spine == plan::Spine::Left)
+            return tr("Fold each sheet in the middle, its front outside, and nest a block's "
+                      "sheets, the first outside.");
+        return tr("Fold each sheet in the middle, its front outside: face down, bring %1. Nest "
+                  "a block's sheets, the first outside, the spine %2.")
             .arg(foldStep({ true }, binding.spine, tr("the spine")), spineAt);
+    }
     // Bound at the head, the folds make other edges of the book.
     const QString head = atHead ? tr("the side fold") : tr("the head fold");
     const QString foreEdge = atHead ? tr("the foot fold") : tr("the fore-edge fold");
@@ -373,13 +360,16 @@ QString Wording::foldingParagraph(plan::Binding binding)
         ? (atHead ? tr("cut the side fold open") : tr("cut the head fold open"))
         : (atHead ? tr("cut the side and foot folds open")
                   : tr("cut the head and fore-edge folds open"));
-    if (inset)
-        return tr("Fold each sheet on its own, its front up: %1. Set the folded sheets one "
-                  "inside the other, the first outside. Turn the block over, page 1 on top and "
-                  "the spine %2, and %3.")
+    if (binding.inset)
+        return tr("Lay each sheet face down, turned as the first, whose page 1 lies underneath "
+                  "with its head away from you, and bring %1, creasing each fold. Set the "
+                  "folded sheets one inside the other, the first outside. Page 1 now lies on "
+                  "top and the spine %2; %3.")
             .arg(sequence, spineAt, cut);
-    return tr("Fold each block as one stack, fronts up, its first sheet on top: %1. Turn it "
-              "over, page 1 on top and the spine %2, and %3.")
+    return tr("Lay each block face down, as a face-down output tray delivers it: its first "
+              "sheet at the bottom, page 1 underneath with its head away from you, every sheet "
+              "turned as the first. Bring %1, creasing each fold. Page 1 now lies on top and "
+              "the spine %2; %3.")
         .arg(sequence, spineAt, cut);
 }
 
