@@ -31,11 +31,17 @@ struct Run
     QByteArray err;
 };
 
-// `feed` goes to the program's standard input, which is then closed.
+// `feed` goes to the program's standard input, which is then closed. The program speaks
+// the language of `locale`: English by default, whatever the tests run in.
 inline Run run(const QString &program, const QStringList &arguments,
-               const std::function<void()> &inChild = {}, const QByteArray &feed = {})
+               const std::function<void()> &inChild = {}, const QByteArray &feed = {},
+               const QString &locale = QStringLiteral("C.UTF-8"))
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
     if (inChild)
         process.setChildProcessModifier(inChild);
     process.start(program, arguments);
@@ -58,9 +64,9 @@ inline Run run(const QString &program, const QStringList &arguments,
 }
 
 inline Run runImpose(const QStringList &arguments, const std::function<void()> &inChild = {},
-                     const QByteArray &feed = {})
+                     const QByteArray &feed = {}, const QString &locale = QStringLiteral("C.UTF-8"))
 {
-    return run(QStringLiteral(LAGOMAT_IMPOSE), arguments, inChild, feed);
+    return run(QStringLiteral(LAGOMAT_IMPOSE), arguments, inChild, feed, locale);
 }
 
 struct Word

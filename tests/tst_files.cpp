@@ -51,6 +51,8 @@ private slots:
     void replacedFileKeepsModeAndOwner();
     void splitAtScaleOverOldFiles();
     void namesAsGiven();
+    void languageFollowsTheLocale_data();
+    void languageFollowsTheLocale();
 };
 
 void TestFiles::badInputFailsCleanly_data()
@@ -612,6 +614,58 @@ void TestFiles::namesAsGiven()
     QCOMPARE(piped.err, QByteArray());
     QCOMPARE(piped.code, 0);
     QCOMPARE(readPages(output).size(), 16);
+}
+
+void TestFiles::languageFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("language"); // LANGUAGE, or none
+    QTest::addColumn<bool>("german");
+    QTest::newRow("C") << "C" << QByteArray() << false;
+    QTest::newRow("POSIX") << "POSIX" << QByteArray() << false;
+    QTest::newRow("C, though LANGUAGE asks for German") << "C.UTF-8" << QByteArray("de") << false;
+    QTest::newRow("English") << "en_GB.UTF-8" << QByteArray() << false;
+    QTest::newRow("a language without a translation") << "fr_FR.UTF-8" << QByteArray() << false;
+    QTest::newRow("German") << "de_DE.UTF-8" << QByteArray() << true;
+    QTest::newRow("Austrian German") << "de_AT.UTF-8" << QByteArray() << true;
+}
+
+// The summary and a usage error are German where the locale is, and byte for byte the
+// English of LANG=C wherever there is no translation.
+void TestFiles::languageFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, language);
+    QFETCH(bool, german);
+    QTemporaryDir dir;
+    const QString input = fixtureSet().path(QStringLiteral("30"));
+    const QStringList summary { input, QStringLiteral("-o"), dir.filePath(QStringLiteral("o.pdf")),
+                                QStringLiteral("--sheets"), QStringLiteral("2") };
+    const QStringList refused { input, QStringLiteral("--fold"), QStringLiteral("sixmo") };
+    const auto inLanguage = [&language] {
+        if (!language.isEmpty())
+            ::setenv("LANGUAGE", language.constData(), 1);
+    };
+    const Run said = runImpose(summary, inLanguage, {}, locale);
+    const Run wrong = runImpose(refused, inLanguage, {}, locale);
+    QCOMPARE(said.code, 0);
+    QCOMPARE(wrong.code, 2);
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("o.pdf"))));
+    const Run english = runImpose(summary);
+    QCOMPARE(english.code, 0);
+    if (!german) {
+        QCOMPARE(said.out, english.out);
+        QCOMPARE(wrong.err, runImpose(refused).err);
+        return;
+    }
+    const QString out = QString::fromUtf8(said.out);
+    QVERIFY2(out.startsWith(input + QStringLiteral(": 30 Seiten, 4 Lagen zu 2 Bogen")),
+             qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("beidseitig drucken, an der kurzen Kante wenden")),
+             qPrintable(out));
+    QCOMPARE(QString::fromUtf8(wrong.err),
+             QStringLiteral("lagomat-impose: unbekannter Wert für --fold: 'sixmo'; geben Sie "
+                            "folio, quarto oder octavo an\n"));
 }
 
 QTEST_MAIN(TestFiles)

@@ -244,9 +244,12 @@ void TestHandFed::examplesShowWhatItPrints_data()
 {
     QTest::addColumn<QString>("command"); // the arguments after the program's name
     QTest::addColumn<QStringList>("output");
+    QTest::addColumn<QString>("locale"); // the German pages show the German words
     for (const char *name : { "man/lagomat-impose.1.in", "man/lagomat-impose.de.1.in",
                               "docs/printing-guide.md", "docs/druckanleitung.md" }) {
         const QString path = QStringLiteral(LAGOMAT_SOURCE_DIR "/") + QLatin1String(name);
+        const bool german = QLatin1String(name).contains(QLatin1String(".de.")) ||
+            QLatin1String(name).contains(QLatin1String("druckanleitung"));
         int shown = 0;
         for (const QStringList &example : examplesIn(path)) {
             // A command followed by what it printed, up to the next command.
@@ -263,7 +266,8 @@ void TestHandFed::examplesShowWhatItPrints_data()
                 ++shown;
                 QTest::newRow(qPrintable(
                     QStringLiteral("%1, example %2").arg(QLatin1String(name)).arg(shown)))
-                    << example.at(i).mid(prompt.size()) << output;
+                    << example.at(i).mid(prompt.size()) << output
+                    << (german ? QStringLiteral("de_DE.UTF-8") : QStringLiteral("C.UTF-8"));
             }
         }
         QVERIFY2(shown > 0, name);
@@ -276,6 +280,7 @@ void TestHandFed::examplesShowWhatItPrints()
 {
     QFETCH(QString, command);
     QFETCH(QStringList, output);
+    QFETCH(QString, locale);
     const QStringList arguments = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QTemporaryDir dir;
     for (const QString &argument : arguments) {
@@ -284,10 +289,13 @@ void TestHandFed::examplesShowWhatItPrints()
             QVERIFY(QFile::copy(testfiles::numbered(30, { 148, 210 }), dir.filePath(argument)));
     }
     const QByteArray where = QFile::encodeName(dir.path());
-    const Run result = runImpose(arguments, [&where] {
-        if (::chdir(where.constData()) != 0)
-            ::_exit(125);
-    });
+    const Run result = runImpose(
+        arguments,
+        [&where] {
+            if (::chdir(where.constData()) != 0)
+                ::_exit(125);
+        },
+        {}, locale);
     QCOMPARE(result.code, 0);
     QCOMPARE(linesOf(result.out), output);
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <cups/cups.h>
 #include <memory>
 #include <poll.h>
@@ -48,6 +49,9 @@ public:
         argv.push_back(nullptr);
         m_pid = forkpty(&m_master, nullptr, nullptr, nullptr);
         if (m_pid == 0) {
+            // It speaks English, whatever the tests run in.
+            setenv("LC_ALL", "C.UTF-8", 1);
+            unsetenv("LANGUAGE");
             execv(argv.front(), argv.data());
             _exit(127);
         }

@@ -553,11 +553,11 @@
     </message>
     <message>
         <source>Lay each sheet face down, turned as the first, whose page 1 lies underneath with its head away from you, and bring %1, creasing each fold. Set the folded sheets one inside the other, the first outside. Page 1 now lies on top and the spine %2; %3.</source>
-        <translation>Jeden Bogen mit der Vorderseite nach unten hinlegen, so wie den ersten, bei dem Seite 1 unten liegt, ihr Kopf von Ihnen weg; dann %1 und jeden Falz scharf streichen. Die gefalzten Bogen ineinanderstecken, den ersten außen. Seite 1 liegt nun oben und der Rücken %2; %3.</translation>
+        <translation>Jeden Bogen mit der Vorderseite nach unten hinlegen, so wie den ersten, bei dem Seite 1 unten liegt, ihr Kopf von Ihnen weg; %1 und jeden Falz scharf streichen. Die gefalzten Bogen ineinanderstecken, den ersten außen. Seite 1 liegt nun oben und der Rücken %2; %3.</translation>
     </message>
     <message>
         <source>Lay each block face down, as a face-down output tray delivers it: its first sheet at the bottom, page 1 underneath with its head away from you, every sheet turned as the first. Bring %1, creasing each fold. Page 1 now lies on top and the spine %2; %3.</source>
-        <translation>Jede Lage mit den Vorderseiten nach unten hinlegen, wie ein Ausgabefach mit der Schrift nach unten sie liefert: der erste Bogen zuunterst, Seite 1 unten, ihr Kopf von Ihnen weg, jeder Bogen so gelegt wie der erste. Dann %1 und jeden Falz scharf streichen. Seite 1 liegt nun oben und der Rücken %2; %3.</translation>
+        <translation>Jede Lage mit den Vorderseiten nach unten hinlegen, wie ein Ausgabefach mit der Schrift nach unten sie liefert: der erste Bogen zuunterst, Seite 1 unten, ihr Kopf von Ihnen weg, jeder Bogen so gelegt wie der erste. Nun %1 und jeden Falz scharf streichen. Seite 1 liegt nun oben und der Rücken %2; %3.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "summary.h"
 #include "terminal.h"
 #include "testsheet.h"
+#include "words.h"
 
 #include <QCoreApplication>
 
@@ -155,7 +156,8 @@ int main(int argc, char *argv[])
     terminal::reserveStandardDescriptors();
     // Stopped half way, the run leaves no hidden file behind.
     impose::removeTemporariesWhenStopped();
-    const QCoreApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
+    Words::installTranslation(app);
     QCoreApplication::setApplicationName(QStringLiteral("lagomat-impose"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LAGOMAT_VERSION));
 

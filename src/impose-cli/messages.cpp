@@ -6,6 +6,7 @@
 #include "paper.h"
 #include "settings.h"
 #include "units.h"
+#include "words.h"
 
 #include <QDir>
 
@@ -29,7 +30,7 @@ QString choicesOf(const settings::Row &row)
     for (const char *word : row.choices)
         words.append(QLatin1String(word));
     const QString last = words.takeLast();
-    return words.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
+    return Words::tr("%1 or %2").arg(words.join(QLatin1String(", ")), last);
 }
 
 QString number(double value) { return QString::number(value, 'g', 10); }
@@ -42,26 +43,25 @@ QString refused(const impose::detail::Refused &refusal)
     case SettingId::Min:
     case SettingId::Max:
     case SettingId::Sheets:
-        return QStringLiteral("sheets per block must be a whole number from %1 to %2")
+        return Words::tr("sheets per block must be a whole number from %1 to %2")
             .arg(number(row.lowest), number(row.highest));
     case SettingId::Duplex:
-        return QStringLiteral("unknown duplex mode '%1'; give %2")
-            .arg(refusal.text, choicesOf(row));
+        return Words::tr("unknown duplex mode '%1'; give %2").arg(refusal.text, choicesOf(row));
     case SettingId::Pages:
         if (refusal.text.trimmed().isEmpty())
-            return QStringLiteral("--pages lists no page; give pages such as 3-40 or 1,blank,2-");
-        return QStringLiteral("--pages cannot read '%1'; give N, N-M, N-, -M or blank, comma "
-                              "separated")
+            return Words::tr("--pages lists no page; give pages such as 3-40 or 1,blank,2-");
+        return Words::tr("--pages cannot read '%1'; give N, N-M, N-, -M or blank, comma "
+                         "separated")
             .arg(refusal.text);
     case SettingId::Paper: {
         bool outOfRange = false;
         impose::parsePaper(refusal.text, &outOfRange);
         if (outOfRange)
-            return QStringLiteral("paper %1 is too small or too large; each side must be from "
-                                  "%2 to %3 mm")
+            return Words::tr("paper %1 is too small or too large; each side must be from "
+                             "%2 to %3 mm")
                 .arg(refusal.text, number(row.lowest), number(row.highest));
-        return QStringLiteral("unknown paper '%1'; give auto, a3, a4, a5, letter, legal, tabloid "
-                              "or a size such as 297x210mm")
+        return Words::tr("unknown paper '%1'; give auto, a3, a4, a5, letter, legal, tabloid "
+                         "or a size such as 297x210mm")
             .arg(refusal.text);
     }
     default:
@@ -69,27 +69,27 @@ QString refused(const impose::detail::Refused &refusal)
     }
     switch (row.kind) {
     case settings::Kind::Choice:
-        return QStringLiteral("unknown %1 '%2'; give %3")
+        return Words::tr("unknown %1 '%2'; give %3")
             .arg(option(row.id), refusal.text, choicesOf(row));
     case settings::Kind::Count:
-        return QStringLiteral("%1 takes a whole number from %2 to %3")
+        return Words::tr("%1 takes a whole number from %2 to %3")
             .arg(option(row.id), number(row.lowest), number(row.highest));
     case settings::Kind::Length:
-        return QStringLiteral("%1 takes millimetres from %2 to %3")
+        return Words::tr("%1 takes millimetres from %2 to %3")
             .arg(option(row.id), number(row.lowest), number(row.highest));
     case settings::Kind::Flag:
     case settings::Kind::Paper:
     case settings::Kind::Pages:
         break;
     }
-    return QStringLiteral("%1 takes no value").arg(option(row.id));
+    return Words::tr("%1 takes no value").arg(option(row.id));
 }
 
 QString clash(impose::detail::Clash clash)
 {
     if (clash.setting == SettingId::Sheets)
-        return QStringLiteral("--sheets is a fixed size; give it without --min and --max");
-    return QStringLiteral("%1 and %2 are two ways to say the same; give one")
+        return Words::tr("--sheets is a fixed size; give it without --min and --max");
+    return Words::tr("%1 and %2 are two ways to say the same; give one")
         .arg(option(clash.setting), option(clash.other));
 }
 
@@ -97,18 +97,18 @@ QString needs(impose::detail::Needs needs)
 {
     switch (needs.setting) {
     case SettingId::ReverseBacks:
-        return QStringLiteral("--reverse-backs is for --duplex manual");
+        return Words::tr("--reverse-backs is for --duplex manual");
     case SettingId::Tapes:
         if (!needs.missing)
-            return QStringLiteral("--tapes needs --sewing 3 or more: the stations at head and "
-                                  "tail are single kettle stitches, the tapes lie between them");
+            return Words::tr("--tapes needs --sewing 3 or more: the stations at head and "
+                             "tail are single kettle stitches, the tapes lie between them");
         break;
     default:
         break;
     }
     if (needs.needed == SettingId::Sewing)
-        return QStringLiteral("--sewing-margin and --tapes go with --sewing N");
-    return QStringLiteral("%1 goes with %2").arg(option(needs.setting), option(needs.needed));
+        return Words::tr("--sewing-margin and --tapes go with --sewing N");
+    return Words::tr("%1 goes with %2").arg(option(needs.setting), option(needs.needed));
 }
 
 QString badValue(const impose::Failure &failure)
@@ -120,42 +120,43 @@ QString badValue(const impose::Failure &failure)
     if (const auto *missing = failure.as<impose::detail::Needs>())
         return needs(*missing);
     if (const auto *outside = failure.as<impose::detail::Outside>())
-        return QStringLiteral("--pages names %1, past the end of %2, which has %3 %4")
-            .arg(outside->item, shownName(failure.file))
-            .arg(outside->pageCount)
-            .arg(outside->pageCount == 1 ? QStringLiteral("page") : QStringLiteral("pages"));
+        return outside->pageCount == 1
+            ? Words::tr("--pages names %1, past the end of %2, which has 1 page")
+                  .arg(outside->item, shownName(failure.file))
+            : Words::tr("--pages names %1, past the end of %2, which has %3 pages")
+                  .arg(outside->item, shownName(failure.file))
+                  .arg(outside->pageCount);
     if (const auto *crossing = failure.as<impose::detail::LimitsCross>())
-        return QStringLiteral("--min %1 is above --max %2")
-            .arg(crossing->fewest)
-            .arg(crossing->most);
-    return QStringLiteral("the settings do not go together");
+        return Words::tr("--min %1 is above --max %2").arg(crossing->fewest).arg(crossing->most);
+    return Words::tr("the settings do not go together");
 }
 
 QString badSetting(const impose::Failure &failure)
 {
     if (const auto *room = failure.as<impose::detail::NoRoom>()) {
-        const QString what = room->creep > 0
-            ? QStringLiteral("a gutter of %1 mm and a creep of %2 mm leave")
-                  .arg(room->gutter)
-                  .arg(std::round(room->creep * 10) / 10)
-            : QStringLiteral("a gutter of %1 mm leaves").arg(room->gutter);
-        return QStringLiteral("%1 no room for the pages on a sheet %2 x %3 mm; give a smaller "
-                              "%4 or a larger --paper")
-            .arg(what)
+        if (room->creep > 0)
+            return Words::tr("a gutter of %1 mm and a creep of %2 mm leave no room for the pages "
+                             "on a sheet %3 x %4 mm; give a smaller --gutter or --creep or a "
+                             "larger --paper")
+                .arg(room->gutter)
+                .arg(std::round(room->creep * 10) / 10)
+                .arg(std::round(room->width))
+                .arg(std::round(room->height));
+        return Words::tr("a gutter of %1 mm leaves no room for the pages on a sheet %2 x %3 mm; "
+                         "give a smaller --gutter or a larger --paper")
+            .arg(room->gutter)
             .arg(std::round(room->width))
-            .arg(std::round(room->height))
-            .arg(room->creep > 0 ? QStringLiteral("--gutter or --creep")
-                                 : QStringLiteral("--gutter"));
+            .arg(std::round(room->height));
     }
     if (const auto *margin = failure.as<impose::detail::PrinterMargin>())
-        return QStringLiteral("a printer margin of %1 mm leaves no room for the marks on a sheet "
-                              "%2 x %3 mm; give a smaller --printer-margin")
+        return Words::tr("a printer margin of %1 mm leaves no room for the marks on a sheet "
+                         "%2 x %3 mm; give a smaller --printer-margin")
             .arg(margin->margin)
             .arg(std::round(margin->width))
             .arg(std::round(margin->height));
     const auto *sewing = failure.as<impose::detail::SewingMargin>();
-    return QStringLiteral("sewing margins of %1 mm leave no room on a sheet %2 mm high; give a "
-                          "smaller --sewing-margin")
+    return Words::tr("sewing margins of %1 mm leave no room on a sheet %2 mm high; give a "
+                     "smaller --sewing-margin")
         .arg(sewing != nullptr ? sewing->margin : 0)
         .arg(std::round(sewing != nullptr ? sewing->height : 0));
 }
@@ -168,15 +169,14 @@ QString pagesNamed(const QList<int> &pages)
     for (qsizetype i = 0; i < std::min(shown, pages.size()); ++i)
         numbers.append(QString::number(pages.at(i)));
     if (pages.size() > shown)
-        numbers.append(QStringLiteral("%1 more").arg(pages.size() - shown));
+        numbers.append(Words::tr("%1 more").arg(pages.size() - shown));
     if (numbers.size() == 1)
-        return QStringLiteral("page ") + numbers.first();
+        return Words::tr("page %1").arg(numbers.first());
     const QString last = numbers.takeLast();
-    return QStringLiteral("pages ") + numbers.join(QLatin1String(", ")) + QLatin1String(" and ") +
-        last;
+    return Words::tr("pages %1 and %2").arg(numbers.join(QLatin1String(", ")), last);
 }
 
-QString warning(const QString &text) { return QStringLiteral("warning: ") + text; }
+QString warning(const QString &text) { return Words::tr("warning: %1").arg(text); }
 
 } // namespace
 
@@ -185,7 +185,7 @@ QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(erro
 QString shownName(const QString &path, bool output)
 {
     if (path == QLatin1String("-"))
-        return output ? QStringLiteral("standard output") : QStringLiteral("standard input");
+        return output ? Words::tr("standard output") : Words::tr("standard input");
     // A line end or another control character in a name would break the one line a
     // message is: it is shown escaped, as \n or \x1b.
     QString shown;
@@ -214,20 +214,20 @@ QString shownName(const QString &path, bool output)
 
 QString paperText(double width, double height)
 {
-    QString size = QStringLiteral("%1 x %2 mm")
+    QString size = Words::tr("%1 x %2 mm")
                        .arg(std::round(impose::millimetres(width)))
                        .arg(std::round(impose::millimetres(height)));
     const std::optional<impose::NamedPaper> named = impose::namedPaperOf(width, height);
     if (!named)
         return size;
     return named->exact ? named->name + QLatin1String(", ") + size
-                        : size + QLatin1String(", about ") + named->name;
+                        : Words::tr("%1, about %2").arg(size, named->name);
 }
 
 QStringList usageLines()
 {
-    return { QStringLiteral("Usage: lagomat-impose [OPTIONS] INPUT.pdf"),
-             QStringLiteral("Try 'lagomat-impose --help' for all options.") };
+    return { Words::tr("Usage: lagomat-impose [OPTIONS] INPUT.pdf"),
+             Words::tr("Try 'lagomat-impose --help' for all options.") };
 }
 
 QString describe(const impose::Failure &failure)
@@ -236,111 +236,108 @@ QString describe(const impose::Failure &failure)
     const QString output = shownName(failure.file, true);
     switch (failure.kind) {
     case Kind::NotPdf:
-        return QStringLiteral("%1 is not a PDF file; give the document as a PDF").arg(input);
+        return Words::tr("%1 is not a PDF file; give the document as a PDF").arg(input);
     case Kind::Damaged:
-        return QStringLiteral("%1 is damaged beyond repair; export or download the PDF again")
+        return Words::tr("%1 is damaged beyond repair; export or download the PDF again")
             .arg(input);
     case Kind::NeedsPassword:
-        return QStringLiteral("%1 is protected by a password; give it with --password-file FILE")
+        return Words::tr("%1 is protected by a password; give it with --password-file FILE")
             .arg(input);
     case Kind::WrongPassword:
-        return QStringLiteral("the password from --password-file does not open %1; check the "
-                              "file's first line")
+        return Words::tr("the password from --password-file does not open %1; check the "
+                         "file's first line")
             .arg(input);
     case Kind::PrintingForbidden:
-        return QStringLiteral("%1 forbids printing, which only its owner's password lifts; give "
-                              "that with --password-file FILE")
+        return Words::tr("%1 forbids printing, which only its owner's password lifts; give "
+                         "that with --password-file FILE")
             .arg(input);
     case Kind::Unreadable:
         if (failure.file == QLatin1String("-") && failure.error == EBADF)
-            return QStringLiteral("standard input is closed; give the PDF as a file, or with "
-                                  "- and < FILE");
+            return Words::tr("standard input is closed; give the PDF as a file, or with "
+                             "- and < FILE");
         if (failure.error == 0)
-            return QStringLiteral("cannot read %1; check that it can be read").arg(input);
-        return QStringLiteral("cannot read %1: %2")
+            return Words::tr("cannot read %1; check that it can be read").arg(input);
+        return Words::tr("cannot read %1: %2")
             .arg(input,
-                 failure.error == ENOENT ? QStringLiteral("no such file")
-                                         : systemText(failure.error));
+                 failure.error == ENOENT ? Words::tr("no such file") : systemText(failure.error));
     case Kind::IsFolder:
-        return QStringLiteral("cannot read %1: it is a folder; give the PDF file itself")
-            .arg(input);
+        return Words::tr("cannot read %1: it is a folder; give the PDF file itself").arg(input);
     case Kind::Empty:
-        return QStringLiteral("%1 has no pages").arg(input);
+        return Words::tr("%1 has no pages").arg(input);
     case Kind::NoPageSize:
-        return QStringLiteral("the first page of %1 has no size to take the paper from; choose "
-                              "one with --paper")
+        return Words::tr("the first page of %1 has no size to take the paper from; choose "
+                         "one with --paper")
             .arg(input);
     case Kind::PageTooLarge: {
         const auto *page = failure.as<impose::detail::Page>();
-        return QStringLiteral("page %1 of %2 is larger than 15 m on a side, more than a sheet "
-                              "can be; check its size in the program that made the PDF")
+        return Words::tr("page %1 of %2 is larger than 15 m on a side, more than a sheet "
+                         "can be; check its size in the program that made the PDF")
             .arg(page != nullptr ? page->page : 0)
             .arg(input);
     }
     case Kind::ContentTooLarge: {
         const auto *page = failure.as<impose::detail::Page>();
-        return QStringLiteral("page %1 of %2 draws more than %3 MiB of content, more than "
-                              "lagomat-impose imposes; check that page in the program that "
-                              "made the PDF")
+        return Words::tr("page %1 of %2 draws more than %3 MiB of content, more than "
+                         "lagomat-impose imposes; check that page in the program that "
+                         "made the PDF")
             .arg(page != nullptr ? page->page : 0)
             .arg(input)
             .arg(impose::mostContent >> 20);
     }
     case Kind::NotAFile:
-        return QStringLiteral("the password file %1 is not a file; give a file whose first line "
-                              "is the password")
+        return Words::tr("the password file %1 is not a file; give a file whose first line "
+                         "is the password")
             .arg(input);
     case Kind::FolderMissing: {
         const auto *folder = failure.as<impose::detail::Folder>();
         const QString shown = shownName(folder != nullptr ? folder->path : QString(), true);
         if (folder != nullptr && folder->isFile)
-            return QStringLiteral("cannot write %1: %2 is a file, not a folder; choose another "
-                                  "place with -o")
+            return Words::tr("cannot write %1: %2 is a file, not a folder; choose another "
+                             "place with -o")
                 .arg(output, shown);
-        return QStringLiteral("cannot write %1: the folder %2 does not exist; create it or "
-                              "choose another with -o")
+        return Words::tr("cannot write %1: the folder %2 does not exist; create it or "
+                         "choose another with -o")
             .arg(output, shown);
     }
     case Kind::CannotCreate:
-        return QStringLiteral("cannot write %1: %2; choose %3 with -o")
-            .arg(output, systemText(failure.error),
-                 failure.error == ENAMETOOLONG ? QStringLiteral("a shorter name")
-                                               : QStringLiteral("another folder"));
+        return (failure.error == ENAMETOOLONG
+                    ? Words::tr("cannot write %1: %2; choose a shorter name with -o")
+                    : Words::tr("cannot write %1: %2; choose another folder with -o"))
+            .arg(output, systemText(failure.error));
     case Kind::NoSpace:
-        return QStringLiteral("cannot write %1: %2; free some space and run again")
+        return Words::tr("cannot write %1: %2; free some space and run again")
             .arg(output, systemText(failure.error));
     case Kind::CannotWrite:
-        return QStringLiteral("cannot write %1: %2; choose %3 with -o")
-            .arg(output, systemText(failure.error),
-                 failure.error == ENAMETOOLONG ? QStringLiteral("a shorter name")
-                                               : QStringLiteral("another place"));
+        return (failure.error == ENAMETOOLONG
+                    ? Words::tr("cannot write %1: %2; choose a shorter name with -o")
+                    : Words::tr("cannot write %1: %2; choose another place with -o"))
+            .arg(output, systemText(failure.error));
     case Kind::OutputIsFolder:
-        return QStringLiteral("cannot write %1: it is a folder; choose a file name with -o")
-            .arg(output);
+        return Words::tr("cannot write %1: it is a folder; choose a file name with -o").arg(output);
     case Kind::OutputIsInput:
-        return QStringLiteral("the output %1 is the input itself; choose another name with -o")
+        return Words::tr("the output %1 is the input itself; choose another name with -o")
             .arg(output);
     case Kind::OutputIsTerminal:
-        return QStringLiteral("%1 is a terminal, and PDF bytes on it help nobody; send them to "
-                              "a file or a pipe")
+        return Words::tr("%1 is a terminal, and PDF bytes on it help nobody; send them to "
+                         "a file or a pipe")
             .arg(output);
     case Kind::OutputIsDanglingLink:
-        return QStringLiteral("cannot write %1: it is a link to a file that does not exist; "
-                              "remove the link or choose another name with -o")
+        return Words::tr("cannot write %1: it is a link to a file that does not exist; "
+                         "remove the link or choose another name with -o")
             .arg(output);
     case Kind::TooLarge:
-        return QStringLiteral("%1 is too large for the memory available").arg(input);
+        return Words::tr("%1 is too large for the memory available").arg(input);
     case Kind::BadSetting:
         return badSetting(failure);
     case Kind::BadValue:
         return badValue(failure);
     case Kind::Cancelled:
-        return QStringLiteral("imposing %1 was stopped").arg(input);
+        return Words::tr("imposing %1 was stopped").arg(input);
     case Kind::Internal:
         break;
     }
-    return QStringLiteral("%1 could not be imposed because of a fault in lagomat-impose; "
-                          "please report it")
+    return Words::tr("%1 could not be imposed because of a fault in lagomat-impose; "
+                     "please report it")
         .arg(input);
 }
 
@@ -350,27 +347,27 @@ QString describe(const print::PrintFailure &failure)
     const QString &printer = failure.printer;
     switch (failure.kind) {
     case Fault::NoPrinter:
-        return QStringLiteral("no default printer is set up; name one with --print=PRINTER "
-                              "(--list-printers shows them)");
+        return Words::tr("no default printer is set up; name one with --print=PRINTER "
+                         "(--list-printers shows them)");
     case Fault::NoSuchPrinter:
-        return QStringLiteral("there is no printer '%1'; --list-printers shows the printers there "
-                              "are")
+        return Words::tr("there is no printer '%1'; --list-printers shows the printers there "
+                         "are")
             .arg(printer);
     case Fault::NotAccepting:
-        return QStringLiteral("printer %1 accepts no jobs now; let it (cupsaccept %1) or choose "
-                              "another with --print=PRINTER")
+        return Words::tr("printer %1 accepts no jobs now; let it (cupsaccept %1) or choose "
+                         "another with --print=PRINTER")
             .arg(printer);
     case Fault::Stopped:
-        return QStringLiteral("printer %1 is stopped; start it (cupsenable %1) or choose another "
-                              "with --print=PRINTER")
+        return Words::tr("printer %1 is stopped; start it (cupsenable %1) or choose another "
+                         "with --print=PRINTER")
             .arg(printer);
     case Fault::Unreachable:
-        return QStringLiteral("no print server answers; start CUPS, or check CUPS_SERVER if it "
-                              "is set");
+        return Words::tr("no print server answers; start CUPS, or check CUPS_SERVER if it "
+                         "is set");
     case Fault::Refused:
         break;
     }
-    return QStringLiteral("printer %1 refused the job: %2").arg(printer, failure.detail);
+    return Words::tr("printer %1 refused the job: %2").arg(printer, failure.detail);
 }
 
 QStringList findingsWarnings(const impose::Findings &findings, const QString &input, bool verbose)
@@ -383,42 +380,36 @@ QStringList findingsWarnings(const impose::Findings &findings, const QString &in
     const int repairs = findings.repairs;
     if (repairs > 0) {
         // A damaged document is to be checked sheet by sheet anyway: one line says so.
-        lines << warning(
-            QStringLiteral("%1 is damaged; it was repaired (%2 %3), so check the "
-                           "result before printing")
-                .arg(shownName(input))
-                .arg(repairs)
-                .arg(repairs == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
+        lines << warning((repairs == 1 ? Words::tr("%1 is damaged; it was repaired (%2 problem), "
+                                                   "so check the result before printing")
+                                       : Words::tr("%1 is damaged; it was repaired (%2 problems), "
+                                                   "so check the result before printing"))
+                             .arg(shownName(input))
+                             .arg(repairs));
         return lines;
     }
-    const auto itThey = [](const QList<int> &pages, const char *one, const char *many) {
-        return QLatin1String(pages.size() == 1 ? one : many);
+    // One sentence for one page and one for many, so that each language says it whole.
+    const auto said = [&input](const QList<int> &pages, const QString &one, const QString &many) {
+        return warning((pages.size() == 1 ? one : many).arg(pagesNamed(pages), shownName(input)));
     };
-    if (!findings.sizelessPages.isEmpty()) {
-        const QList<int> &pages = findings.sizelessPages;
-        lines << warning(QStringLiteral("%1 of %2 %3 no size of %4 own; %5 at Letter size, as "
-                                        "viewers show %6")
-                             .arg(pagesNamed(pages), shownName(input), itThey(pages, "has", "have"),
-                                  itThey(pages, "its", "their"),
-                                  itThey(pages, "it prints", "they print"),
-                                  itThey(pages, "it", "them")));
-    }
-    if (!findings.undecodablePages.isEmpty()) {
-        const QList<int> &pages = findings.undecodablePages;
-        lines << warning(QStringLiteral("%1 of %2 %3 content that cannot be decoded; %4 what "
-                                        "could be read of it, or nothing")
-                             .arg(pagesNamed(pages), shownName(input), itThey(pages, "has", "have"),
-                                  itThey(pages, "it prints", "they print")));
-    }
-    if (!findings.oddlyTurnedPages.isEmpty()) {
-        const QList<int> &pages = findings.oddlyTurnedPages;
-        lines << warning(QStringLiteral("%1 of %2 %3 turned by other than quarter turns "
-                                        "(/Rotate); %4 at the nearest quarter turn, as viewers "
-                                        "show %5")
-                             .arg(pagesNamed(pages), shownName(input), itThey(pages, "is", "are"),
-                                  itThey(pages, "it is placed", "they are placed"),
-                                  itThey(pages, "it", "them")));
-    }
+    if (!findings.sizelessPages.isEmpty())
+        lines << said(findings.sizelessPages,
+                      Words::tr("%1 of %2 has no size of its own; it prints at Letter size, as "
+                                "viewers show it"),
+                      Words::tr("%1 of %2 have no size of their own; they print at Letter size, "
+                                "as viewers show them"));
+    if (!findings.undecodablePages.isEmpty())
+        lines << said(findings.undecodablePages,
+                      Words::tr("%1 of %2 has content that cannot be decoded; it prints what "
+                                "could be read of it, or nothing"),
+                      Words::tr("%1 of %2 have content that cannot be decoded; they print what "
+                                "could be read of it, or nothing"));
+    if (!findings.oddlyTurnedPages.isEmpty())
+        lines << said(findings.oddlyTurnedPages,
+                      Words::tr("%1 of %2 is turned by other than quarter turns (/Rotate); it is "
+                                "placed at the nearest quarter turn, as viewers show it"),
+                      Words::tr("%1 of %2 are turned by other than quarter turns (/Rotate); they "
+                                "are placed at the nearest quarter turn, as viewers show them"));
     return lines;
 }
 
@@ -429,49 +420,52 @@ QStringList resultWarnings(const impose::Result &result, const QStringList &stra
         QStringList shown;
         for (const QString &name : stray)
             shown.append(shownName(name));
-        lines << warning(
-            QStringLiteral("%1 %2 not of this run, but numbered like its files; "
-                           "remove %3 before printing them all")
-                .arg(shown.join(QLatin1String(", ")),
-                     stray.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-                     stray.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+        lines << warning((stray.size() == 1
+                              ? Words::tr("%1 is not of this run, but numbered like its files; "
+                                          "remove it before printing them all")
+                              : Words::tr("%1 are not of this run, but numbered like its files; "
+                                          "remove them before printing them all"))
+                             .arg(shown.join(QLatin1String(", "))));
     }
     if (result.shrunkForCreep) {
-        lines << warning(QStringLiteral("at their own size (--scale none) some pages have no "
-                                        "room to move by the creep;\nthey were made smaller "
-                                        "instead, so their size changes from sheet to sheet"));
+        lines << warning(Words::tr("at their own size (--scale none) some pages have no "
+                                   "room to move by the creep;\nthey were made smaller "
+                                   "instead, so their size changes from sheet to sheet"));
     }
     // Just below a half, as A4 pages on an A5 sheet are, is what was asked for.
     if (result.smallestScale < 0.499) {
-        lines << warning(QStringLiteral("some pages print at %1% of their size; a larger "
-                                        "--paper or a smaller --gutter leaves them more room")
+        lines << warning(Words::tr("some pages print at %1% of their size; a larger "
+                                   "--paper or a smaller --gutter leaves them more room")
                              .arg(std::max(1.0, std::round(100 * result.smallestScale))));
     }
     const plan::Fold fold = result.plan.binding.fold;
     const int together = result.plan.sheetsFoldedTogether();
     const int most = plan::mostFoldedTogether(fold);
     if (together > most) {
-        lines << warning(QStringLiteral("%1 sheets folded %2 together do not fold cleanly by "
-                                        "hand;\ngive --inset to fold each sheet on its own, "
-                                        "or fewer sheets a block (--max %3)")
+        lines << warning((fold == plan::Fold::Quarto
+                              ? Words::tr("%1 sheets folded twice together do not fold cleanly "
+                                          "by hand;\ngive --inset to fold each sheet on its "
+                                          "own, or fewer sheets a block (--max %2)")
+                              : Words::tr("%1 sheets folded three times together do not fold "
+                                          "cleanly by hand;\ngive --inset to fold each sheet on "
+                                          "its own, or fewer sheets a block (--max %2)"))
                              .arg(together)
-                             .arg(fold == plan::Fold::Quarto ? QStringLiteral("twice")
-                                                             : QStringLiteral("three times"))
                              .arg(most));
     }
     if (result.betterSpine) {
         const bool atHead = *result.betterSpine == plan::Spine::Top;
-        lines << warning(
-            QStringLiteral("pages wider than tall print at %1% of their size on "
-                           "this paper;\nbound %2 (--spine %3) they print at %4%")
-                .arg(std::max(1.0, std::round(100 * result.smallestScale)))
-                .arg(atHead ? QStringLiteral("at the head") : QStringLiteral("on the left"),
-                     atHead ? QStringLiteral("top") : QStringLiteral("left"))
-                .arg(std::round(100 * result.betterScale)));
+        lines << warning((atHead ? Words::tr("pages wider than tall print at %1% of their size on "
+                                             "this paper;\nbound at the head (--spine top) they "
+                                             "print at %2%")
+                                 : Words::tr("pages wider than tall print at %1% of their size on "
+                                             "this paper;\nbound on the left (--spine left) they "
+                                             "print at %2%"))
+                             .arg(std::max(1.0, std::round(100 * result.smallestScale)))
+                             .arg(std::round(100 * result.betterScale)));
     }
     if (result.collationRestartsEvery > 0) {
-        lines << QStringLiteral("note: %1 collation bars do not fit down the spine, so their "
-                                "staircase starts again at the head after every %2 blocks")
+        lines << Words::tr("note: %1 collation bars do not fit down the spine, so their "
+                           "staircase starts again at the head after every %2 blocks")
                      .arg(result.plan.blocks.size())
                      .arg(result.collationRestartsEvery);
     }
@@ -480,37 +474,37 @@ QStringList resultWarnings(const impose::Result &result, const QStringList &stra
 
 QString cannotReadPasswordFile(const QString &path, int error)
 {
-    return QStringLiteral("cannot read the password file %1: %2")
+    return Words::tr("cannot read the password file %1: %2")
         .arg(shownName(path), systemText(error));
 }
 
 QString cannotWriteReport(int error)
 {
-    return QStringLiteral("cannot write the report to standard output: %1").arg(systemText(error));
+    return Words::tr("cannot write the report to standard output: %1").arg(systemText(error));
 }
 
 QString cannotWriteOutput(int error)
 {
-    return QStringLiteral("cannot write to standard output: %1").arg(systemText(error));
+    return Words::tr("cannot write to standard output: %1").arg(systemText(error));
 }
 
 QString cannotWriteSummary(bool toStandardOutput, int error)
 {
-    return QStringLiteral("cannot write the summary to %1: %2; the sheets were written, so run "
-                          "again where the summary can be read")
-        .arg(toStandardOutput ? QStringLiteral("standard output")
-                              : QStringLiteral("standard error"),
-             systemText(error));
+    return (toStandardOutput
+                ? Words::tr("cannot write the summary to standard output: %1; the sheets were "
+                            "written, so run again where the summary can be read")
+                : Words::tr("cannot write the summary to standard error: %1; the sheets were "
+                            "written, so run again where the summary can be read"))
+        .arg(systemText(error));
 }
 
 QString runName(const print::Run &run)
 {
-    const QString block = QStringLiteral("block %1 of %2").arg(run.block + 1).arg(run.blocks);
     switch (run.what) {
     case print::Run::What::Fronts:
-        return block + QStringLiteral(" fronts");
+        return Words::tr("block %1 of %2 fronts").arg(run.block + 1).arg(run.blocks);
     case print::Run::What::Backs:
-        return block + QStringLiteral(" backs");
+        return Words::tr("block %1 of %2 backs").arg(run.block + 1).arg(run.blocks);
     case print::Run::What::All:
     case print::Run::What::TestFront:
     case print::Run::What::TestBack:
@@ -521,26 +515,26 @@ QString runName(const print::Run &run)
 
 QString askAfter(const print::Run &run, int job)
 {
-    const QString block = QStringLiteral("block %1 of %2").arg(run.block + 1).arg(run.blocks);
+    const QString block = Words::tr("block %1 of %2").arg(run.block + 1).arg(run.blocks);
     switch (run.what) {
     case print::Run::What::Fronts:
-        return QStringLiteral("%1: its fronts are printing (job %2). Once they are out, put the "
-                              "stack back in the printer as the test sheet showed, then press "
-                              "Enter for its backs (Ctrl+C stops here).")
+        return Words::tr("%1: its fronts are printing (job %2). Once they are out, put the "
+                         "stack back in the printer as the test sheet showed, then press "
+                         "Enter for its backs (Ctrl+C stops here).")
             .arg(block)
             .arg(job);
     case print::Run::What::Backs:
-        return QStringLiteral("%1: its backs are printing (job %2). Once the block is out, take "
-                              "it away, then press Enter for the fronts of block %3 (Ctrl+C "
-                              "stops here).")
+        return Words::tr("%1: its backs are printing (job %2). Once the block is out, take "
+                         "it away, then press Enter for the fronts of block %3 (Ctrl+C "
+                         "stops here).")
             .arg(block)
             .arg(job)
             .arg(run.block + 2);
     case print::Run::What::TestFront:
-        return QStringLiteral("page 1 is printing (job %1). Once it is out, take the sheet from "
-                              "the output tray into the paper tray with the same side up, not "
-                              "turned over, the same edge leading (the arrow tells the edges "
-                              "apart), then press Enter for page 2 (Ctrl+C stops here).")
+        return Words::tr("page 1 is printing (job %1). Once it is out, take the sheet from "
+                         "the output tray into the paper tray with the same side up, not "
+                         "turned over, the same edge leading (the arrow tells the edges "
+                         "apart), then press Enter for page 2 (Ctrl+C stops here).")
             .arg(job);
     case print::Run::What::All:
     case print::Run::What::TestBack:
@@ -549,92 +543,89 @@ QString askAfter(const print::Run &run, int job)
     return {};
 }
 
-QString stoppedPrinting()
-{
-    return QStringLiteral("stopped; nothing more was sent to the printer");
-}
+QString stoppedPrinting() { return Words::tr("stopped; nothing more was sent to the printer"); }
 
 QString noTerminalToAsk(bool testSheet)
 {
     if (testSheet)
-        return QStringLiteral("printing by hand asks at a terminal when the sheet is back in the "
-                              "printer, and standard input is none; run it in a terminal, or "
-                              "write the sheet with -o FILE and print its pages one at a time");
-    return QStringLiteral("printing by hand asks at a terminal when the printed stack is back in "
-                          "the printer, and standard input is none; run it in a terminal, or "
-                          "give --duplex short or --duplex long for a printer that prints both "
-                          "sides");
+        return Words::tr("printing by hand asks at a terminal when the sheet is back in the "
+                         "printer, and standard input is none; run it in a terminal, or "
+                         "write the sheet with -o FILE and print its pages one at a time");
+    return Words::tr("printing by hand asks at a terminal when the printed stack is back in "
+                     "the printer, and standard input is none; run it in a terminal, or "
+                     "give --duplex short or --duplex long for a printer that prints both "
+                     "sides");
 }
 
 QString printerName(const QString &printer)
 {
-    return printer.isEmpty() ? QStringLiteral("the default printer") : printer;
+    return printer.isEmpty() ? Words::tr("the default printer") : printer;
 }
 
 impose::TestSheetText testSheetText()
 {
     impose::TestSheetText text;
-    text.front = QStringLiteral("FRONT");
-    text.back = QStringLiteral("BACK");
+    text.front = Words::tr("FRONT");
+    text.back = Words::tr("BACK");
     text.steps = {
-        QStringLiteral("Duplex test sheet of lagomat-impose. Print it as the sheets will be "
-                       "printed, at actual size; lagomat-impose --test-sheet --print sends it "
-                       "set right. The arrow marks the head of this side."),
-        QStringLiteral("On a printer that prints both sides: print pages 1 and 2 on the two sides "
-                       "of one sheet, "
-                       "then turn the sheet over like the page of a book, about its left or right "
-                       "edge, and read the back: the words that stand upright say which option to "
-                       "use."),
-        QStringLiteral("By hand: print page 1 only. If this side lay face up in the output tray, "
-                       "the printer delivers face up, else face down. Take the sheet from the "
-                       "output tray into the paper tray with the same side up, not turned over, "
-                       "the same edge leading (the arrow tells the edges apart), and print "
-                       "page 2. If page 2 came out on this side too, read its upright words here."),
+        Words::tr("Duplex test sheet of lagomat-impose. Print it as the sheets will be "
+                  "printed, at actual size; lagomat-impose --test-sheet --print sends it "
+                  "set right. The arrow marks the head of this side."),
+        Words::tr("On a printer that prints both sides: print pages 1 and 2 on the two sides "
+                  "of one sheet, "
+                  "then turn the sheet over like the page of a book, about its left or right "
+                  "edge, and read the back: the words that stand upright say which option to "
+                  "use."),
+        Words::tr("By hand: print page 1 only. If this side lay face up in the output tray, "
+                  "the printer delivers face up, else face down. Take the sheet from the "
+                  "output tray into the paper tray with the same side up, not turned over, "
+                  "the same edge leading (the arrow tells the edges apart), and print "
+                  "page 2. If page 2 came out on this side too, read its upright words here."),
     };
     text.upright = {
-        QStringLiteral("Printed on both sides: the printer flips on the short edge. Give "
-                       "--duplex short (the default)."),
-        QStringLiteral("By hand, on the other side: put printed stacks back as they lay, not "
-                       "turned over. Give --duplex manual without --reverse-backs."),
-        QStringLiteral("By hand, on the side of FRONT: put printed stacks back turned over and "
-                       "give --duplex manual --reverse-backs; print this sheet that way once more "
-                       "to see the back stand upright."),
+        Words::tr("Printed on both sides: the printer flips on the short edge. Give "
+                  "--duplex short (the default)."),
+        Words::tr("By hand, on the other side: put printed stacks back as they lay, not "
+                  "turned over. Give --duplex manual without --reverse-backs."),
+        Words::tr("By hand, on the side of FRONT: put printed stacks back turned over and "
+                  "give --duplex manual --reverse-backs; print this sheet that way once more "
+                  "to see the back stand upright."),
     };
     text.turned = {
-        QStringLiteral("Printed on both sides: the printer flips on the long edge. Give "
-                       "--duplex long."),
-        QStringLiteral("By hand, on the other side: put printed stacks back as they lay, not "
-                       "turned over, but end for end, the other edge first. Give --duplex manual "
-                       "without --reverse-backs."),
-        QStringLiteral("By hand, on the side of FRONT: put printed stacks back turned over and "
-                       "give --duplex manual --reverse-backs; print this sheet that way once more "
-                       "to see the back stand upright."),
+        Words::tr("Printed on both sides: the printer flips on the long edge. Give "
+                  "--duplex long."),
+        Words::tr("By hand, on the other side: put printed stacks back as they lay, not "
+                  "turned over, but end for end, the other edge first. Give --duplex manual "
+                  "without --reverse-backs."),
+        Words::tr("By hand, on the side of FRONT: put printed stacks back turned over and "
+                  "give --duplex manual --reverse-backs; print this sheet that way once more "
+                  "to see the back stand upright."),
     };
     return text;
 }
 
 QString testSheetWritten(const QString &output, const QString &paper)
 {
-    return QStringLiteral("wrote %1: the duplex test sheet, 2 sides on %2")
+    return Words::tr("wrote %1: the duplex test sheet, 2 sides on %2")
         .arg(shownName(output, true), paper);
 }
 
 QString testSheetToPrint()
 {
-    return QStringLiteral("print both pages as the sheets will be printed, at actual size, and "
-                          "read the sheet");
+    return Words::tr("print both pages as the sheets will be printed, at actual size, and "
+                     "read the sheet");
 }
 
 QString testSheetSent(const QString &paper, const QString &printer, const QList<int> &jobs,
                       bool byHand)
 {
     if (!byHand)
-        return QStringLiteral("sent the duplex test sheet on %1 to %2 as job %3, both sides; "
-                              "turn it over like a book page and read its back")
+        return Words::tr("sent the duplex test sheet on %1 to %2 as job %3, both sides; "
+                         "turn it over like a book page and read its back")
             .arg(paper, printerName(printer))
             .arg(jobs.value(0));
-    return QStringLiteral("sent the duplex test sheet on %1 to %2 by hand, as jobs %3 and %4; "
-                          "read its upright words")
+    return Words::tr("sent the duplex test sheet on %1 to %2 by hand, as jobs %3 and %4; "
+                     "read its upright words")
         .arg(paper, printerName(printer))
         .arg(jobs.value(0))
         .arg(jobs.value(1));
@@ -643,12 +634,12 @@ QString testSheetSent(const QString &paper, const QString &printer, const QList<
 QStringList printerLines(const QList<print::Destination> &printers)
 {
     if (printers.isEmpty())
-        return { QStringLiteral("no printer is set up") };
+        return { Words::tr("no printer is set up") };
     QStringList lines;
     for (const print::Destination &printer : printers) {
         QString line = printer.name;
         if (printer.isDefault)
-            line += QStringLiteral(" (default)");
+            line = Words::tr("%1 (default)").arg(line);
         if (!printer.description.isEmpty() && printer.description != printer.name)
             line += QStringLiteral(": ") + printer.description;
         lines << line;

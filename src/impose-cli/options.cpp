@@ -7,6 +7,7 @@
 #include "printing.h"
 #include "settings.h"
 #include "units.h"
+#include "words.h"
 
 #include <QCommandLineParser>
 
@@ -209,7 +210,7 @@ QString singleDashLongOption(const QStringList &arguments, const QList<QCommandL
         const QString name = argument.mid(1).section(QLatin1Char('='), 0, 0);
         for (const QCommandLineOption &option : options) {
             if (option.names().contains(name))
-                return QStringLiteral("unknown option '%1'; did you mean --%2?")
+                return Words::tr("unknown option '%1'; did you mean --%2?")
                     .arg(argument.section(QLatin1Char('='), 0, 0), name);
         }
     }
@@ -248,15 +249,15 @@ QString readFiles(const QCommandLineParser &parser, Options &options)
     options.input = parser.positionalArguments().constFirst();
     if (options.input == QLatin1String("-") && !parser.isSet(option::output) &&
         !parser.isSet(option::report) && !parser.isSet(option::print))
-        return QStringLiteral("the PDF comes from standard input, so name the output with -o "
-                              "FILE, or -o - for standard output");
+        return Words::tr("the PDF comes from standard input, so name the output with -o "
+                         "FILE, or -o - for standard output");
     options.output = parser.isSet(option::output) ? parser.value(option::output)
                                                   : impose::defaultOutput(options.input);
     if (options.output.isEmpty())
-        return QStringLiteral("the output name is empty");
+        return Words::tr("the output name is empty");
     if (options.settings.split && options.output == QLatin1String("-"))
-        return QStringLiteral("--split writes a file a block, which cannot all go to standard "
-                              "output; name them with -o FILE");
+        return Words::tr("--split writes a file a block, which cannot all go to standard "
+                         "output; name them with -o FILE");
     options.passwordFile = parser.value(option::passwordFile);
     return {};
 }
@@ -269,24 +270,23 @@ QString readPrintJob(const QCommandLineParser &parser, Options &options)
         bool ok = false;
         options.copies = parser.value(option::copies).toInt(&ok);
         if (!ok || options.copies < 1 || options.copies > print::mostCopies)
-            return QStringLiteral("--copies takes a whole number from 1 to %1")
-                .arg(print::mostCopies);
+            return Words::tr("--copies takes a whole number from 1 to %1").arg(print::mostCopies);
         if (!options.print)
-            return QStringLiteral("--copies goes with --print");
+            return Words::tr("--copies goes with --print");
     }
     if (!options.print)
         return {};
     if (options.copies > 1 && options.settings.duplex == impose::Duplex::Manual)
-        return QStringLiteral("by hand, the stack of one copy goes back for its backs; print "
-                              "more copies one run after another, or give --duplex short or "
-                              "--duplex long with --copies");
+        return Words::tr("by hand, the stack of one copy goes back for its backs; print "
+                         "more copies one run after another, or give --duplex short or "
+                         "--duplex long with --copies");
     options.writeFile = parser.isSet(option::output);
     if (options.settings.split)
-        return QStringLiteral("--split writes a file a block for printing one at a time; "
-                              "--print sends the whole document, so give one of them");
+        return Words::tr("--split writes a file a block for printing one at a time; "
+                         "--print sends the whole document, so give one of them");
     if (parser.isSet(option::output) && options.output == QLatin1String("-"))
-        return QStringLiteral("--print sends the sheets to the printer; with -o - they would go "
-                              "to standard output as well, so give one of them");
+        return Words::tr("--print sends the sheets to the printer; with -o - they would go "
+                         "to standard output as well, so give one of them");
     return {};
 }
 
@@ -307,8 +307,8 @@ QString refusedWithReport(const QCommandLineParser &parser)
         const QString shown = name == option::output ? QStringLiteral("-o")
             : name == option::quiet                  ? QStringLiteral("-q")
                                                      : QLatin1String("--") + name;
-        return QStringLiteral("--report prints the plan and writes no PDF, so %1 means nothing "
-                              "with it")
+        return Words::tr("--report prints the plan and writes no PDF, so %1 means nothing "
+                         "with it")
             .arg(shown);
     }
     return {};
@@ -330,14 +330,14 @@ ParsedArguments &testSheet(const QCommandLineParser &parser, const QList<QComman
     for (const QCommandLineOption &option : all) {
         const QString name = option.names().constLast();
         if (!taken.contains(name) && parser.isSet(name)) {
-            parsed.error = QStringLiteral("--test-sheet takes --paper, --duplex, -o, --print and "
-                                          "--copies; --%1 is for imposing")
+            parsed.error = Words::tr("--test-sheet takes --paper, --duplex, -o, --print and "
+                                     "--copies; --%1 is for imposing")
                                .arg(name);
             return parsed;
         }
     }
     if (!parser.positionalArguments().isEmpty()) {
-        parsed.error = QStringLiteral("--test-sheet writes a sheet of its own and takes no PDF");
+        parsed.error = Words::tr("--test-sheet writes a sheet of its own and takes no PDF");
         parsed.unreadable = true;
         return parsed;
     }
@@ -353,10 +353,10 @@ ParsedArguments &testSheet(const QCommandLineParser &parser, const QList<QComman
         options.settings.paper = *impose::parsePaper(QStringLiteral("a4"));
     options.output = parser.value(option::output);
     if (!options.print && options.output.isEmpty())
-        parsed.error = QStringLiteral("--test-sheet goes to -o FILE or to --print");
+        parsed.error = Words::tr("--test-sheet goes to -o FILE or to --print");
     else if (options.output == QLatin1String("-") && options.print)
-        parsed.error = QStringLiteral("--print sends the sheet to the printer; with -o - it would "
-                                      "go to standard output as well, so give one of them");
+        parsed.error = Words::tr("--print sends the sheet to the printer; with -o - it would "
+                                 "go to standard output as well, so give one of them");
     options.quiet = parser.isSet(option::quiet);
     return parsed;
 }
@@ -374,8 +374,8 @@ QStringList printerTaken(const QStringList &arguments, ParsedArguments &parsed)
         parsed.options.printer = argument.mid(8);
         line << QStringLiteral("--print");
         if (parsed.options.printer.isEmpty()) {
-            parsed.error = QStringLiteral("--print= names no printer; give --print alone "
-                                          "for the default one");
+            parsed.error = Words::tr("--print= names no printer; give --print alone "
+                                     "for the default one");
         }
     }
     return line;
@@ -430,7 +430,7 @@ ParsedArguments parseArguments(const QStringList &arguments)
     if (parser.isSet(option::listPrinters)) {
         options.action = Options::Action::ListPrinters;
         if (!parser.positionalArguments().isEmpty()) {
-            parsed.error = QStringLiteral("--list-printers lists the printers and takes no PDF");
+            parsed.error = Words::tr("--list-printers lists the printers and takes no PDF");
             parsed.unreadable = true;
         }
         return parsed;
@@ -440,8 +440,8 @@ ParsedArguments parseArguments(const QStringList &arguments)
     // In this order, the first that finds fault says so.
     const qsizetype inputs = parser.positionalArguments().size();
     if (inputs != 1) {
-        parsed.error = inputs == 0 ? QStringLiteral("no input PDF given")
-                                   : QStringLiteral("one input PDF at a time");
+        parsed.error =
+            inputs == 0 ? Words::tr("no input PDF given") : Words::tr("one input PDF at a time");
         parsed.unreadable = true;
         return parsed;
     }

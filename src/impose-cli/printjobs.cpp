@@ -7,6 +7,7 @@
 #include "runs.h"
 #include "summary.h"
 #include "terminal.h"
+#include "words.h"
 
 #include <QFileInfo>
 
@@ -39,7 +40,7 @@ std::optional<QList<int>> send(const print::Job &sheets, const QList<print::Run>
     } catch (const print::PrintFailure &failure) {
         complain(describe(failure) +
                  (ids.isEmpty() ? QString()
-                                : QStringLiteral("; the jobs before it (%1 to %2) were sent")
+                                : Words::tr("; the jobs before it (%1 to %2) were sent")
                                       .arg(ids.constFirst())
                                       .arg(ids.constLast())));
         return std::nullopt;
@@ -84,9 +85,8 @@ std::optional<QString> printTestSheet(const Options &options, const QByteArray &
         complain(noTerminalToAsk(true));
         return std::nullopt;
     }
-    const print::Job job =
-        print::jobFor(options.printer, QStringLiteral("duplex test sheet"), document, width, height,
-                      options.settings.duplex, options.copies);
+    const print::Job job = print::jobFor(options.printer, Words::tr("duplex test sheet"), document,
+                                         width, height, options.settings.duplex, options.copies);
     const std::optional<QList<int>> ids = send(job, print::testSheetRuns(options.settings.duplex));
     if (!ids)
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "paper.h"
 #include "units.h"
+#include "words.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -16,14 +17,16 @@ namespace {
 
 QString sheetsWord(int count)
 {
-    return QString::number(count) +
-        (count == 1 ? QLatin1String(" sheet") : QLatin1String(" sheets"));
+    return count == 1 ? Words::tr("1 sheet") : Words::tr("%1 sheets").arg(count);
 }
 
 QString pagesWord(int count)
 {
-    return QString::number(count) + (count == 1 ? QLatin1String(" page") : QLatin1String(" pages"));
+    return count == 1 ? Words::tr("1 page") : Words::tr("%1 pages").arg(count);
 }
+
+// A translated text's lines; the English keeps the breaks the summary always had.
+QStringList linesOf(const QString &text) { return text.split(QLatin1Char('\n')); }
 
 } // namespace
 
@@ -31,20 +34,20 @@ QString pagesWord(int count)
 QString blocksLine(const Options &options, const impose::Result &result)
 {
     const plan::BlocksShape blocks = plan::shapeOf(result.plan);
-    QString shape = QStringLiteral("%1 %2 of %3")
-                        .arg(blocks.alike)
-                        .arg(blocks.alike == 1 ? QStringLiteral("block") : QStringLiteral("blocks"),
-                             sheetsWord(blocks.sheets));
+    QString shape = blocks.alike == 1
+        ? Words::tr("1 block of %1").arg(sheetsWord(blocks.sheets))
+        : Words::tr("%1 blocks of %2")
+              .arg(QString::number(blocks.alike), sheetsWord(blocks.sheets));
     if (blocks.shortSheets > 0) {
         switch (result.plan.binding.shortBlock) {
         case plan::ShortBlock::Last:
-            shape += QStringLiteral(" and a last one of %1").arg(blocks.shortSheets);
+            shape += Words::tr(" and a last one of %1").arg(blocks.shortSheets);
             break;
         case plan::ShortBlock::SecondToLast:
-            shape += QStringLiteral(" and one of %1 second to last").arg(blocks.shortSheets);
+            shape += Words::tr(" and one of %1 second to last").arg(blocks.shortSheets);
             break;
         case plan::ShortBlock::First:
-            shape += QStringLiteral(" and one of %1 first").arg(blocks.shortSheets);
+            shape += Words::tr(" and one of %1 first").arg(blocks.shortSheets);
             break;
         }
     }
@@ -52,20 +55,20 @@ QString blocksLine(const Options &options, const impose::Result &result)
     const int blank = plan::pagesPerSheet(result.plan.binding.fold) * result.plan.sheetCount() -
         result.plan.plannedPages;
     if (blocks.shortSheets == 0 && blocks.alike > 1 && blank > 0)
-        shape += QStringLiteral(", the last with %1 blank").arg(pagesWord(blank));
+        shape += Words::tr(", the last with %1 blank").arg(pagesWord(blank));
     const int flyleaves = result.plan.flyleaves;
     // Part of a document: the pages listed, blanks counted.
     const QString own = result.plan.pageList.isEmpty()
         ? pagesWord(result.plan.pages)
-        : pagesWord(result.plan.pages) + QStringLiteral(" listed");
+        : Words::tr("%1 listed").arg(pagesWord(result.plan.pages));
     const QString pages = flyleaves == 0
         ? own
-        : QStringLiteral("%1 and %2 at each end, %3 planned")
+        : Words::tr("%1 and %2 at each end, %3 planned")
               .arg(own,
-                   flyleaves == 1 ? QStringLiteral("a flyleaf")
-                                  : QStringLiteral("%1 flyleaves").arg(flyleaves),
+                   flyleaves == 1 ? Words::tr("a flyleaf")
+                                  : Words::tr("%1 flyleaves").arg(flyleaves),
                    QString::number(result.plan.plannedPages));
-    return QStringLiteral("%1: %2, %3, %4 in all")
+    return Words::tr("%1: %2, %3, %4 in all")
         .arg(shownName(options.input), pages, shape, sheetsWord(result.plan.sheetCount()));
 }
 
@@ -91,18 +94,18 @@ QStringList wrapped(const QString &text)
 // table: seen from the backs, the printed sheet's left and right change places. Bound on
 // the right, the halves change sides again; bound at the head, the frame is turned a
 // quarter.
-QString foldStep(plan::FoldStep step, plan::Spine spine, const char *role)
+QString foldStep(plan::FoldStep step, plan::Spine spine, const QString &role)
 {
     QString edges;
     if (spine == plan::Spine::Top)
-        edges = step.vertical ? QStringLiteral("the bottom edge up onto the top edge")
-                              : QStringLiteral("the left edge over onto the right edge");
+        edges = step.vertical ? Words::tr("the bottom edge up onto the top edge")
+                              : Words::tr("the left edge over onto the right edge");
     else if (step.vertical && spine == plan::Spine::Right)
-        edges = QStringLiteral("the right edge over onto the left edge");
+        edges = Words::tr("the right edge over onto the left edge");
     else
-        edges = step.vertical ? QStringLiteral("the left edge over onto the right edge")
-                              : QStringLiteral("the top edge down onto the bottom edge");
-    return edges + QStringLiteral(" (the ") + QLatin1String(role) + QLatin1Char(')');
+        edges = step.vertical ? Words::tr("the left edge over onto the right edge")
+                              : Words::tr("the top edge down onto the bottom edge");
+    return Words::tr("%1 (%2)").arg(edges, role);
 }
 
 // How to fold a block on the table: the stack face down as a printer's face-down tray
@@ -111,46 +114,47 @@ QStringList folding(plan::Binding binding, const impose::Result &result)
 {
     const plan::Fold fold = binding.fold;
     const bool atHead = binding.spine == plan::Spine::Top;
-    const QString spineAt = binding.spine == plan::Spine::Right ? QStringLiteral("on the right")
-        : atHead                                                ? QStringLiteral("at the head")
-                                                                : QStringLiteral("on the left");
+    const QString spineAt = binding.spine == plan::Spine::Right ? Words::tr("on the right")
+        : atHead                                                ? Words::tr("at the head")
+                                                                : Words::tr("on the left");
     QStringList lines;
     if (fold == plan::Fold::Folio && binding.spine == plan::Spine::Left) {
-        lines << QStringLiteral("fold each sheet in the middle, its front outside, and nest a "
-                                "block's sheets, the first outside");
+        lines << Words::tr("fold each sheet in the middle, its front outside, and nest a block's "
+                           "sheets, the first outside");
     } else if (fold == plan::Fold::Folio) {
-        lines << wrapped(QStringLiteral("fold each sheet in the middle, its front outside: face "
-                                        "down, %1; nest a block's sheets, the first outside, "
-                                        "the spine %2")
-                             .arg(foldStep({ true }, binding.spine, "spine"), spineAt));
+        lines << wrapped(
+            Words::tr("fold each sheet in the middle, its front outside: face down, "
+                      "%1; nest a block's sheets, the first outside, the spine %2")
+                .arg(foldStep({ true }, binding.spine, Words::tr("the spine")), spineAt));
     } else {
         // Each fold's name: which edge of the book it makes.
-        const char *head = atHead ? "side fold" : "head fold";
-        const char *foreEdge = atHead ? "foot fold" : "fore-edge fold";
+        const QString head = atHead ? Words::tr("the side fold") : Words::tr("the head fold");
+        const QString foreEdge =
+            atHead ? Words::tr("the foot fold") : Words::tr("the fore-edge fold");
         QStringList steps;
         const QList<plan::FoldStep> folds = plan::foldingSteps(fold);
-        const QList<const char *> roles = fold == plan::Fold::Quarto
-            ? QList<const char *> { head, "spine" }
-            : QList<const char *> { foreEdge, head, "spine" };
+        const QStringList roles = fold == plan::Fold::Quarto
+            ? QStringList { head, Words::tr("the spine") }
+            : QStringList { foreEdge, head, Words::tr("the spine") };
         for (qsizetype i = 0; i < folds.size(); ++i)
             steps << foldStep(folds.at(i), binding.spine, roles.at(i));
         const QString last = steps.takeLast();
         const QString sequence =
-            steps.join(QStringLiteral(", ")) + QStringLiteral(", then ") + last;
+            Words::tr("%1, then %2").arg(steps.join(QStringLiteral(", ")), last);
         const QString cut = fold == plan::Fold::Quarto
-            ? QStringLiteral("cut the %1 open").arg(QLatin1String(head))
-            : QStringLiteral("cut the %1 and %2s open")
-                  .arg(QLatin1String(head).chopped(5), QLatin1String(foreEdge));
+            ? (atHead ? Words::tr("cut the side fold open") : Words::tr("cut the head fold open"))
+            : (atHead ? Words::tr("cut the side and foot folds open")
+                      : Words::tr("cut the head and fore-edge folds open"));
         const QString text = binding.inset
-            ? QStringLiteral("lay each sheet face down, turned as the first, whose page 1 lies "
-                             "underneath with its head away from you, and bring %1, creasing "
-                             "each fold; set the folded sheets one inside the other, the first "
-                             "outside; page 1 now lies on top and the spine %2; %3")
+            ? Words::tr("lay each sheet face down, turned as the first, whose page 1 lies "
+                        "underneath with its head away from you, and bring %1, creasing each "
+                        "fold; set the folded sheets one inside the other, the first outside; "
+                        "page 1 now lies on top and the spine %2; %3")
                   .arg(sequence, spineAt, cut)
-            : QStringLiteral("lay each block face down, as a face-down output tray delivers it: "
-                             "its first sheet at the bottom, page 1 underneath with its head "
-                             "away from you, every sheet turned as the first; bring %1, creasing "
-                             "each fold; page 1 now lies on top and the spine %2; %3")
+            : Words::tr("lay each block face down, as a face-down output tray delivers it: its "
+                        "first sheet at the bottom, page 1 underneath with its head away from "
+                        "you, every sheet turned as the first; bring %1, creasing each fold; "
+                        "page 1 now lies on top and the spine %2; %3")
                   .arg(sequence, spineAt, cut);
         lines << wrapped(text);
     }
@@ -158,10 +162,10 @@ QStringList folding(plan::Binding binding, const impose::Result &result)
     const bool across = binding.spine == plan::Spine::Top;
     const double along = across ? result.paperWidth : result.paperHeight;
     const bool longGrain = along >= (across ? result.paperHeight : result.paperWidth);
-    lines << QStringLiteral("fold with the grain: %1-grain paper, its grain along the sheet's %2 "
-                            "edge (%3 mm), parallel to the spine")
-                 .arg(longGrain ? QStringLiteral("long") : QStringLiteral("short"),
-                      longGrain ? QStringLiteral("long") : QStringLiteral("short"))
+    lines << (longGrain ? Words::tr("fold with the grain: long-grain paper, its grain along the "
+                                    "sheet's long edge (%1 mm), parallel to the spine")
+                        : Words::tr("fold with the grain: short-grain paper, its grain along the "
+                                    "sheet's short edge (%1 mm), parallel to the spine"))
                  .arg(std::round(impose::millimetres(along)));
     return lines;
 }
@@ -169,14 +173,13 @@ QStringList folding(plan::Binding binding, const impose::Result &result)
 QString writtenLine(const impose::Result &result)
 {
     const QString paper = paperText(result.paperWidth, result.paperHeight);
-    const QString sides = QStringLiteral("%1 sides").arg(2 * result.plan.sheetCount());
-    const QString orientation = result.paperHeight > result.paperWidth
-        ? QStringLiteral("portrait")
-        : QStringLiteral("landscape");
+    const QString sides = Words::tr("%1 sides").arg(2 * result.plan.sheetCount());
+    const QString orientation =
+        result.paperHeight > result.paperWidth ? Words::tr("portrait") : Words::tr("landscape");
     if (result.files.size() == 1)
-        return QStringLiteral("wrote %1: %2 on %3, %4")
+        return Words::tr("wrote %1: %2 on %3, %4")
             .arg(shownName(result.files.first().path, true), sides, paper, orientation);
-    return QStringLiteral("wrote %1 files, one a block, %2 to %3: %4 on %5, %6")
+    return Words::tr("wrote %1 files, one a block, %2 to %3: %4 on %5, %6")
         .arg(result.files.size())
         .arg(QDir::toNativeSeparators(result.files.first().path),
              QDir::toNativeSeparators(result.files.last().path), sides, paper, orientation);
@@ -192,10 +195,10 @@ QStringList scaledLines(const impose::Result &result)
                              .arg(std::round(impose::millimetres(result.smallestWidth)))
                              .arg(std::round(impose::millimetres(result.smallestHeight)));
     if (percent(result.largestScale) <= percent(result.smallestScale))
-        return { QStringLiteral("the pages print at %1% of their size, %2")
+        return { Words::tr("the pages print at %1% of their size, %2")
                      .arg(percent(result.smallestScale))
                      .arg(size) };
-    return { QStringLiteral("the pages print at %1% to %2% of their size, the smallest %3")
+    return { Words::tr("the pages print at %1% to %2% of their size, the smallest %3")
                  .arg(percent(result.smallestScale))
                  .arg(percent(result.largestScale))
                  .arg(size) };
@@ -208,13 +211,13 @@ QStringList printerPaperAdvice(const Options &options, const impose::Result &res
         return {};
     switch (impose::comparedWithPrinterPaper(result.paperWidth, result.paperHeight)) {
     case impose::PrinterPaper::Larger:
-        return { QStringLiteral("the sheets are larger than A4 and Letter; to print on either, "
-                                "give --paper a4 or --paper letter,"),
-                 QStringLiteral("which shrinks the pages onto it") };
+        return linesOf(Words::tr("the sheets are larger than A4 and Letter; to print on either, "
+                                 "give --paper a4 or --paper letter,\nwhich shrinks the pages "
+                                 "onto it"));
     case impose::PrinterPaper::Uncommon:
-        return { QStringLiteral("the sheets are no common paper size; to print on A4 or Letter, "
-                                "give --paper a4 or"),
-                 QStringLiteral("--paper letter, which fits the pages onto it") };
+        return linesOf(Words::tr("the sheets are no common paper size; to print on A4 or Letter, "
+                                 "give --paper a4 or\n--paper letter, which fits the pages onto "
+                                 "it"));
     case impose::PrinterPaper::Fits:
     case impose::PrinterPaper::Common:
         break;
@@ -227,32 +230,28 @@ QStringList printingHow(const Options &options)
     // Scaled to fit, the pages would leave the places that creep and marks were made for.
     switch (options.settings.duplex) {
     case impose::Duplex::Short:
-        return { QStringLiteral("print both sides, flip on the short edge, at actual size (no "
-                                "fit to page)") };
+        return { Words::tr("print both sides, flip on the short edge, at actual size (no fit to "
+                           "page)") };
     case impose::Duplex::Long:
-        return { QStringLiteral("print both sides, flip on the long edge, at actual size (no "
-                                "fit to page)") };
+        return { Words::tr("print both sides, flip on the long edge, at actual size (no fit to "
+                           "page)") };
     case impose::Duplex::Manual:
         break;
     }
     // One rule for putting the stack back, in the words of the guides and manual pages.
-    QStringList lines { QStringLiteral("print one side at a time, at actual size (no fit to "
-                                       "page), a block at a time: its fronts,"),
-                        QStringLiteral("then, with the printed stack put back as the duplex "
-                                       "test sheet (--test-sheet) showed, its backs.") };
+    const QStringList lines =
+        linesOf(Words::tr("print one side at a time, at actual size (no fit to page), a block at "
+                          "a time: its fronts,\nthen, with the printed stack put back as the "
+                          "duplex test sheet (--test-sheet) showed, its backs."));
     if (options.settings.reverseBacks)
-        return lines << QStringLiteral(
-                            "The backs come outermost first, for a stack put back turned "
-                            "over, so that the sheet")
-                     << QStringLiteral(
-                            "printed first goes in first; a stack put back as it lay, not "
-                            "turned over, needs them")
-                     << QStringLiteral("without --reverse-backs.");
-    return lines << QStringLiteral("The backs come innermost first, for a stack put back as it "
-                                   "lay, not turned over, so")
-                 << QStringLiteral("that the sheet printed last goes in first; a stack that "
-                                   "must go back turned over needs")
-                 << QStringLiteral("--reverse-backs.");
+        return lines +
+            linesOf(Words::tr("The backs come outermost first, for a stack put back turned over, "
+                              "so that the sheet\nprinted first goes in first; a stack put back "
+                              "as it lay, not turned over, needs them\nwithout --reverse-backs."));
+    return lines +
+        linesOf(Words::tr("The backs come innermost first, for a stack put back as it lay, not "
+                          "turned over, so\nthat the sheet printed last goes in first; a stack "
+                          "that must go back turned over needs\n--reverse-backs."));
 }
 
 QStringList handFedLines(const Options &options, const impose::Result &result)
@@ -274,17 +273,17 @@ QStringList handFedLines(const Options &options, const impose::Result &result)
             const int count = run.lastFront - run.firstFront + 1;
             if (piped) {
                 // Standard output cannot be printed twice: the pages of what it carried.
-                lines << QStringLiteral("  block %1: %2 %3, then %4 %5 of the output")
+                lines << (count == 1 ? Words::tr("  block %1: front %2, then back %3 of the output")
+                                     : Words::tr("  block %1: fronts %2, then backs %3 of the "
+                                                 "output"))
                              .arg(QString::number(run.block + 1),
-                                  count == 1 ? QStringLiteral("front") : QStringLiteral("fronts"),
                                   sideRange(run.firstFront, run.lastFront),
-                                  count == 1 ? QStringLiteral("back") : QStringLiteral("backs"),
                                   sideRange(run.firstBack, run.lastBack));
             } else {
-                lines << QStringLiteral("  block %1 fronts: %2")
+                lines << Words::tr("  block %1 fronts: %2")
                              .arg(run.block + 1)
                              .arg(lp(file.path, run.firstFront, run.lastFront));
-                lines << QStringLiteral("  block %1 backs:  %2")
+                lines << Words::tr("  block %1 backs:  %2")
                              .arg(run.block + 1)
                              .arg(lp(file.path, run.firstBack, run.lastBack));
             }
@@ -310,10 +309,10 @@ QStringList printedLines(const Options &options, const impose::Result &result,
                          const print::Job &job, QString sent)
 {
     if (job.copies > 1)
-        sent += QStringLiteral(", %1 copies").arg(job.copies);
+        sent += Words::tr(", %1 copies").arg(job.copies);
     QStringList lines { blocksLine(options, result), sent };
     if (options.writeFile)
-        lines << QStringLiteral("wrote %1 as well").arg(shownName(result.files.first().path, true));
+        lines << Words::tr("wrote %1 as well").arg(shownName(result.files.first().path, true));
     lines << scaledLines(result) << printerPaperAdvice(options, result)
           << folding(options.settings.binding, result);
     return lines;
@@ -328,24 +327,28 @@ QStringList printedSummary(const Options &options, const impose::Result &result,
 {
     return printedLines(
         options, result, job,
-        QStringLiteral("sent %1 sides on %2 to %3 as job %4, both sides, flipped on the %5 edge, "
-                       "at actual size")
+        (job.sides == print::Sides::LongEdge
+             ? Words::tr("sent %1 sides on %2 to %3 as job %4, both sides, flipped on the long "
+                         "edge, at actual size")
+             : Words::tr("sent %1 sides on %2 to %3 as job %4, both sides, flipped on the short "
+                         "edge, at actual size"))
             .arg(QString::number(2 * result.plan.sheetCount()),
                  paperText(result.paperWidth, result.paperHeight), printerOf(job),
-                 QString::number(id),
-                 job.sides == print::Sides::LongEdge ? QStringLiteral("long")
-                                                     : QStringLiteral("short")));
+                 QString::number(id)));
 }
 
 QStringList handFedPlan(const Options &options, const impose::Result &result, int copies)
 {
     const int sheets = result.plan.sheetCount() * copies;
     return { blocksLine(options, result),
-             QStringLiteral("load %1 %2 (%3) into the paper tray; each block's fronts print "
-                            "first, then a question before its backs")
-                 .arg(QString::number(sheets),
-                      sheets == 1 ? QStringLiteral("sheet") : QStringLiteral("sheets"),
-                      paperText(result.paperWidth, result.paperHeight)) };
+             sheets == 1
+                 ? Words::tr("load 1 sheet (%1) into the paper tray; each block's fronts print "
+                             "first, then a question before its backs")
+                       .arg(paperText(result.paperWidth, result.paperHeight))
+                 : Words::tr("load %1 sheets (%2) into the paper tray; each block's fronts print "
+                             "first, then a question before its backs")
+                       .arg(QString::number(sheets),
+                            paperText(result.paperWidth, result.paperHeight)) };
 }
 
 QStringList handFedSummary(const Options &options, const impose::Result &result,
@@ -353,8 +356,8 @@ QStringList handFedSummary(const Options &options, const impose::Result &result,
 {
     return printedLines(
         options, result, job,
-        QStringLiteral("sent %1 sides on %2 to %3 by hand, as jobs %4 to %5, each block's fronts, "
-                       "then its backs, one side at a time, at actual size")
+        Words::tr("sent %1 sides on %2 to %3 by hand, as jobs %4 to %5, each block's fronts, then "
+                  "its backs, one side at a time, at actual size")
             .arg(QString::number(2 * result.plan.sheetCount()),
                  paperText(result.paperWidth, result.paperHeight), printerOf(job),
                  QString::number(first), QString::number(last)));
