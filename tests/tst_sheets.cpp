@@ -21,10 +21,14 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QHash>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPdfDocument>
@@ -140,6 +144,8 @@ private slots:
     void sideLabelsNameTheReportsPages_data();
     void sideLabelsNameTheReportsPages();
     void everyControlNamed();
+    void everyMnemonicOnce_data();
+    void everyMnemonicOnce();
     void germanLocale();
 
 private:
@@ -515,7 +521,7 @@ void TestSheets::settingsRememberedAndRestored()
 
     const auto restore = again->findChildren<QAbstractButton *>();
     for (QAbstractButton *button : restore) {
-        if (button->text() == QLatin1String("&Restore defaults"))
+        if (button->text() == QLatin1String("Restore defaults"))
             button->click();
     }
     const impose::Settings defaults = again->settingsPanel()->settings();
@@ -757,6 +763,84 @@ void TestSheets::everyControlNamed()
         if (widget->isEnabled())
             QVERIFY2(visited.contains(widget), widget->metaObject()->className());
     }
+}
+
+void TestSheets::everyMnemonicOnce_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+// Each Alt+letter of the window names one control or menu, and pressing it reaches that
+// one: the menus keep the letters every desktop program gives them.
+void TestSheets::everyMnemonicOnce()
+{
+    QFETCH(QLocale, locale);
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(translator);
+    sheets::installTranslations(*qApp, locale);
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, m_book));
+    // Quarto by hand, sewn: nearly every control enabled.
+    choose(*window, "fold", QStringLiteral("quarto"));
+    choose(*window, "duplex", QStringLiteral("manual"));
+    control<QSpinBox>(*window, "sewing")->setValue(3);
+    QVERIFY(settled(*window));
+    struct Named
+    {
+        QString text;
+        QWidget *target; // what the letter reaches: a control, or a menu
+    };
+    QList<Named> named;
+    for (QAction *action : window->menuBar()->actions())
+        named.append({ action->text(), action->menu() });
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy() != nullptr)
+            named.append({ label->text(), label->buddy() });
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        named.append({ button->text(), button });
+    for (QGroupBox *group : window->findChildren<QGroupBox *>())
+        named.append({ group->title(), group });
+    QHash<QKeySequence, QString> seen;
+    for (const Named &one : std::as_const(named)) {
+        const QKeySequence key = QKeySequence::mnemonic(one.text);
+        if (key.isEmpty())
+            continue;
+        QVERIFY2(!seen.contains(key),
+                 qPrintable(QStringLiteral("%1 and %2 share %3")
+                                .arg(seen.value(key), one.text, key.toString())));
+        seen.insert(key, one.text);
+        if ((!one.target->isVisible() || !one.target->isEnabled()) &&
+            qobject_cast<QMenu *>(one.target) == nullptr)
+            continue;
+        QTest::keySequence(window.get(), key);
+        if (auto *menu = qobject_cast<QMenu *>(one.target)) {
+            QTRY_VERIFY2(menu->isVisible(), qPrintable(one.text));
+            menu->close();
+            QTRY_VERIFY(!menu->isVisible());
+            continue;
+        }
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused == one.target || one.target->isAncestorOf(focused),
+                 qPrintable(QStringLiteral("%1 reached %2")
+                                .arg(one.text,
+                                     focused != nullptr ? focused->objectName()
+                                                        : QStringLiteral("nothing"))));
+    }
+    // The menus' own letters: Alt+F the File menu, Alt+E the Settings menu, as everywhere.
+    const QList<QAction *> bar = window->menuBar()->actions();
+    QCOMPARE(bar.size(), 4);
+    const QString expected =
+        locale.language() == QLocale::German ? QStringLiteral("DAEH") : QStringLiteral("FVEH");
+    QString letters;
+    for (QAction *action : bar)
+        letters += QKeySequence::mnemonic(action->text()).toString().back();
+    QCOMPARE(letters, expected);
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(translator);
+    sheets::installTranslations(*qApp, QLocale(QLocale::English));
 }
 
 void TestSheets::germanLocale()

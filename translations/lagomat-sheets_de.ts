@@ -617,22 +617,6 @@
 <context>
     <name>sheets::SettingsPanel</name>
     <message>
-        <source>&amp;Blocks</source>
-        <translation>&amp;Lagen</translation>
-    </message>
-    <message>
-        <source>Paper and &amp;printer</source>
-        <translation>Papier und &amp;Drucker</translation>
-    </message>
-    <message>
-        <source>Pa&amp;ges</source>
-        <translation>&amp;Seiten</translation>
-    </message>
-    <message>
-        <source>Binder&apos;s &amp;marks</source>
-        <translation>Marken f&amp;ür den Buchbinder</translation>
-    </message>
-    <message>
         <source>Folio: folded once, 4 pages a sheet</source>
         <translation>Folio: einmal gefalzt, 4 Seiten je Bogen</translation>
     </message>
@@ -643,10 +627,6 @@
     <message>
         <source>Octavo: folded three times, 16 pages a sheet</source>
         <translation>Oktav: dreimal gefalzt, 16 Seiten je Bogen</translation>
-    </message>
-    <message>
-        <source>&amp;Fold:</source>
-        <translation>&amp;Falzung:</translation>
     </message>
     <message>
         <source> sheets</source>
@@ -661,16 +641,8 @@
         <translation>Die meisten Bogen, die eine Lage haben darf. Vier bis acht lassen sich sauber falzen und heften; dickes Papier verlangt weniger.</translation>
     </message>
     <message>
-        <source>F&amp;ewest a block:</source>
-        <translation>&amp;Mindestens je Lage:</translation>
-    </message>
-    <message>
-        <source>M&amp;ost a block:</source>
-        <translation>Hö&amp;chstens je Lage:</translation>
-    </message>
-    <message>
         <source>One fi&amp;xed size</source>
-        <translation>Eine &amp;feste Größe</translation>
+        <translation>Eine feste Größe</translation>
     </message>
     <message>
         <source>Every block as large as the fewest; only the last one may be smaller.</source>
@@ -690,7 +662,7 @@
     </message>
     <message>
         <source>F&amp;lyleaves:</source>
-        <translation>Leerbl&amp;ätter:</translation>
+        <translation>&amp;Leerblätter:</translation>
     </message>
     <message>
         <source>Automatic: two pages side by side</source>
@@ -723,10 +695,6 @@
     <message>
         <source>Custom size</source>
         <translation>Eigene Größe</translation>
-    </message>
-    <message>
-        <source>P&amp;aper:</source>
-        <translation>P&amp;apier:</translation>
     </message>
     <message>
         <source>Paper width</source>
@@ -770,7 +738,7 @@
     </message>
     <message>
         <source>&amp;Backs outermost first</source>
-        <translation>Rückseiten vom ä&amp;ußersten Bogen an</translation>
+        <translation>Rückseiten vom &amp;äußersten Bogen an</translation>
     </message>
     <message>
         <source>For a printed stack that goes back into the printer turned over; a stack put back as it lay needs the backs innermost first. The test sheet shows which.</source>
@@ -779,14 +747,6 @@
     <message>
         <source>The white the printer leaves at each edge of the paper. Every mark stays inside it.</source>
         <translation>Der weiße Rand, den der Drucker an jeder Papierkante lässt. Alle Marken bleiben innerhalb.</translation>
-    </message>
-    <message>
-        <source>Printer &amp;margin:</source>
-        <translation>D&amp;ruckerrand:</translation>
-    </message>
-    <message>
-        <source>One &amp;file per block</source>
-        <translation>Eine Datei &amp;je Lage</translation>
     </message>
     <message>
         <source>Saves each block as a numbered file of its own, to print one at a time.</source>
@@ -822,7 +782,7 @@
     </message>
     <message>
         <source>&amp;Alignment:</source>
-        <translation>&amp;Ausrichtung:</translation>
+        <translation>A&amp;usrichtung:</translation>
     </message>
     <message>
         <source>Space kept free on each side of the fold, for the sewing and the spine.</source>
@@ -830,7 +790,7 @@
     </message>
     <message>
         <source>&amp;Gutter:</source>
-        <translation>Bundst&amp;eg:</translation>
+        <translation>Bu&amp;ndsteg:</translation>
     </message>
     <message>
         <source>None</source>
@@ -854,15 +814,11 @@
     </message>
     <message>
         <source>Fold and c&amp;rop marks</source>
-        <translation>Falz- und Sc&amp;hneidmarken</translation>
+        <translation>Fal&amp;z- und Schneidmarken</translation>
     </message>
     <message>
         <source>Short lines at the ends of each fold, and at the corners of pages smaller than their place.</source>
         <translation>Kurze Striche an den Enden jedes Falzes und an den Ecken von Seiten, die kleiner als ihr Platz sind.</translation>
-    </message>
-    <message>
-        <source>Collation marks on the spi&amp;ne</source>
-        <translation>Flattermarken auf dem &amp;Rücken</translation>
     </message>
     <message>
         <source>A numbered bar on each block&apos;s spine, one step lower each block: gathered in order, they form a staircase.</source>
@@ -873,20 +829,8 @@
         <translation>Heftstellen, quer über den Falz der mittleren Doppelseite jeder Lage markiert, um die Stichlöcher zu stechen.</translation>
     </message>
     <message>
-        <source>Se&amp;wing stations:</source>
-        <translation>&amp;Heftstellen:</translation>
-    </message>
-    <message>
-        <source>Sewing ma&amp;rgin:</source>
-        <translation>Abstand Fit&amp;zbund–Kopf/Fuß:</translation>
-    </message>
-    <message>
         <source>no tapes</source>
         <translation>keine Bänder</translation>
-    </message>
-    <message>
-        <source>&amp;Tapes:</source>
-        <translation>Bä&amp;nder:</translation>
     </message>
     <message>
         <source>Tapes lie between the kettle stitches at head and tail, so they need three stations or more.</source>
@@ -953,10 +897,6 @@
         <translation>Wohin die Lage mit weniger Bogen kommt. Druckereien legen sie als vorletzte, wo sie am wenigsten auffällt und das Buch noch mit einer vollen Lage endet.</translation>
     </message>
     <message>
-        <source>S&amp;hort block:</source>
-        <translation>&amp;Ort der schwächeren Lage:</translation>
-    </message>
-    <message>
         <source>Fold sheets one b&amp;y one and inset them</source>
         <translation>Bogen einzeln falzen und &amp;ineinanderstecken</translation>
     </message>
@@ -988,16 +928,72 @@
         <source>Sewing on tapes this wide: each station between the kettle stitches at head and tail is marked as a pair of holes, 1 mm wider apart than the tape.</source>
         <translation>Heften auf Bänder dieser Breite: jede Heftstelle zwischen den Fitzbünden an Kopf und Fuß wird als Paar von Stichlöchern markiert, 1 mm weiter auseinander als das Band breit ist.</translation>
     </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Lagen</translation>
+    </message>
+    <message>
+        <source>Paper and printer</source>
+        <translation>Papier und Drucker</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Binder&apos;s marks</source>
+        <translation>Marken für den Buchbinder</translation>
+    </message>
+    <message>
+        <source>F&amp;old:</source>
+        <translation>&amp;Falzung:</translation>
+    </message>
+    <message>
+        <source>Fe&amp;west a block:</source>
+        <translation>&amp;Mindestens je Lage:</translation>
+    </message>
+    <message>
+        <source>&amp;Most a block:</source>
+        <translation>Hö&amp;chstens je Lage:</translation>
+    </message>
+    <message>
+        <source>Short bloc&amp;k:</source>
+        <translation>&amp;Ort der schwächeren Lage:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>Printer margin:</source>
+        <translation>D&amp;ruckerrand:</translation>
+    </message>
+    <message>
+        <source>One file per block</source>
+        <translation>Eine Datei &amp;je Lage</translation>
+    </message>
+    <message>
+        <source>Colla&amp;tion marks on the spine</source>
+        <translation>Flattermarken auf dem R&amp;ücken</translation>
+    </message>
+    <message>
+        <source>Sewi&amp;ng stations:</source>
+        <translation>Heftstellen:</translation>
+    </message>
+    <message>
+        <source>Sewing margin:</source>
+        <translation>Abstand Fitzbund–Kopf/Fuß:</translation>
+    </message>
+    <message>
+        <source>Tapes:</source>
+        <translation>Bänder:</translation>
+    </message>
 </context>
 <context>
     <name>sheets::SheetsWindow</name>
     <message>
         <source>Lagomat Sheets</source>
         <translation>Lagomat Sheets</translation>
-    </message>
-    <message>
-        <source>&amp;Restore defaults</source>
-        <translation>&amp;Voreinstellungen wiederherstellen</translation>
     </message>
     <message>
         <source>Puts back the settings that lagomat-impose starts with.</source>
@@ -1210,6 +1206,10 @@
     <message>
         <source>Looking for printers…</source>
         <translation>Drucker werden gesucht …</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Voreinstellungen wiederherstellen</translation>
     </message>
 </context>
 </TS>

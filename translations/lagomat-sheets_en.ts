@@ -617,22 +617,6 @@
 <context>
     <name>sheets::SettingsPanel</name>
     <message>
-        <source>&amp;Blocks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paper and &amp;printer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pa&amp;ges</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Binder&apos;s &amp;marks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Folio: folded once, 4 pages a sheet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -645,10 +629,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Fold:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> sheets</source>
         <translation type="unfinished"></translation>
     </message>
@@ -658,14 +638,6 @@
     </message>
     <message>
         <source>The most sheets a block may have. Four to eight fold and sew cleanly; thick paper wants fewer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F&amp;ewest a block:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>M&amp;ost a block:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -725,10 +697,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>P&amp;aper:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Paper width</source>
         <translation type="unfinished"></translation>
     </message>
@@ -778,14 +746,6 @@
     </message>
     <message>
         <source>The white the printer leaves at each edge of the paper. Every mark stays inside it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printer &amp;margin:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One &amp;file per block</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -861,10 +821,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Collation marks on the spi&amp;ne</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A numbered bar on each block&apos;s spine, one step lower each block: gathered in order, they form a staircase.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -873,19 +829,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Se&amp;wing stations:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sewing ma&amp;rgin:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>no tapes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Tapes:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -953,10 +897,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>S&amp;hort block:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fold sheets one b&amp;y one and inset them</source>
         <translation type="unfinished"></translation>
     </message>
@@ -988,15 +928,71 @@
         <source>Sewing on tapes this wide: each station between the kettle stitches at head and tail is marked as a pair of holes, 1 mm wider apart than the tape.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper and printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binder&apos;s marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;old:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fe&amp;west a block:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Most a block:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short bloc&amp;k:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One file per block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colla&amp;tion marks on the spine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sewi&amp;ng stations:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sewing margin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tapes:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::SheetsWindow</name>
     <message>
         <source>Lagomat Sheets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Restore defaults</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1209,6 +1205,10 @@
     </message>
     <message>
         <source>Looking for printers…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

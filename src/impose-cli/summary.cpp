@@ -90,74 +90,76 @@ QStringList wrapped(const QString &text)
     return lines;
 }
 
-// One fold of the left-bound frame as the folder sees it, the stack face down on the
-// table: seen from the backs, the printed sheet's left and right change places. Bound on
-// the right, the halves change sides again; bound at the head, the frame is turned a
-// quarter.
+// One fold as the folder makes it on the table, and what it makes.
 QString foldStep(plan::FoldStep step, plan::Spine spine, const QString &role)
 {
     QString edges;
-    if (spine == plan::Spine::Top)
-        edges = step.vertical ? Words::tr("the bottom edge up onto the top edge")
-                              : Words::tr("the left edge over onto the right edge");
-    else if (step.vertical && spine == plan::Spine::Right)
+    switch (plan::edgeBroughtOver(step, spine)) {
+    case plan::Edge::Left:
+        edges = Words::tr("the left edge over onto the right edge");
+        break;
+    case plan::Edge::Right:
         edges = Words::tr("the right edge over onto the left edge");
-    else
-        edges = step.vertical ? Words::tr("the left edge over onto the right edge")
-                              : Words::tr("the top edge down onto the bottom edge");
+        break;
+    case plan::Edge::Top:
+        edges = Words::tr("the top edge down onto the bottom edge");
+        break;
+    case plan::Edge::Bottom:
+        edges = Words::tr("the bottom edge up onto the top edge");
+        break;
+    }
     return Words::tr("%1 (%2)").arg(edges, role);
 }
 
-// How to fold a block on the table: the stack face down as a printer's face-down tray
-// gives it, the first sheet at the bottom, so that nothing is turned by hand.
+// Quarto and octavo on the table: the stack face down as a printer's face-down tray gives
+// it, the first sheet at the bottom, so that nothing is turned by hand.
+QString sectionFolding(plan::Binding binding, const QString &spineAt)
+{
+    const bool atHead = binding.spine == plan::Spine::Top;
+    // Each fold's name: which edge of the book it makes.
+    const QString head = atHead ? Words::tr("the side fold") : Words::tr("the head fold");
+    const QString foreEdge = atHead ? Words::tr("the foot fold") : Words::tr("the fore-edge fold");
+    QStringList steps;
+    const QList<plan::FoldStep> folds = plan::foldingSteps(binding.fold);
+    const QStringList roles = binding.fold == plan::Fold::Quarto
+        ? QStringList { head, Words::tr("the spine") }
+        : QStringList { foreEdge, head, Words::tr("the spine") };
+    for (qsizetype i = 0; i < folds.size(); ++i)
+        steps << foldStep(folds.at(i), binding.spine, roles.at(i));
+    const QString last = steps.takeLast();
+    const QString sequence = Words::tr("%1, then %2").arg(steps.join(QStringLiteral(", ")), last);
+    const QString cut = binding.fold == plan::Fold::Quarto
+        ? (atHead ? Words::tr("cut the side fold open") : Words::tr("cut the head fold open"))
+        : (atHead ? Words::tr("cut the side and foot folds open")
+                  : Words::tr("cut the head and fore-edge folds open"));
+    return (binding.inset
+                ? Words::tr("lay each sheet face down, turned as the first, whose page 1 lies "
+                            "underneath with its head away from you, and bring %1, creasing "
+                            "each fold; set the folded sheets one inside the other, the first "
+                            "outside; page 1 now lies on top and the spine %2; %3")
+                : Words::tr("lay each block face down, as a face-down output tray delivers it: "
+                            "its first sheet at the bottom, page 1 underneath with its head away "
+                            "from you, every sheet turned as the first; bring %1, creasing each "
+                            "fold; page 1 now lies on top and the spine %2; %3"))
+        .arg(sequence, spineAt, cut);
+}
+
 QStringList folding(plan::Binding binding, const impose::Result &result)
 {
-    const plan::Fold fold = binding.fold;
-    const bool atHead = binding.spine == plan::Spine::Top;
     const QString spineAt = binding.spine == plan::Spine::Right ? Words::tr("on the right")
-        : atHead                                                ? Words::tr("at the head")
+        : binding.spine == plan::Spine::Top                     ? Words::tr("at the head")
                                                                 : Words::tr("on the left");
     QStringList lines;
-    if (fold == plan::Fold::Folio && binding.spine == plan::Spine::Left) {
+    if (binding.fold != plan::Fold::Folio)
+        lines << wrapped(sectionFolding(binding, spineAt));
+    else if (binding.spine == plan::Spine::Left)
         lines << Words::tr("fold each sheet in the middle, its front outside, and nest a block's "
                            "sheets, the first outside");
-    } else if (fold == plan::Fold::Folio) {
+    else
         lines << wrapped(
             Words::tr("fold each sheet in the middle, its front outside: face down, "
                       "%1; nest a block's sheets, the first outside, the spine %2")
                 .arg(foldStep({ true }, binding.spine, Words::tr("the spine")), spineAt));
-    } else {
-        // Each fold's name: which edge of the book it makes.
-        const QString head = atHead ? Words::tr("the side fold") : Words::tr("the head fold");
-        const QString foreEdge =
-            atHead ? Words::tr("the foot fold") : Words::tr("the fore-edge fold");
-        QStringList steps;
-        const QList<plan::FoldStep> folds = plan::foldingSteps(fold);
-        const QStringList roles = fold == plan::Fold::Quarto
-            ? QStringList { head, Words::tr("the spine") }
-            : QStringList { foreEdge, head, Words::tr("the spine") };
-        for (qsizetype i = 0; i < folds.size(); ++i)
-            steps << foldStep(folds.at(i), binding.spine, roles.at(i));
-        const QString last = steps.takeLast();
-        const QString sequence =
-            Words::tr("%1, then %2").arg(steps.join(QStringLiteral(", ")), last);
-        const QString cut = fold == plan::Fold::Quarto
-            ? (atHead ? Words::tr("cut the side fold open") : Words::tr("cut the head fold open"))
-            : (atHead ? Words::tr("cut the side and foot folds open")
-                      : Words::tr("cut the head and fore-edge folds open"));
-        const QString text = binding.inset
-            ? Words::tr("lay each sheet face down, turned as the first, whose page 1 lies "
-                        "underneath with its head away from you, and bring %1, creasing each "
-                        "fold; set the folded sheets one inside the other, the first outside; "
-                        "page 1 now lies on top and the spine %2; %3")
-                  .arg(sequence, spineAt, cut)
-            : Words::tr("lay each block face down, as a face-down output tray delivers it: its "
-                        "first sheet at the bottom, page 1 underneath with its head away from "
-                        "you, every sheet turned as the first; bring %1, creasing each fold; "
-                        "page 1 now lies on top and the spine %2; %3")
-                  .arg(sequence, spineAt, cut);
-        lines << wrapped(text);
-    }
     // The grain runs parallel to the spine: down the sheet, or across it at the head.
     const bool across = binding.spine == plan::Spine::Top;
     const double along = across ? result.paperWidth : result.paperHeight;

@@ -171,6 +171,15 @@ int columnsOf(Fold fold) { return fold == Fold::Octavo ? 4 : 2; }
 
 int rowsOf(Fold fold) { return fold == Fold::Folio ? 1 : 2; }
 
+Edge edgeBroughtOver(FoldStep step, Spine spine)
+{
+    if (spine == Spine::Top)
+        return step.vertical ? Edge::Bottom : Edge::Left;
+    if (step.vertical)
+        return spine == Spine::Right ? Edge::Right : Edge::Left;
+    return Edge::Top;
+}
+
 QList<FoldStep> foldingSteps(Fold fold)
 {
     switch (fold) {

@@ -115,6 +115,13 @@ struct FoldStep
 };
 QList<FoldStep> foldingSteps(Fold fold);
 
+// The edge a folder brings over onto the opposite one to make `step` with the stack face
+// down on the table, as the summaries say it: seen from the backs, the printed sheet's left
+// and right change places; bound on the right, the halves change sides again; bound at the
+// head, the frame is turned a quarter.
+enum class Edge { Left, Right, Top, Bottom };
+Edge edgeBroughtOver(FoldStep step, Spine spine);
+
 // The pages of a block folded and nested, outermost sheet outside, in the order a reader
 // meets them: cover first, back cover last.
 QList<int> readingOrder(const Block &block);

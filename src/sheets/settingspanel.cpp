@@ -80,10 +80,10 @@ SettingsPanel::SettingsPanel(QWidget *parent) : QWidget(parent)
         layout->addWidget(box);
         return box;
     };
-    buildBlocks(group(tr("&Blocks")));
-    buildPaper(group(tr("Paper and &printer")));
-    buildPages(group(tr("Pa&ges")));
-    buildMarks(group(tr("Binder's &marks")));
+    buildBlocks(group(tr("Blocks")));
+    buildPaper(group(tr("Paper and printer")));
+    buildPages(group(tr("Pages")));
+    buildMarks(group(tr("Binder's marks")));
     m_problem = note(this);
     m_problem->setObjectName(QStringLiteral("problem"));
     m_problem->setForegroundRole(QPalette::BrightText);
@@ -175,7 +175,7 @@ void SettingsPanel::buildBlocks(QWidget *box)
                           "as one stack, or sheet by sheet and inset, and their head and "
                           "fore-edge folds cut open. The block sizes follow the fold until "
                           "you set them."));
-    form->addRow(tr("&Fold:"), m_fold);
+    form->addRow(tr("F&old:"), m_fold);
 
     m_spine = choices(SettingId::Spine, box);
     m_spine->setToolTip(tr("Where the book is bound. On the right, the first page is on top "
@@ -204,8 +204,8 @@ void SettingsPanel::buildBlocks(QWidget *box)
                             "the size is chosen that leaves the fewest blank pages."));
     m_most->setToolTip(tr("The most sheets a block may have. Four to eight fold and sew "
                           "cleanly; thick paper wants fewer."));
-    form->addRow(tr("F&ewest a block:"), m_fewest);
-    form->addRow(tr("M&ost a block:"), m_most);
+    form->addRow(tr("Fe&west a block:"), m_fewest);
+    form->addRow(tr("&Most a block:"), m_most);
     m_fixed = flag(SettingId::Sheets, tr("One fi&xed size"), box);
     m_fixed->setToolTip(tr("Every block as large as the fewest; only the last one may be "
                            "smaller."));
@@ -214,7 +214,7 @@ void SettingsPanel::buildBlocks(QWidget *box)
     m_shortBlock->setToolTip(tr("Where the block with fewer sheets goes. Printers put it second "
                                 "to last, where it is least seen and the book still ends on a "
                                 "full block."));
-    form->addRow(tr("S&hort block:"), m_shortBlock);
+    form->addRow(tr("Short bloc&k:"), m_shortBlock);
     m_inset = flag(SettingId::Inset, tr("Fold sheets one b&y one and inset them"), box);
     m_inset->setToolTip(tr("Each sheet of a block folded on its own and the folded sheets set "
                            "one inside the other, the first outside, rather than folding the "
@@ -245,7 +245,7 @@ void SettingsPanel::buildPaper(QWidget *box)
     m_paper->setToolTip(tr("The paper the sheets are printed on: landscape in folio and octavo, "
                            "portrait in quarto, the other way round with the spine at the head. "
                            "The pages are fitted onto it."));
-    form->addRow(tr("P&aper:"), m_paper);
+    form->addRow(tr("&Paper:"), m_paper);
 
     m_customRow = new QWidget(box);
     auto *row = new QHBoxLayout(m_customRow);
@@ -283,8 +283,8 @@ void SettingsPanel::buildPaper(QWidget *box)
     m_printerMargin = length(SettingId::PrinterMargin, box);
     m_printerMargin->setToolTip(tr("The white the printer leaves at each edge of the paper. "
                                    "Every mark stays inside it."));
-    form->addRow(tr("Printer &margin:"), m_printerMargin);
-    m_split = flag(SettingId::Split, tr("One &file per block"), box);
+    form->addRow(tr("Printer margin:"), m_printerMargin);
+    m_split = flag(SettingId::Split, tr("One file per block"), box);
     m_split->setToolTip(tr("Saves each block as a numbered file of its own, to print one at a "
                            "time."));
     form->addRow(QString(), m_split);
@@ -333,7 +333,7 @@ void SettingsPanel::buildMarks(QWidget *box)
     m_marks->setToolTip(tr("Short lines at the ends of each fold, and at the corners of pages "
                            "smaller than their place."));
     form->addRow(m_marks);
-    m_collation = flag(SettingId::Collation, tr("Collation marks on the spi&ne"), box);
+    m_collation = flag(SettingId::Collation, tr("Colla&tion marks on the spine"), box);
     m_collation->setToolTip(tr("A numbered bar on each block's spine, one step lower each "
                                "block: gathered in order, they form a staircase."));
     form->addRow(m_collation);
@@ -343,20 +343,20 @@ void SettingsPanel::buildMarks(QWidget *box)
     m_sewing->setSpecialValueText(tr("none"));
     m_sewing->setToolTip(tr("Sewing stations marked across the fold of each block's centre "
                             "spread, to pierce the holes."));
-    form->addRow(tr("Se&wing stations:"), m_sewing);
+    form->addRow(tr("Sewi&ng stations:"), m_sewing);
     // One step below the shortest margin follows the page.
     m_sewingMargin = length(SettingId::SewingMargin, box);
     m_sewingMargin->setMinimum(m_sewingMargin->minimum() - m_sewingMargin->singleStep());
     m_sewingMargin->setSpecialValueText(tr("from the page"));
     m_sewingMargin->setToolTip(tr("The outer stations' distance from head and tail. From the "
                                   "page: a fourteenth of the page's height, 10 to 20 mm."));
-    form->addRow(tr("Sewing ma&rgin:"), m_sewingMargin);
+    form->addRow(tr("Sewing margin:"), m_sewingMargin);
     m_tapes = length(SettingId::Tapes, box);
     m_tapes->setSpecialValueText(tr("no tapes"));
     m_tapes->setToolTip(tr("Sewing on tapes this wide: each station between the kettle "
                            "stitches at head and tail is marked as a pair of holes, 1 mm "
                            "wider apart than the tape."));
-    form->addRow(tr("&Tapes:"), m_tapes);
+    form->addRow(tr("Tapes:"), m_tapes);
     m_tapesNote = note(box);
     m_tapesNote->setText(tr("Tapes lie between the kettle stitches at head and tail, so they "
                             "need three stations or more."));

@@ -80,7 +80,7 @@ void SheetsWindow::buildCentre()
     scroll->setMinimumWidth(m_panel->sizeHint().width() +
                             scroll->verticalScrollBar()->sizeHint().width());
     leftLayout->addWidget(scroll, 1);
-    auto *restore = new QPushButton(tr("&Restore defaults"), left);
+    auto *restore = new QPushButton(tr("Restore defaults"), left);
     restore->setToolTip(tr("Puts back the settings that lagomat-impose starts with."));
     connect(restore, &QPushButton::clicked, this, &SheetsWindow::restoreDefaults);
     leftLayout->addWidget(restore);

@@ -307,21 +307,24 @@ QString Wording::printingParagraph(const impose::Settings &settings)
 
 namespace {
 
-    // One fold of the left-bound frame as the folder sees it, the stack face down on the
-    // table: seen from the backs, the printed sheet's left and right change places. Bound
-    // on the right, the halves change sides again; bound at the head, the frame is turned
-    // a quarter.
+    // One fold as the folder makes it on the table, and what it makes.
     QString foldStep(plan::FoldStep step, plan::Spine spine, const QString &role)
     {
         QString edges;
-        if (spine == plan::Spine::Top)
-            edges = step.vertical ? Wording::tr("the bottom edge up onto the top edge")
-                                  : Wording::tr("the left edge over onto the right edge");
-        else if (step.vertical && spine == plan::Spine::Right)
+        switch (plan::edgeBroughtOver(step, spine)) {
+        case plan::Edge::Left:
+            edges = Wording::tr("the left edge over onto the right edge");
+            break;
+        case plan::Edge::Right:
             edges = Wording::tr("the right edge over onto the left edge");
-        else
-            edges = step.vertical ? Wording::tr("the left edge over onto the right edge")
-                                  : Wording::tr("the top edge down onto the bottom edge");
+            break;
+        case plan::Edge::Top:
+            edges = Wording::tr("the top edge down onto the bottom edge");
+            break;
+        case plan::Edge::Bottom:
+            edges = Wording::tr("the bottom edge up onto the top edge");
+            break;
+        }
         return Wording::tr("%1 (%2)").arg(edges, role);
     }
 
