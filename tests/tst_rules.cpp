@@ -45,6 +45,8 @@ private slots:
     void sewingStations();
     void sewingMarginFollowsThePage_data();
     void sewingMarginFollowsThePage();
+    void nearestSideOfChangedBlocks_data();
+    void nearestSideOfChangedBlocks();
     void pageLists_data();
     void pageLists();
     void shortBlockPlaced_data();
@@ -224,6 +226,35 @@ void TestRules::sewingMarginFollowsThePage()
     impose::Finishing finishing;
     finishing.sewingMargin = givenMm;
     QCOMPARE(impose::sewingMarginOf(finishing, spineMm * pointsPerMm), marginMm * pointsPerMm);
+}
+
+void TestRules::nearestSideOfChangedBlocks_data()
+{
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<int>("found"); // the index among blocks of 3 and 2 sheets, each front, back
+    QTest::newRow("the same side") << 1 << 1 << true << 9;
+    QTest::newRow("a sheet the block no longer has: its last, the same face")
+        << 0 << 5 << false << 4;
+    QTest::newRow("a block that is gone: the last, the same sheet and face") << 4 << 0 << true << 7;
+}
+
+void TestRules::nearestSideOfChangedBlocks()
+{
+    QFETCH(int, block);
+    QFETCH(int, sheet);
+    QFETCH(bool, back);
+    QFETCH(int, found);
+    QList<impose::Side> sides;
+    for (const auto &[b, sheets] : { std::pair { 0, 3 }, std::pair { 1, 2 } }) {
+        for (int k = 0; k < sheets; ++k) {
+            sides.append({ b, k, false, {} });
+            sides.append({ b, k, true, {} });
+        }
+    }
+    QCOMPARE(int(impose::nearestSide(sides, block, sheet, back)), found);
+    QCOMPARE(int(impose::nearestSide({}, block, sheet, back)), 0);
 }
 
 void TestRules::pageLists_data()

@@ -144,6 +144,7 @@ private slots:
     void sideLabelsNameTheReportsPages_data();
     void sideLabelsNameTheReportsPages();
     void everyControlNamed();
+    void sideKeptAcrossChanges();
     void everyMnemonicOnce_data();
     void everyMnemonicOnce();
     void germanLocale();
@@ -763,6 +764,48 @@ void TestSheets::everyControlNamed()
         if (widget->isEnabled())
             QVERIFY2(visited.contains(widget), widget->metaObject()->className());
     }
+}
+
+// A change of the settings keeps the side shown, by block, sheet and face, or the nearest
+// where that sheet is gone; another document starts at its first side.
+void TestSheets::sideKeptAcrossChanges()
+{
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    // 30 pages on 2..3: blocks of 3, 3 and 2 sheets.
+    control<QSpinBox>(*window, "fewest")->setValue(2);
+    control<QSpinBox>(*window, "most")->setValue(3);
+    QVERIFY(openIn(*window, m_book));
+    QCOMPARE(window->preview()->pageNavigator()->currentPage(), 0);
+    const auto shown = [&window] {
+        const int page = window->preview()->pageNavigator()->currentPage();
+        return window->sideLabels().value(page).section(QStringLiteral(" — "), 0, 0);
+    };
+    // Block 2, sheet 3, back: the twelfth side.
+    window->preview()->pageNavigator()->jump(11, {});
+    QCOMPARE(shown(), QStringLiteral("Block 2 · sheet 3 · back"));
+    // The short block first: block 2 still has a third sheet, at another place.
+    choose(*window, "shortBlock", QStringLiteral("first"));
+    QVERIFY(settled(*window));
+    QCOMPARE(shown(), QStringLiteral("Block 2 · sheet 3 · back"));
+    QCOMPARE(window->preview()->pageNavigator()->currentPage(), 9);
+    // Blocks of 2: the third sheet is gone, its nearest is the second.
+    control<QSpinBox>(*window, "most")->setValue(2);
+    QVERIFY(settled(*window));
+    QCOMPARE(shown(), QStringLiteral("Block 2 · sheet 2 · back"));
+    // Printed by hand the fronts come first: the same side at its place in that order.
+    choose(*window, "duplex", QStringLiteral("manual"));
+    QVERIFY(settled(*window));
+    QCOMPARE(shown(), QStringLiteral("Block 2 · sheet 2 · back"));
+    // A setting that cannot work, then mended: still that side.
+    control<QDoubleSpinBox>(*window, "gutter")->setValue(200);
+    QVERIFY(settled(*window));
+    control<QDoubleSpinBox>(*window, "gutter")->setValue(0);
+    QVERIFY(settled(*window));
+    QCOMPARE(shown(), QStringLiteral("Block 2 · sheet 2 · back"));
+    const QString other = m_folder.filePath(QStringLiteral("other.pdf"));
+    QVERIFY(fixtures::writeNumbered(other, 20));
+    QVERIFY(openIn(*window, other));
+    QCOMPARE(window->preview()->pageNavigator()->currentPage(), 0);
 }
 
 void TestSheets::everyMnemonicOnce_data()

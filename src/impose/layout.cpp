@@ -128,6 +128,21 @@ QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool r
     return sides;
 }
 
+qsizetype nearestSide(const QList<Side> &sides, int block, int sheet, bool back)
+{
+    qsizetype best = 0;
+    // Farther blocks weigh more than any sheet, and a sheet more than the face.
+    const auto distance = [&](const Side &side) {
+        return std::abs(side.block - block) * 4096LL + std::abs(side.sheet - sheet) * 2LL +
+            (side.back == back ? 0 : 1);
+    };
+    for (qsizetype i = 1; i < sides.size(); ++i) {
+        if (distance(sides.at(i)) < distance(sides.at(best)))
+            best = i;
+    }
+    return best;
+}
+
 QList<HandFedBlock> handFedBlocks(const QList<plan::Block> &blocks, int firstBlock, int blockCount)
 {
     QList<HandFedBlock> runs;

@@ -87,6 +87,11 @@ struct Side
 // innermost first, or outermost first with `reverseBacks`.
 QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool reverseBacks);
 
+// Which of `sides` is the side of that block, sheet and face, or the nearest to it where
+// the blocks have changed: the nearest block, in it the nearest sheet, the same face. 0
+// where there are none.
+qsizetype nearestSide(const QList<Side> &sides, int block, int sheet, bool back);
+
 // By hand, where each block's two runs lie in a document imposed for it: its fronts, then
 // its backs, as sides counted from 1 from the document's first block.
 struct HandFedBlock

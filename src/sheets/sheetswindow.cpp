@@ -277,7 +277,9 @@ void SheetsWindow::saveTo(const QString &path) { m_session.save(path); }
 void SheetsWindow::opened(const QString &path, const impose::Findings &findings)
 {
     m_savePath.clear();
-    m_keepPage = 0;
+    // Another document starts at its first side.
+    m_order.clear();
+    m_keep.reset();
     m_bar->clear();
     setWindowTitle(tr("%1 — Lagomat Sheets").arg(QFileInfo(path).fileName()));
     recent::add(path);
@@ -323,8 +325,9 @@ void SheetsWindow::showNoSheets(const impose::Failure &failure)
         m_panel->setPagesProblem(why);
     else
         m_panel->setProblem(why);
-    m_keepPage = std::max(0, m_view->pageNavigator()->currentPage());
+    keepShownSide();
     m_document->close();
+    m_order.clear();
     m_labels.clear();
     m_rows.clear();
     m_sides->clear();
@@ -339,8 +342,7 @@ void SheetsWindow::showSheets(const Outcome &outcome)
 {
     m_panel->setProblem({});
     m_panel->setPagesProblem({});
-    if (m_document->pageCount() > 0)
-        m_keepPage = std::max(0, m_view->pageNavigator()->currentPage());
+    keepShownSide();
     // One document, loaded again: what the last layout showed is freed first.
     m_document->close();
     m_buffer->close();
@@ -351,11 +353,22 @@ void SheetsWindow::showSheets(const Outcome &outcome)
     m_summaryParagraphs = Wording::summary(m_session.document(), outcome.settings, outcome.result);
     m_summary->setText(m_summaryParagraphs.join(QStringLiteral("<br>")));
     fillSides(outcome);
-    const int page = std::clamp(m_keepPage, 0, int(m_labels.size()) - 1);
+    m_order = impose::sidesInOrder(outcome.result.plan.blocks, outcome.settings.duplex,
+                                   outcome.settings.reverseBacks);
+    const int page =
+        m_keep ? int(impose::nearestSide(m_order, m_keep->block, m_keep->sheet, m_keep->back)) : 0;
     pageChanged(page);
     sideChosen();
     updateActions();
     emit previewShown();
+}
+
+// The side on screen, to be shown again after a change of the settings.
+void SheetsWindow::keepShownSide()
+{
+    const int page = m_view->pageNavigator()->currentPage();
+    if (m_document->pageCount() > 0 && page >= 0 && page < m_order.size())
+        m_keep = m_order.at(page);
 }
 
 // The sides in print order; by hand, between each block's fronts and backs, what to do.

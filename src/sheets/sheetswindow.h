@@ -6,6 +6,7 @@
 // Lagomat Sheets: open a PDF, set the sheets and the binder's options, see every side as
 // it will print, save. The window builds, shows and asks; its session does the work.
 
+#include "layout.h"
 #include "printing.h"
 #include "session.h"
 #include "settingspanel.h"
@@ -13,6 +14,8 @@
 #include <QByteArray>
 #include <QMainWindow>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QBuffer;
@@ -81,6 +84,7 @@ private:
     void showNoSheets(const impose::Failure &failure);
     void showSaved(const QStringList &files, const QStringList &strayParts);
     void fillSides(const Outcome &outcome);
+    void keepShownSide();
     void pageChanged(int page);
     void sideChosen();
     void fillRecent();
@@ -115,7 +119,9 @@ private:
     QStringList m_labels;
     QList<int> m_rows; // each side's row in the list
     QStringList m_summaryParagraphs;
-    int m_keepPage = 0;
+    QList<impose::Side> m_order; // the sides shown, in print order
+    // The side to show again once the sheets are laid out anew; none: the first.
+    std::optional<impose::Side> m_keep;
     bool m_testSheet = false; // the printers are looked for to print the test sheet
     QString m_printer; // the one printed on last; empty: the default
 };
