@@ -38,7 +38,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -145,6 +147,7 @@ private slots:
     void sideLabelsNameTheReportsPages();
     void everyControlNamed();
     void sideKeptAcrossChanges();
+    void layoutRemembered();
     void everyMnemonicOnce_data();
     void everyMnemonicOnce();
     void germanLocale();
@@ -321,6 +324,12 @@ void TestSheets::saveAsProposesTheBookletBeside()
     QVERIFY(done.wait(patience));
     QVERIFY(QFile::exists(expected));
     QVERIFY(QFile::remove(expected));
+    // The status bar says so until another document opens.
+    QVERIFY(window->statusBar()->currentMessage().startsWith(QLatin1String("Saved ")));
+    const QString other = m_folder.filePath(QStringLiteral("another.pdf"));
+    QVERIFY(fixtures::writeNumbered(other, 12));
+    QVERIFY(openIn(*window, other));
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
 }
 
 void TestSheets::opensByDrop()
@@ -806,6 +815,31 @@ void TestSheets::sideKeptAcrossChanges()
     QVERIFY(fixtures::writeNumbered(other, 20));
     QVERIFY(openIn(*window, other));
     QCOMPARE(window->preview()->pageNavigator()->currentPage(), 0);
+}
+
+// Size, splitters and zoom come back after a restart; the first time, the window fits a
+// 1024 × 768 screen.
+void TestSheets::layoutRemembered()
+{
+    QList<int> sizes;
+    {
+        const std::unique_ptr<SheetsWindow> window = openWindow();
+        const QSize least = window->minimumSizeHint();
+        QVERIFY2(least.width() <= 1024 && least.height() <= 700,
+                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+        QVERIFY(openIn(*window, m_book));
+        window->resize(1000, 700);
+        auto *splitter = qobject_cast<QSplitter *>(window->centralWidget());
+        QVERIFY(splitter != nullptr);
+        splitter->setSizes({ 420, 580 });
+        sizes = splitter->sizes();
+        window->preview()->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+        QVERIFY(window->close());
+    }
+    const std::unique_ptr<SheetsWindow> again = openWindow();
+    QCOMPARE(again->size(), QSize(1000, 700));
+    QCOMPARE(qobject_cast<QSplitter *>(again->centralWidget())->sizes(), sizes);
+    QCOMPARE(again->preview()->zoomMode(), QPdfView::ZoomMode::FitToWidth);
 }
 
 void TestSheets::everyMnemonicOnce_data()

@@ -14,11 +14,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include <QPdfView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -60,12 +63,13 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QMainWindow(parent)
     connect(m_panel, &SettingsPanel::changed, this, &SheetsWindow::settingsChanged);
     fillRecent();
     updateActions();
-    resize(1100, 760);
+    restoreLayout();
 }
 
 void SheetsWindow::buildCentre()
 {
     auto *splitter = new QSplitter(this);
+    m_splitter = splitter;
     setCentralWidget(splitter);
 
     auto *left = new QWidget(splitter);
@@ -102,6 +106,7 @@ void SheetsWindow::buildCentre()
     m_sideLabel->setAccessibleName(tr("Side shown"));
     rightLayout->addWidget(m_sideLabel);
     auto *previewRow = new QSplitter(right);
+    m_previewRow = previewRow;
     m_sides = new QListWidget(previewRow);
     m_sides->setAccessibleName(tr("Sides"));
     // Thousands of sides: one row height for all, not measured row by row.
@@ -226,6 +231,62 @@ void SheetsWindow::connectSession()
             [this](const print::PrintFailure &failure) { choosePrinter({}, failure); });
 }
 
+namespace {
+
+    const QLatin1String layoutGroup("window");
+    const QLatin1String geometryKey("geometry");
+    const QLatin1String splitterKey("splitter");
+    const QLatin1String sidesKey("sides");
+    const QLatin1String zoomKey("zoom");
+    const QLatin1String factorKey("factor");
+
+} // namespace
+
+// The window as it was left: its size and place, its splitters and how the preview zooms.
+// The first time, as large as the screen allows up to 1100 × 760.
+void SheetsWindow::restoreLayout()
+{
+    QSettings file;
+    file.beginGroup(layoutGroup);
+    if (!restoreGeometry(file.value(geometryKey).toByteArray())) {
+        QSize size(1100, 760);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableGeometry().size());
+        resize(size);
+    }
+    m_splitter->restoreState(file.value(splitterKey).toByteArray());
+    m_previewRow->restoreState(file.value(sidesKey).toByteArray());
+    const QString zoom = file.value(zoomKey).toString();
+    if (zoom == QLatin1String("width")) {
+        m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    } else if (zoom == QLatin1String("custom")) {
+        m_view->setZoomMode(QPdfView::ZoomMode::Custom);
+        m_view->setZoomFactor(std::clamp(file.value(factorKey, 1.0).toDouble(), 0.1, 10.0));
+    }
+}
+
+void SheetsWindow::closeEvent(QCloseEvent *event)
+{
+    QSettings file;
+    file.beginGroup(layoutGroup);
+    file.setValue(geometryKey, saveGeometry());
+    file.setValue(splitterKey, m_splitter->saveState());
+    file.setValue(sidesKey, m_previewRow->saveState());
+    switch (m_view->zoomMode()) {
+    case QPdfView::ZoomMode::FitToWidth:
+        file.setValue(zoomKey, QStringLiteral("width"));
+        break;
+    case QPdfView::ZoomMode::Custom:
+        file.setValue(zoomKey, QStringLiteral("custom"));
+        file.setValue(factorKey, m_view->zoomFactor());
+        break;
+    case QPdfView::ZoomMode::FitInView:
+        file.remove(zoomKey);
+        break;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 // The settings kept from the last run; what could not be used is said once.
 void SheetsWindow::restoreSettings()
 {
@@ -277,6 +338,8 @@ void SheetsWindow::saveTo(const QString &path) { m_session.save(path); }
 void SheetsWindow::opened(const QString &path, const impose::Findings &findings)
 {
     m_savePath.clear();
+    // What was saved was the other document's.
+    statusBar()->clearMessage();
     // Another document starts at its first side.
     m_order.clear();
     m_keep.reset();

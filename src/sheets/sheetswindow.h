@@ -25,6 +25,7 @@ class QMenu;
 class QPdfDocument;
 class QPdfView;
 class QProgressBar;
+class QSplitter;
 
 namespace sheets {
 
@@ -66,12 +67,14 @@ signals:
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenus();
     void buildCentre();
     void connectSession();
     void restoreSettings();
+    void restoreLayout();
     void settingsChanged();
     void restoreDefaults();
     void openDialog();
@@ -105,6 +108,8 @@ private:
     QLabel *m_sideLabel = nullptr;
     QPdfView *m_view = nullptr;
     QListWidget *m_sides = nullptr;
+    QSplitter *m_splitter = nullptr; // the settings beside the sheets
+    QSplitter *m_previewRow = nullptr; // the list of sides beside the preview
     QProgressBar *m_progress = nullptr;
     QMenu *m_recent = nullptr;
     QAction *m_saveAction = nullptr;
