@@ -148,6 +148,7 @@ private slots:
     void everyControlNamed();
     void sideKeptAcrossChanges();
     void layoutRemembered();
+    void restoreDefaultsUndone();
     void everyMnemonicOnce_data();
     void everyMnemonicOnce();
     void germanLocale();
@@ -840,6 +841,41 @@ void TestSheets::layoutRemembered()
     QCOMPARE(again->size(), QSize(1000, 700));
     QCOMPARE(qobject_cast<QSplitter *>(again->centralWidget())->sizes(), sizes);
     QCOMPARE(again->preview()->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+}
+
+// Restore defaults says so with an Undo beside it, and Ctrl+Z brings the settings back;
+// once a setting is changed by hand, there is nothing to undo.
+void TestSheets::restoreDefaultsUndone()
+{
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, m_book));
+    choose(*window, "fold", QStringLiteral("quarto"));
+    control<QDoubleSpinBox>(*window, "gutter")->setValue(4);
+    QVERIFY(settled(*window));
+    QAction *restore = nullptr;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->text() == QLatin1String("&Restore Defaults"))
+            restore = action;
+    }
+    QVERIFY(restore != nullptr);
+    restore->trigger();
+    QVERIFY(settled(*window));
+    QCOMPARE(window->settingsPanel()->settings().binding.fold, plan::Fold::Folio);
+    QCOMPARE(window->message(), QStringLiteral("The settings are back to their defaults."));
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    QVERIFY(settled(*window));
+    QCOMPARE(window->settingsPanel()->settings().binding.fold, plan::Fold::Quarto);
+    QCOMPARE(window->settingsPanel()->settings().finishing.gutter, 4.0);
+    QVERIFY(window->message().isEmpty());
+    // Restored, then changed by hand: Ctrl+Z leaves the change alone.
+    restore->trigger();
+    QVERIFY(settled(*window));
+    control<QDoubleSpinBox>(*window, "gutter")->setValue(2);
+    QVERIFY(settled(*window));
+    QVERIFY(window->message().isEmpty());
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    QCOMPARE(window->settingsPanel()->settings().binding.fold, plan::Fold::Folio);
+    QCOMPARE(window->settingsPanel()->settings().finishing.gutter, 2.0);
 }
 
 void TestSheets::everyMnemonicOnce_data()

@@ -1211,5 +1211,17 @@
         <source>Restore defaults</source>
         <translation>Voreinstellungen wiederherstellen</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Puts back the settings from before Restore defaults.</source>
+        <translation>Stellt die Einstellungen von vor „Voreinstellungen wiederherstellen“ wieder her.</translation>
+    </message>
+    <message>
+        <source>The settings are back to their defaults.</source>
+        <translation>Die Einstellungen sind wieder auf ihren Voreinstellungen.</translation>
+    </message>
 </context>
 </TS>

@@ -1211,5 +1211,17 @@
         <source>Restore defaults</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts back the settings from before Restore defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings are back to their defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

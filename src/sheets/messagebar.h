@@ -9,7 +9,9 @@
 #include <QFrame>
 #include <QString>
 
+class QAction;
 class QLabel;
+class QToolButton;
 
 namespace sheets {
 
@@ -18,18 +20,22 @@ class MessageBar : public QFrame
     Q_OBJECT
 
 public:
-    enum class Level { Warning, Error };
+    enum class Level { Information, Warning, Error };
 
     explicit MessageBar(QWidget *parent = nullptr);
 
-    void showMessage(Level level, const QString &text);
+    // With `action`, a button beside the text offers it, such as Undo.
+    void showMessage(Level level, const QString &text, QAction *action = nullptr);
     void clear();
     QString text() const;
     Level level() const { return m_level; }
+    QAction *action() const { return m_action; }
 
 private:
     QLabel *m_icon = nullptr;
     QLabel *m_text = nullptr;
+    QToolButton *m_offer = nullptr;
+    QAction *m_action = nullptr;
     Level m_level = Level::Warning;
 };
 

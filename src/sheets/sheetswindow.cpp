@@ -60,7 +60,17 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     connectSession();
     restoreSettings();
-    connect(m_panel, &SettingsPanel::changed, this, &SheetsWindow::settingsChanged);
+    // Undo brings back what Restore defaults replaced, until a setting is changed by hand.
+    m_undoDefaults = new QAction(tr("Undo"), this);
+    m_undoDefaults->setShortcut(QKeySequence::Undo);
+    m_undoDefaults->setToolTip(tr("Puts back the settings from before Restore defaults."));
+    m_undoDefaults->setEnabled(false);
+    addAction(m_undoDefaults);
+    connect(m_undoDefaults, &QAction::triggered, this, &SheetsWindow::undoDefaults);
+    connect(m_panel, &SettingsPanel::changed, this, [this] {
+        endUndo();
+        settingsChanged();
+    });
     fillRecent();
     updateActions();
     restoreLayout();
@@ -322,8 +332,27 @@ void SheetsWindow::settingsChanged()
 
 void SheetsWindow::restoreDefaults()
 {
+    m_beforeDefaults = m_panel->settings();
     m_panel->setSettings({});
     settingsChanged();
+    m_undoDefaults->setEnabled(true);
+    m_bar->showMessage(MessageBar::Level::Information,
+                       tr("The settings are back to their defaults."), m_undoDefaults);
+}
+
+void SheetsWindow::undoDefaults()
+{
+    endUndo();
+    m_panel->setSettings(m_beforeDefaults);
+    settingsChanged();
+}
+
+// Undo is offered no longer, and the bar no longer offers it.
+void SheetsWindow::endUndo()
+{
+    m_undoDefaults->setEnabled(false);
+    if (m_bar->action() == m_undoDefaults)
+        m_bar->clear();
 }
 
 void SheetsWindow::openFile(const QString &path)

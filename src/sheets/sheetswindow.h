@@ -77,6 +77,8 @@ private:
     void restoreLayout();
     void settingsChanged();
     void restoreDefaults();
+    void undoDefaults();
+    void endUndo();
     void openDialog();
     void save();
     void saveAsDialog();
@@ -116,6 +118,8 @@ private:
     QAction *m_saveAsAction = nullptr;
     QAction *m_printAction = nullptr;
     QList<QAction *> m_viewActions;
+    QAction *m_undoDefaults = nullptr;
+    impose::Settings m_beforeDefaults; // what Restore defaults replaced
 
     // The sheets shown, loaded again into the one document for each layout.
     QPdfDocument *m_document = nullptr;
