@@ -68,6 +68,8 @@ echo "== hardening of the packaged binaries"
 echo "== the imposer links the qpdf library, and the package depends on it"
 dpkg-deb -f "$deb" Depends | grep -q 'libqpdf' ||
     { echo "the package does not depend on the qpdf library" >&2; exit 1; }
+dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' ||
+    { echo "the package does not depend on Qt's translations" >&2; exit 1; }
 dpkg-deb -f "$deb" Depends
 
 echo "== packed again"
