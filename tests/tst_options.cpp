@@ -156,6 +156,16 @@ void TestOptions::failuresInOneLine_data()
                            impose::detail::Folder { QStringLiteral("out") })
         << "cannot write out/book.pdf: the folder out does not exist; create it or choose "
            "another with -o";
+    // A name that looks like a placeholder is shown as it is, nothing put into it.
+    QTest::newRow("a page past the end of a file named with %1")
+        << impose::Failure(Kind::BadValue, QStringLiteral("n%1%2.pdf"), 0,
+                           impose::detail::Outside { QStringLiteral("40"), 30 })
+        << "--pages names 40, past the end of n%1%2.pdf, which has 30 pages";
+    QTest::newRow("too much content in a file named with %1")
+        << impose::Failure(Kind::ContentTooLarge, QStringLiteral("n%1.pdf"), 0,
+                           impose::detail::Page { 3 })
+        << "page 3 of n%1.pdf draws more than 512 MiB of content, more than lagomat-impose "
+           "imposes; check that page in the program that made the PDF";
     QTest::newRow("a gutter and creep with no room")
         << impose::Failure(Kind::BadSetting, in, 0, impose::detail::NoRoom { 5, 50.04, 26, 26 })
         << "a gutter of 5 mm and a creep of 50 mm leave no room for the pages on a sheet 26 x "

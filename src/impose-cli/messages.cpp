@@ -124,8 +124,7 @@ QString badValue(const impose::Failure &failure)
             ? Words::tr("--pages names %1, past the end of %2, which has 1 page")
                   .arg(outside->item, shownName(failure.file))
             : Words::tr("--pages names %1, past the end of %2, which has %3 pages")
-                  .arg(outside->item, shownName(failure.file))
-                  .arg(outside->pageCount);
+                  .arg(outside->item, shownName(failure.file), QString::number(outside->pageCount));
     if (const auto *crossing = failure.as<impose::detail::LimitsCross>())
         return Words::tr("--min %1 is above --max %2").arg(crossing->fewest).arg(crossing->most);
     return Words::tr("the settings do not go together");
@@ -280,9 +279,8 @@ QString describe(const impose::Failure &failure)
         return Words::tr("page %1 of %2 draws more than %3 MiB of content, more than "
                          "lagomat-impose imposes; check that page in the program that "
                          "made the PDF")
-            .arg(page != nullptr ? page->page : 0)
-            .arg(input)
-            .arg(impose::mostContent >> 20);
+            .arg(QString::number(page != nullptr ? page->page : 0), input,
+                 QString::number(impose::mostContent >> 20));
     }
     case Kind::NotAFile:
         return Words::tr("the password file %1 is not a file; give a file whose first line "
@@ -384,8 +382,7 @@ QStringList findingsWarnings(const impose::Findings &findings, const QString &in
                                                    "so check the result before printing")
                                        : Words::tr("%1 is damaged; it was repaired (%2 problems), "
                                                    "so check the result before printing"))
-                             .arg(shownName(input))
-                             .arg(repairs));
+                             .arg(shownName(input), QString::number(repairs)));
         return lines;
     }
     // One sentence for one page and one for many, so that each language says it whole.
@@ -622,13 +619,11 @@ QString testSheetSent(const QString &paper, const QString &printer, const QList<
     if (!byHand)
         return Words::tr("sent the duplex test sheet on %1 to %2 as job %3, both sides; "
                          "turn it over like a book page and read its back")
-            .arg(paper, printerName(printer))
-            .arg(jobs.value(0));
+            .arg(paper, printerName(printer), QString::number(jobs.value(0)));
     return Words::tr("sent the duplex test sheet on %1 to %2 by hand, as jobs %3 and %4; "
                      "read its upright words")
-        .arg(paper, printerName(printer))
-        .arg(jobs.value(0))
-        .arg(jobs.value(1));
+        .arg(paper, printerName(printer), QString::number(jobs.value(0)),
+             QString::number(jobs.value(1)));
 }
 
 QStringList printerLines(const QList<print::Destination> &printers)

@@ -128,9 +128,8 @@ QString Wording::failure(const impose::Failure &failure)
         const auto *page = failure.as<impose::detail::Page>();
         return tr("Page %1 of “%2” draws more than %3 MiB of content, more than Lagomat Sheets "
                   "imposes. Check that page in the program that made the PDF.")
-            .arg(page != nullptr ? page->page : 0)
-            .arg(name)
-            .arg(impose::mostContent >> 20);
+            .arg(QString::number(page != nullptr ? page->page : 0), name,
+                 QString::number(impose::mostContent >> 20));
     }
     case Kind::NotAFile:
         return tr("“%1” is not a file.").arg(name);
