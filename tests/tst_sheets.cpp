@@ -497,10 +497,21 @@ void TestSheets::refusedSettingSaidBeside()
         if (action->text() == QLatin1String("&Save"))
             QVERIFY(!action->isEnabled());
     }
+    // The last sheets that worked stay in sight, said to be out of date.
+    QVERIFY(window->preview()->document()->pageCount() > 0);
+    QLabel *side = nullptr;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->accessibleName() == QLatin1String("Side shown"))
+            side = label;
+    }
+    QVERIFY(side != nullptr);
+    QVERIFY2(side->text().startsWith(QStringLiteral("Out of date · Side 1 of 16")),
+             qPrintable(side->text()));
     control<QDoubleSpinBox>(*window, "sewingMargin")->setValue(20);
     QVERIFY(settled(*window));
     QVERIFY(window->settingsPanel()->problem().isEmpty());
     QVERIFY(!window->shownSheets().isEmpty());
+    QVERIFY2(side->text().startsWith(QLatin1String("Side 1 of 16")), qPrintable(side->text()));
 }
 
 void TestSheets::settingsRememberedAndRestored()

@@ -1223,5 +1223,13 @@
         <source>The settings are back to their defaults.</source>
         <translation>Die Einstellungen sind wieder auf ihren Voreinstellungen.</translation>
     </message>
+    <message>
+        <source>The sheets shown are those of the last settings that worked: they are out of date.</source>
+        <translation>Die gezeigten Bogen sind die der letzten Einstellungen, die gingen: sie sind nicht mehr aktuell.</translation>
+    </message>
+    <message>
+        <source>Out of date · %1</source>
+        <translation>Nicht aktuell · %1</translation>
+    </message>
 </context>
 </TS>

@@ -1223,5 +1223,13 @@
         <source>The settings are back to their defaults.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The sheets shown are those of the last settings that worked: they are out of date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of date · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,6 +54,36 @@ namespace {
         return label;
     }
 
+    // A note that a setting cannot work, in a frame of a warning's colour with its icon:
+    // the frame shows while the note does.
+    QLabel *warningNote(QWidget *parent, QFrame *&frame)
+    {
+        frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setAutoFillBackground(true);
+        // The window's colour a quarter of the way to a warning's orange, light or dark.
+        QPalette palette = frame->palette();
+        const QColor window = palette.color(QPalette::Window);
+        const QColor warning(246, 116, 0);
+        const auto towards = [](int from, int to) { return from + (to - from) / 4; };
+        palette.setColor(QPalette::Window,
+                         QColor(towards(window.red(), warning.red()),
+                                towards(window.green(), warning.green()),
+                                towards(window.blue(), warning.blue())));
+        frame->setPalette(palette);
+        auto *layout = new QHBoxLayout(frame);
+        layout->setContentsMargins(6, 6, 6, 6);
+        auto *icon = new QLabel(frame);
+        const int size = frame->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, frame);
+        icon->setPixmap(
+            frame->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
+        layout->addWidget(icon, 0, Qt::AlignTop);
+        QLabel *label = note(frame);
+        layout->addWidget(label, 1);
+        frame->setVisible(false);
+        return label;
+    }
+
     void selectData(QComboBox *combo, const QVariant &value)
     {
         const int index = combo->findData(value);
@@ -84,13 +115,9 @@ SettingsPanel::SettingsPanel(QWidget *parent) : QWidget(parent)
     buildPaper(group(tr("Paper and printer")));
     buildPages(group(tr("Pages")));
     buildMarks(group(tr("Binder's marks")));
-    m_problem = note(this);
+    m_problem = warningNote(this, m_problemFrame);
     m_problem->setObjectName(QStringLiteral("problem"));
-    m_problem->setForegroundRole(QPalette::BrightText);
-    m_problem->setBackgroundRole(QPalette::Highlight);
-    m_problem->setAutoFillBackground(true);
-    m_problem->setMargin(6);
-    layout->addWidget(m_problem);
+    layout->addWidget(m_problemFrame);
     layout->addStretch();
     setSettings({});
     connectControls();
@@ -192,9 +219,9 @@ void SettingsPanel::buildBlocks(QWidget *box)
                            "separated: 3-40, or 1,blank,2- for a blank page after the first. "
                            "Runs may go backwards (10-1) and repeat pages."));
     form->addRow(tr("Pages &used:"), m_pages);
-    m_pagesNote = note(box);
+    m_pagesNote = warningNote(box, m_pagesFrame);
     m_pagesNote->setObjectName(QStringLiteral("pagesProblem"));
-    form->addRow(m_pagesNote);
+    form->addRow(m_pagesFrame);
 
     m_fewest = count(SettingId::Min, box);
     m_most = count(SettingId::Max, box);
@@ -470,6 +497,7 @@ void SettingsPanel::setPagesProblem(const QString &text)
 {
     m_pagesNote->setText(text);
     m_pagesNote->setVisible(!text.isEmpty());
+    m_pagesFrame->setVisible(!text.isEmpty());
 }
 
 // As in the window program: a limit moved past the other pushes it along.
@@ -649,6 +677,7 @@ void SettingsPanel::setProblem(const QString &text)
 {
     m_problem->setText(text);
     m_problem->setVisible(!text.isEmpty());
+    m_problemFrame->setVisible(!text.isEmpty());
 }
 
 QString SettingsPanel::problem() const

@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -105,6 +106,8 @@ private:
     QLabel *m_tapesNote = nullptr;
 
     QLabel *m_problem = nullptr;
+    QFrame *m_problemFrame = nullptr;
+    QFrame *m_pagesFrame = nullptr;
 };
 
 } // namespace sheets

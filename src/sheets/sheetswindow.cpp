@@ -369,9 +369,14 @@ void SheetsWindow::opened(const QString &path, const impose::Findings &findings)
     m_savePath.clear();
     // What was saved was the other document's.
     statusBar()->clearMessage();
-    // Another document starts at its first side.
+    // Another document starts at its first side, and the other one's sheets go.
     m_order.clear();
     m_keep.reset();
+    m_document->close();
+    m_labels.clear();
+    m_rows.clear();
+    m_sides->clear();
+    m_sideLabel->clear();
     m_bar->clear();
     setWindowTitle(tr("%1 — Lagomat Sheets").arg(QFileInfo(path).fileName()));
     recent::add(path);
@@ -418,20 +423,24 @@ void SheetsWindow::showNoSheets(const impose::Failure &failure)
     else
         m_panel->setProblem(why);
     keepShownSide();
-    m_document->close();
-    m_order.clear();
-    m_labels.clear();
-    m_rows.clear();
-    m_sides->clear();
     m_summaryParagraphs.clear();
-    m_summary->setText(why);
-    m_sideLabel->clear();
+    m_outOfDate = m_document->pageCount() > 0;
+    // The last sheets that could be made stay in sight, said to be out of date, until the
+    // settings work again; they cannot be saved or printed.
+    m_summary->setText(m_outOfDate ? why.toHtmlEscaped() + QStringLiteral("<br><i>") +
+                               tr("The sheets shown are those of the last settings that "
+                                  "worked: they are out of date.")
+                                   .toHtmlEscaped() +
+                               QStringLiteral("</i>")
+                                   : why.toHtmlEscaped());
+    pageChanged(m_view->pageNavigator()->currentPage());
     updateActions();
     emit previewShown();
 }
 
 void SheetsWindow::showSheets(const Outcome &outcome)
 {
+    m_outOfDate = false;
     m_panel->setProblem({});
     m_panel->setPagesProblem({});
     keepShownSide();
@@ -499,8 +508,10 @@ void SheetsWindow::pageChanged(int page)
 {
     if (page < 0 || page >= m_labels.size())
         return;
-    m_sideLabel->setText(
-        tr("Side %1 of %2: %3").arg(page + 1).arg(m_labels.size()).arg(m_labels.at(page)));
+    const QString side =
+        tr("Side %1 of %2: %3")
+            .arg(QString::number(page + 1), QString::number(m_labels.size()), m_labels.at(page));
+    m_sideLabel->setText(m_outOfDate ? tr("Out of date · %1").arg(side) : side);
     const QSignalBlocker blocker(m_sides);
     m_sides->setCurrentRow(m_rows.value(page, -1));
 }

@@ -131,6 +131,7 @@ private:
     QList<impose::Side> m_order; // the sides shown, in print order
     // The side to show again once the sheets are laid out anew; none: the first.
     std::optional<impose::Side> m_keep;
+    bool m_outOfDate = false; // the sheets shown are of settings since changed
     bool m_testSheet = false; // the printers are looked for to print the test sheet
     QString m_printer; // the one printed on last; empty: the default
 };
