@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
@@ -65,6 +66,11 @@ std::function<void(QWidget *)> printOn(const QString &printer, int copies = 1)
         QVERIFY(index >= 0);
         printers->setCurrentIndex(index);
         auto *count = dialog->findChild<QSpinBox *>(QStringLiteral("copies"));
+        // Copies that are off say why beside them.
+        auto *why = dialog->findChild<QLabel *>(QStringLiteral("copiesNote"));
+        QVERIFY(why != nullptr);
+        QCOMPARE(why->isVisibleTo(dialog), !count->isEnabled());
+        QVERIFY(why->text().contains(QLatin1String("one copy a run")));
         if (count->isEnabled())
             count->setValue(copies);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);

@@ -613,6 +613,10 @@
         <source>No printer is set up. Add one in the system&apos;s printer settings.</source>
         <translation>Es ist kein Drucker eingerichtet. Fügen Sie einen in den Druckereinstellungen des Systems hinzu.</translation>
     </message>
+    <message>
+        <source>By hand, one copy a run: the printed stack of a copy goes back for its backs. Print again for another copy.</source>
+        <translation>Beim manuellen Duplexdruck ein Exemplar je Lauf: der bedruckte Stapel eines Exemplars kommt für seine Rückseiten zurück. Für ein weiteres Exemplar erneut drucken.</translation>
+    </message>
 </context>
 <context>
     <name>sheets::SettingsPanel</name>

@@ -613,6 +613,10 @@
         <source>No printer is set up. Add one in the system&apos;s printer settings.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>By hand, one copy a run: the printed stack of a copy goes back for its backs. Print again for another copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::SettingsPanel</name>

@@ -36,6 +36,14 @@ PrintDialog::PrintDialog(const QString &how, bool byHand, const QList<print::Des
                                      "copy goes back for its backs.")
                                 : tr("Each copy comes out whole, its sheets in order."));
     form->addRow(tr("&Copies:"), m_copies);
+    // Why the copies are off, where the eye is, not only in the tooltip.
+    auto *copiesNote = new QLabel(tr("By hand, one copy a run: the printed stack of a copy "
+                                     "goes back for its backs. Print again for another copy."),
+                                  this);
+    copiesNote->setObjectName(QStringLiteral("copiesNote"));
+    copiesNote->setWordWrap(true);
+    copiesNote->setVisible(byHand);
+    form->addRow(copiesNote);
     auto *howLabel = new QLabel(how, this);
     howLabel->setWordWrap(true);
     form->addRow(tr("How:"), howLabel);
