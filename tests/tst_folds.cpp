@@ -44,19 +44,6 @@ struct Piece
     bool headUp = true;
 };
 
-// The folds the summary names, in its order: true for "the left edge over onto the
-// right", the printed sheet's right half back behind its left; false for "the top edge down
-// onto the bottom".
-QList<bool> foldsSaid(const QString &summary)
-{
-    static const QRegularExpression fold(
-        QStringLiteral("the\\s+(left|top)\\s+edge\\s+(?:over|down)\\s+onto"));
-    QList<bool> folds;
-    for (const QRegularExpressionMatch &match : fold.globalMatch(summary))
-        folds.append(match.captured(1) == QLatin1String("left"));
-    return folds;
-}
-
 // The numbered pages of one side with their heads: a head mark above its number is a
 // page upright. Cells of `columns` by `rows` tell which mark is whose.
 QList<Piece> piecesOn(const Page &side, int columns, int rows)
@@ -498,7 +485,10 @@ void TestFolds::foldedBlocksReadInOrder()
         options);
     QCOMPARE(result.code, 0);
     const QString summary = QString::fromUtf8(result.out);
-    const QList<bool> folds = foldsSaid(summary);
+    // Bound on the left: true for the right half back behind the rest, false for the top.
+    QList<bool> folds;
+    for (const Step step : stepsSaid(summary))
+        folds.append(step.vertical);
     QCOMPARE(folds.size(), octavo ? 3 : 2);
     QVERIFY(summary.simplified().contains(
         QLatin1String("page 1 now lies on top and the spine on the left")));
