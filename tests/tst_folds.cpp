@@ -486,8 +486,9 @@ void TestFolds::foldedBlocksReadInOrder()
     QCOMPARE(result.code, 0);
     const QString summary = QString::fromUtf8(result.out);
     // Bound on the left: true for the right half back behind the rest, false for the top.
+    const QList<Step> said = stepsSaid(summary);
     QList<bool> folds;
-    for (const Step step : stepsSaid(summary))
+    for (const Step step : said)
         folds.append(step.vertical);
     QCOMPARE(folds.size(), octavo ? 3 : 2);
     QVERIFY(summary.simplified().contains(
