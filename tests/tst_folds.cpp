@@ -14,6 +14,7 @@
 // folded face down is the model's block turned over.
 
 #include "imposerun.h"
+#include "readback.h"
 #include "testfiles.h"
 #include "wording.h"
 
@@ -425,6 +426,48 @@ void TestFolds::everyBindingReadsInOrder()
     }
     book.removeAll(0);
     QCOMPARE(read, book);
+
+    // The window's book view folds the same sides with the library's own model; what it
+    // finds at each place it reads from, poppler reads there too: the book, heads up.
+    QList<impose::Side> printed;
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        const int count = blocks.at(b);
+        for (int s = 0; s < count; ++s) {
+            if (byHand) {
+                printed.append({ int(b), s, false, {} });
+            } else {
+                printed.append({ int(b), s, false, {} });
+                printed.append({ int(b), s, true, {} });
+            }
+        }
+        for (int s = 0; byHand && s < count; ++s)
+            printed.append({ int(b), outermostFirst ? s : count - 1 - s, true, {} });
+    }
+    const impose::Duplex duplex = byHand              ? impose::Duplex::Manual
+        : value("--duplex") == QLatin1String("short") ? impose::Duplex::Short
+                                                      : impose::Duplex::Long;
+    const QList<QList<impose::Place>> readBack =
+        impose::readBack(printed, binding, duplex, landscape);
+    QCOMPARE(readBack.size(), blocks.size());
+    QCOMPARE(impose::placeColumns(binding), columns);
+    QCOMPARE(impose::placeRows(binding), rows);
+    QList<int> shown;
+    for (const QList<impose::Place> &places : readBack) {
+        for (const impose::Place &place : places) {
+            const Page &printedSide = sides.at(place.side);
+            const QList<Piece> pieces = piecesOn(printedSide, columns, rows);
+            for (const Piece &piece : pieces) {
+                const int column = int(piece.x / (printedSide.size.width() / columns));
+                const int row = int(piece.y / (printedSide.size.height() / rows));
+                if (column != place.column || row != place.row)
+                    continue;
+                QVERIFY2(piece.headUp == place.upright,
+                         qPrintable(QStringLiteral("page %1 turned").arg(piece.page)));
+                shown.append(piece.page);
+            }
+        }
+    }
+    QCOMPARE(shown, book);
 }
 
 void TestFolds::foldedBlocksReadInOrder_data()
