@@ -3,6 +3,7 @@
 
 // Lagomat Sheets driven as a user drives it: the real window, its settings, its dialogs.
 
+#include "bookview.h"
 #include "handwritten.h"
 #include "imposerun.h"
 #include "messagebar.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -30,6 +32,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
@@ -43,11 +46,13 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTranslator>
 
 #include <functional>
 #include <memory>
+#include <numeric>
 
 using imposerun::runImpose;
 using sheets::SheetsWindow;
@@ -147,6 +152,11 @@ private slots:
     void sideLabelsNameTheReportsPages();
     void everyControlNamed();
     void sideKeptAcrossChanges();
+    void bookReadBackFromTheSheets_data();
+    void bookReadBackFromTheSheets();
+    void guidesOverTheSide();
+    void instructionRowsWrap();
+    void helpOpensGuideAndKeys();
     void layoutRemembered();
     void restoreDefaultsUndone();
     void everyMnemonicOnce_data();
@@ -708,6 +718,20 @@ void TestSheets::sideLabelsNameTheReportsPages()
         QCOMPARE(match.captured(4), pages.join(QLatin1Char(' ')));
         QCOMPARE(!match.captured(5).isEmpty(), turned && !front);
     }
+    // The guides over each side name, by folding, the pages its label names.
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QStringList named = label.match(labels.at(i))
+                                .captured(4)
+                                .remove(QLatin1Char('*'))
+                                .split(QRegularExpression(QStringLiteral(" [|/] ")));
+        QStringList guided;
+        const auto guides = window->preview()->labels(int(i));
+        for (const auto &[place, text] : guides)
+            guided << text;
+        named.sort();
+        guided.sort();
+        QCOMPARE(guided, named);
+    }
 }
 
 // By hand, the sides are listed in the order they are fed, with what to do between.
@@ -722,7 +746,7 @@ void TestSheets::handFedOrderShown()
                            QStringLiteral("Block 1 · sheet 2 · front — 6 | 3"),
                            QStringLiteral("Block 1 · sheet 2 · back — 4 | 5"),
                            QStringLiteral("Block 1 · sheet 1 · back — 2 | 7") }));
-    auto *sides = window->findChild<QListWidget *>();
+    auto *sides = control<QListWidget>(*window, "sides");
     QStringList rows;
     for (int row = 0; row < sides->count(); ++row)
         rows << sides->item(row)->text();
@@ -831,6 +855,198 @@ void TestSheets::sideKeptAcrossChanges()
 
 // Size, splitters and zoom come back after a restart; the first time, the window fits a
 // 1024 × 768 screen.
+void TestSheets::bookReadBackFromTheSheets_data()
+{
+    QTest::addColumn<std::function<void(SheetsWindow &)>>("set");
+    QTest::newRow("folio") << std::function<void(SheetsWindow &)>([](SheetsWindow &) {});
+    QTest::newRow("quarto bound on the right")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("quarto"));
+               choose(w, "spine", QStringLiteral("right"));
+           });
+    QTest::newRow("octavo bound at the head, flipped on the long edge")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("octavo"));
+               choose(w, "spine", QStringLiteral("top"));
+               choose(w, "duplex", QStringLiteral("long"));
+           });
+    QTest::newRow("quarto with a flyleaf at each end, by hand, inset")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("quarto"));
+               choose(w, "duplex", QStringLiteral("manual"));
+               control<QSpinBox>(w, "flyleaves")->setValue(1);
+               control<QCheckBox>(w, "inset")->setChecked(true);
+           });
+}
+
+// View ▸ Book Spreads shows the book that folding the sheets gives: every page once, in
+// order, each cut out of its rendered side standing head up.
+void TestSheets::bookReadBackFromTheSheets()
+{
+    QFETCH(std::function<void(SheetsWindow &)>, set);
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QVERIFY(openIn(*window, m_book));
+    set(*window);
+    QVERIFY(settled(*window));
+    QVERIFY(!window->showsBook());
+    window->preview()->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier);
+    QTRY_VERIFY(window->showsBook());
+    const sheets::BookModel *model = window->bookView()->model();
+    QList<int> read;
+    bool blankFirst = false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (const sheets::BookPage &page : model->spreads().at(row).pages) {
+            blankFirst = blankFirst || (read.isEmpty() && page.page == 0);
+            if (page.page != 0)
+                read << page.page;
+        }
+        // As shown: bound on the right, the later page on the left.
+        const QList<sheets::BookPage> pages = model->shownPages(row);
+        QVERIFY(pages.size() == (row == 0 ? 1 : 2) || row == model->rowCount() - 1);
+        const QImage spread = model->spread(row, 120);
+        QVERIFY(!spread.isNull());
+        const bool stacked = spread.height() > spread.width();
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            const sheets::BookPage &page = pages.at(i);
+            if (page.page == 0)
+                continue;
+            // Where this page is drawn: its half of the spread; alone, the half not empty.
+            const auto halfAt = [&spread, stacked](int slot) {
+                return stacked
+                    ? QRect(0, slot * spread.height() / 2, spread.width(), spread.height() / 2)
+                    : QRect(slot * spread.width() / 2, 0, spread.width() / 2, spread.height());
+            };
+            QRect half = halfAt(int(i));
+            if (pages.size() == 1 && qAlpha(spread.pixel(half.center())) == 0)
+                half = halfAt(1);
+            // Its head mark above its number: the ink lies mostly in the upper half.
+            int top = half.bottom();
+            int bottom = half.top();
+            for (int y = half.top() + 2; y < half.bottom() - 2; ++y) {
+                for (int x = half.left() + 2; x < half.right() - 2; ++x) {
+                    if (qGray(spread.pixel(x, y)) < 100 && qAlpha(spread.pixel(x, y)) > 0) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+                }
+            }
+            QVERIFY2(bottom > top, qPrintable(QStringLiteral("page %1 is empty").arg(page.page)));
+            QVERIFY2(top + bottom < 2 * half.center().y(),
+                     qPrintable(QStringLiteral("page %1 stands on its head").arg(page.page)));
+        }
+    }
+    QList<int> all(30);
+    std::iota(all.begin(), all.end(), 1);
+    QCOMPARE(read, all);
+    QCOMPARE(blankFirst,
+             QTest::currentDataTag() ==
+                 QByteArray("quarto with a flyleaf at each end, "
+                            "by hand, inset"));
+    // The strip of blocks leads to each block's first spread.
+    QListWidget *blocks = window->bookView()->blocks();
+    QVERIFY(blocks->count() >= 1);
+    blocks->setCurrentRow(blocks->count() - 1);
+    const int shown = window->bookView()->spreads()->currentIndex().row();
+    QCOMPARE(model->spreads().value(shown).pages.constLast().block, blocks->count() - 1);
+    // Opening a spread shows its side among the sheets.
+    emit window->bookView()->spreads()->activated(model->index(shown));
+    QTRY_VERIFY(!window->showsBook());
+    QCOMPARE(window->preview()->pageNavigator()->currentPage(),
+             model->spreads().value(shown).pages.constFirst().place.side);
+}
+
+// The guides lie on the side as the view draws it, and View ▸ Guides takes them away.
+void TestSheets::guidesOverTheSide()
+{
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    window->resize(1024, 768);
+    QVERIFY(openIn(*window, m_book));
+    sheets::SidePreview *preview = window->preview();
+    QTRY_VERIFY(!preview->sideRect().isEmpty());
+    const QRect side = preview->sideRect().toRect();
+    // Where the view's own rendering puts the sheet: white inside, the background outside.
+    QTRY_VERIFY(qGray(preview->viewport()->grab().toImage().pixel(side.left() + 3,
+                                                                  side.bottom() - 3)) > 240);
+    const QImage with = preview->viewport()->grab().toImage();
+    QVERIFY(qGray(with.pixel(side.left() - 3, side.center().y())) < 200);
+    // The spine's line down the middle of a folio side.
+    QVERIFY(qBlue(with.pixel(side.center().x(), side.bottom() - 3)) >
+            qRed(with.pixel(side.center().x(), side.bottom() - 3)) + 60);
+    preview->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(!preview->guidesShown());
+    const QImage without = preview->viewport()->grab().toImage();
+    QVERIFY(qGray(without.pixel(side.center().x(), side.bottom() - 3)) > 240);
+}
+
+// A row that says what to do between the runs is shown whole, however narrow the list.
+void TestSheets::instructionRowsWrap()
+{
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    window->resize(1024, 768);
+    QVERIFY(openIn(*window, m_book));
+    choose(*window, "duplex", QStringLiteral("manual"));
+    QVERIFY(settled(*window));
+    auto *sides = control<QListWidget>(*window, "sides");
+    QTRY_VERIFY(sides->isVisible());
+    QListWidgetItem *between = nullptr;
+    for (int row = 0; row < sides->count() && between == nullptr; ++row) {
+        if (sides->item(row)->data(Qt::UserRole).toInt() < 0 && row > 0)
+            between = sides->item(row);
+    }
+    QVERIFY(between != nullptr);
+    const QRect rect = sides->visualItemRect(between);
+    const QFontMetrics metrics(between->font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, rect.width() - 8, 10000),
+                                              Qt::TextWordWrap, between->text());
+    QVERIFY2(metrics.horizontalAdvance(between->text()) > rect.width(),
+             "the row is short enough not to need wrapping");
+    QVERIFY2(
+        rect.height() >= needed.height(),
+        qPrintable(
+            QStringLiteral("%1 px for %2 px of text").arg(rect.height()).arg(needed.height())));
+}
+
+// Help ▸ Printing Guide reads the installed guide; Help ▸ Keyboard Shortcuts lists them.
+void TestSheets::helpOpensGuideAndKeys()
+{
+    QTemporaryDir data;
+    QVERIFY(QDir(data.path()).mkpath(QStringLiteral("doc/lagomat")));
+    QFile guide(data.filePath(QStringLiteral("doc/lagomat/printing-guide.md")));
+    QVERIFY(guide.open(QIODevice::WriteOnly));
+    guide.write("# Printing a booklet\n\nFold each sheet.\n");
+    guide.close();
+    const QByteArray before = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+    const std::unique_ptr<SheetsWindow> window = openWindow();
+    QMetaObject::invokeMethod(window.get(), [&window] {
+        const QList<QAction *> actions = window->findChildren<QAction *>();
+        for (QAction *action : actions) {
+            if (action->text() == QLatin1String("&Printing Guide"))
+                action->trigger();
+        }
+    });
+    QTRY_VERIFY(window->findChild<QDialog *>(QStringLiteral("guide")) != nullptr);
+    auto *text = window->findChild<QDialog *>(QStringLiteral("guide"))->findChild<QTextBrowser *>();
+    QVERIFY(text->toPlainText().contains(QLatin1String("Fold each sheet.")));
+    qputenv("XDG_DATA_DIRS", before);
+
+    QString keys;
+    whenDialog([&keys](QWidget *dialog) {
+        keys = static_cast<QMessageBox *>(dialog)->text();
+        static_cast<QMessageBox *>(dialog)->close();
+    });
+    const QList<QAction *> actions = window->findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action->text() == QLatin1String("&Keyboard Shortcuts"))
+            action->trigger();
+    }
+    for (const char *shown : { "Open", "Book Spreads", "Guides", "Next Side", "Undo" })
+        QVERIFY2(keys.contains(QLatin1String(shown)), shown);
+    QVERIFY(keys.contains(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
+}
+
 void TestSheets::layoutRemembered()
 {
     QList<int> sizes;

@@ -3,18 +3,22 @@
 
 #include "sheetswindow.h"
 
+#include "bookview.h"
 #include "messagebar.h"
 #include "output.h"
 #include "paper.h"
 #include "printdialog.h"
 #include "recentfiles.h"
 #include "savedsettings.h"
+#include "sidepreview.h"
 #include "wording.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -38,7 +42,10 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -118,11 +125,14 @@ void SheetsWindow::buildCentre()
     auto *previewRow = new QSplitter(right);
     m_previewRow = previewRow;
     m_sides = new QListWidget(previewRow);
+    m_sides->setObjectName(QStringLiteral("sides"));
     m_sides->setAccessibleName(tr("Sides"));
-    // Thousands of sides: one row height for all, not measured row by row.
-    m_sides->setUniformItemSizes(true);
+    // What to do between the runs is said in full: its rows wrap as the list narrows.
+    m_sides->setWordWrap(true);
+    m_sides->setResizeMode(QListView::Adjust);
+    m_sides->setTextElideMode(Qt::ElideNone);
     m_sides->setToolTip(tr("Every side of every sheet, in the order the printer prints them."));
-    m_view = new QPdfView(previewRow);
+    m_view = new SidePreview(previewRow);
     m_view->setAccessibleName(tr("Preview"));
     m_view->setPageMode(QPdfView::PageMode::SinglePage);
     m_view->setZoomMode(QPdfView::ZoomMode::FitInView);
@@ -133,7 +143,16 @@ void SheetsWindow::buildCentre()
     previewRow->setStretchFactor(1, 1);
     // Room for a side's label with its pages, "Lage 1 · Bogen 1 · Vorderseite — leer | 1".
     previewRow->setSizes({ 300, 620 });
-    rightLayout->addWidget(previewRow, 1);
+    m_stack = new QStackedWidget(right);
+    m_stack->addWidget(previewRow);
+    m_book = new BookView(m_stack);
+    m_stack->addWidget(m_book);
+    rightLayout->addWidget(m_stack, 1);
+    connect(m_book, &BookView::sideOpened, this, [this](int side) {
+        m_bookAction->setChecked(false);
+        pageChanged(side);
+        sideChosen();
+    });
     connect(m_sides, &QListWidget::currentRowChanged, this, &SheetsWindow::sideChosen);
     connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
             &SheetsWindow::pageChanged);
@@ -198,12 +217,31 @@ void SheetsWindow::buildMenus()
         sideChosen();
     });
     previous->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    m_viewActions = { zoomIn, zoomOut, fitWidth, fitPage, next, previous };
+    view->addSeparator();
+    m_guidesAction = view->addAction(tr("&Guides"));
+    m_guidesAction->setCheckable(true);
+    m_guidesAction->setChecked(true);
+    m_guidesAction->setShortcut(tr("Ctrl+G"));
+    m_guidesAction->setToolTip(
+        tr("Shows over each side the page each place becomes and where it is folded; never "
+           "printed or saved."));
+    connect(m_guidesAction, &QAction::toggled, m_view, &SidePreview::setGuidesShown);
+    m_bookAction = view->addAction(tr("&Book Spreads"));
+    m_bookAction->setCheckable(true);
+    m_bookAction->setShortcut(tr("Ctrl+B"));
+    m_bookAction->setToolTip(tr("Shows the book as folding the printed sheets makes it, "
+                                "spread by spread."));
+    connect(m_bookAction, &QAction::toggled, this, &SheetsWindow::showBook);
+    m_viewActions = { zoomIn, zoomOut, fitWidth, fitPage, next, previous, m_bookAction };
 
     QMenu *settings = menuBar()->addMenu(tr("S&ettings"));
     settings->addAction(tr("&Restore Defaults"), this, &SheetsWindow::restoreDefaults);
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&Printing Guide"), this, &SheetsWindow::openGuide)
+        ->setShortcut(QKeySequence::HelpContents);
+    help->addAction(tr("&Keyboard Shortcuts"), this, &SheetsWindow::showKeys);
+    help->addSeparator();
     help->addAction(tr("&About Lagomat Sheets"), this, [this] {
         QMessageBox::about(this, tr("About Lagomat Sheets"),
                            tr("<p><b>Lagomat Sheets</b> %1</p><p>Imposes a PDF as folded "
@@ -249,6 +287,8 @@ namespace {
     const QLatin1String sidesKey("sides");
     const QLatin1String zoomKey("zoom");
     const QLatin1String factorKey("factor");
+    const QLatin1String bookKey("book");
+    const QLatin1String guidesKey("guides");
 
 } // namespace
 
@@ -266,6 +306,8 @@ void SheetsWindow::restoreLayout()
     }
     m_splitter->restoreState(file.value(splitterKey).toByteArray());
     m_previewRow->restoreState(file.value(sidesKey).toByteArray());
+    m_guidesAction->setChecked(file.value(guidesKey, true).toBool());
+    m_bookAction->setChecked(file.value(bookKey, false).toBool());
     const QString zoom = file.value(zoomKey).toString();
     if (zoom == QLatin1String("width")) {
         m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
@@ -282,6 +324,8 @@ void SheetsWindow::closeEvent(QCloseEvent *event)
     file.setValue(geometryKey, saveGeometry());
     file.setValue(splitterKey, m_splitter->saveState());
     file.setValue(sidesKey, m_previewRow->saveState());
+    file.setValue(guidesKey, m_guidesAction->isChecked());
+    file.setValue(bookKey, m_bookAction->isChecked());
     switch (m_view->zoomMode()) {
     case QPdfView::ZoomMode::FitToWidth:
         file.setValue(zoomKey, QStringLiteral("width"));
@@ -377,6 +421,8 @@ void SheetsWindow::opened(const QString &path, const impose::Findings &findings)
     m_rows.clear();
     m_sides->clear();
     m_sideLabel->clear();
+    m_view->clearGuides();
+    m_book->clear();
     m_bar->clear();
     setWindowTitle(tr("%1 — Lagomat Sheets").arg(QFileInfo(path).fileName()));
     recent::add(path);
@@ -456,6 +502,12 @@ void SheetsWindow::showSheets(const Outcome &outcome)
     fillSides(outcome);
     m_order = impose::sidesInOrder(outcome.result.plan.blocks, outcome.settings.duplex,
                                    outcome.settings.reverseBacks);
+    // The book as folding these sides makes it, for the guides and the book view.
+    const QSizeF sheet = m_document->pagePointSize(0);
+    const QList<Spread> spreads = spreadsOf(m_order, outcome.result, outcome.settings.duplex,
+                                            sheet.width() >= sheet.height());
+    m_view->setGuides(pagesBySide(spreads, m_order.size()), outcome.result.plan.binding);
+    m_book->setBook(m_document, spreads, outcome.result.plan.binding);
     const int page =
         m_keep ? int(impose::nearestSide(m_order, m_keep->block, m_keep->sheet, m_keep->back)) : 0;
     pageChanged(page);
@@ -533,6 +585,85 @@ void SheetsWindow::zoomBy(double factor)
     const qreal current = m_view->zoomFactor();
     m_view->setZoomMode(QPdfView::ZoomMode::Custom);
     m_view->setZoomFactor(std::clamp(current * factor, 0.1, 10.0));
+}
+
+bool SheetsWindow::showsBook() const { return m_stack->currentWidget() == m_book; }
+
+// The book in place of the sheets, at the spread of the side shown; and back.
+void SheetsWindow::showBook(bool shown)
+{
+    m_stack->setCurrentWidget(shown ? static_cast<QWidget *>(m_book) : m_previewRow);
+    m_sideLabel->setVisible(!shown);
+    if (shown) {
+        m_book->showSide(m_view->pageNavigator()->currentPage());
+        m_book->spreads()->setFocus();
+    }
+}
+
+// Every shortcut of the menus, as the menus name them.
+void SheetsWindow::showKeys()
+{
+    QStringList rows;
+    const auto add = [&rows](const QAction *action) {
+        if (action->shortcut().isEmpty())
+            return;
+        rows << QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;%2</td></tr>")
+                    .arg(action->text()
+                             .remove(QLatin1Char('&'))
+                             .remove(QStringLiteral("…"))
+                             .toHtmlEscaped(),
+                         action->shortcut().toString(QKeySequence::NativeText).toHtmlEscaped());
+    };
+    const QList<QAction *> menus = menuBar()->actions();
+    for (const QAction *menu : menus) {
+        if (menu->menu() == nullptr)
+            continue;
+        const QList<QAction *> items = menu->menu()->actions();
+        for (const QAction *item : items)
+            add(item);
+    }
+    add(m_undoDefaults);
+    QMessageBox keys(
+        QMessageBox::NoIcon, tr("Keyboard Shortcuts"),
+        QStringLiteral("<table>%1</table><p>%2</p>")
+            .arg(rows.join(QString()),
+                 tr("Alt with the underlined letter of a setting goes to it.").toHtmlEscaped()),
+        QMessageBox::Close, this);
+    keys.setObjectName(QStringLiteral("keys"));
+    keys.exec();
+}
+
+// The printing guide where it is installed, in the window's language, read here.
+void SheetsWindow::openGuide()
+{
+    const QString name = QLocale().language() == QLocale::German
+        ? QStringLiteral("druckanleitung.md")
+        : QStringLiteral("printing-guide.md");
+    const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                QStringLiteral("doc/lagomat/") + name);
+    if (path.isEmpty()) {
+        m_bar->showMessage(MessageBar::Level::Warning,
+                           tr("The printing guide is not installed here; it is %1 in the "
+                              "folder docs of Lagomat's sources.")
+                               .arg(name));
+        return;
+    }
+    auto *guide = new QDialog(this);
+    guide->setObjectName(QStringLiteral("guide"));
+    guide->setAttribute(Qt::WA_DeleteOnClose);
+    guide->setWindowTitle(tr("Printing Guide"));
+    auto *layout = new QVBoxLayout(guide);
+    auto *text = new QTextBrowser(guide);
+    text->setAccessibleName(tr("Printing Guide"));
+    text->setOpenExternalLinks(true);
+    text->setSearchPaths({ QFileInfo(path).absolutePath() });
+    text->setSource(QUrl::fromLocalFile(path), QTextDocument::MarkdownResource);
+    layout->addWidget(text);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, guide);
+    connect(buttons, &QDialogButtonBox::rejected, guide, &QDialog::close);
+    layout->addWidget(buttons);
+    guide->resize(760, std::min(900, height()));
+    guide->show();
 }
 
 void SheetsWindow::showSaved(const QStringList &files, const QStringList &strayParts)

@@ -10,6 +10,7 @@
 #include "printing.h"
 #include "session.h"
 #include "settingspanel.h"
+#include "sidepreview.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -26,9 +27,11 @@ class QPdfDocument;
 class QPdfView;
 class QProgressBar;
 class QSplitter;
+class QStackedWidget;
 
 namespace sheets {
 
+class BookView;
 class MessageBar;
 
 class SheetsWindow : public QMainWindow
@@ -53,7 +56,9 @@ public:
     QStringList sideLabels() const { return m_labels; }
     QByteArray shownSheets() const { return m_session.shownSheets().sheets; }
     SettingsPanel *settingsPanel() const { return m_panel; }
-    QPdfView *preview() const { return m_view; }
+    SidePreview *preview() const { return m_view; }
+    BookView *bookView() const { return m_book; }
+    bool showsBook() const;
     Session &session() { return m_session; }
 
 signals:
@@ -94,6 +99,9 @@ private:
     void sideChosen();
     void fillRecent();
     void zoomBy(double factor);
+    void showBook(bool shown);
+    void showKeys();
+    void openGuide();
     // Printing: the printers are looked for first, then the dialog asks where to.
     void printSheets();
     void printTestSheet();
@@ -108,7 +116,9 @@ private:
     QLabel *m_summary = nullptr;
     MessageBar *m_bar = nullptr;
     QLabel *m_sideLabel = nullptr;
-    QPdfView *m_view = nullptr;
+    SidePreview *m_view = nullptr;
+    BookView *m_book = nullptr;
+    QStackedWidget *m_stack = nullptr; // the sheets, or the book read back from them
     QListWidget *m_sides = nullptr;
     QSplitter *m_splitter = nullptr; // the settings beside the sheets
     QSplitter *m_previewRow = nullptr; // the list of sides beside the preview
@@ -118,6 +128,8 @@ private:
     QAction *m_saveAsAction = nullptr;
     QAction *m_printAction = nullptr;
     QList<QAction *> m_viewActions;
+    QAction *m_bookAction = nullptr;
+    QAction *m_guidesAction = nullptr;
     QAction *m_undoDefaults = nullptr;
     impose::Settings m_beforeDefaults; // what Restore defaults replaced
 
