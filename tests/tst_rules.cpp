@@ -29,6 +29,7 @@ QStringList words(const char *line) { return QString::fromLatin1(line).split(QLa
 
 Q_DECLARE_METATYPE(impose::PageView)
 Q_DECLARE_METATYPE(impose::Fitting)
+Q_DECLARE_METATYPE(print::Choice)
 
 // QTEST_GUILESS_MAIN makes the test object; it never has a parent.
 class TestRules : public QObject // clazy:exclude=ctor-missing-parent-argument
@@ -61,6 +62,8 @@ private slots:
     void sidesInPrintOrder();
     void handFedRuns_data();
     void handFedRuns();
+    void chosenRuns_data();
+    void chosenRuns();
     void foldAndCropMarksPlaced_data();
     void foldAndCropMarksPlaced();
     void paperThePrinterLoads_data();
@@ -592,6 +595,69 @@ void TestRules::handFedRuns()
     QCOMPARE(pauses, (QList<bool> { true, true, true, false }));
     QCOMPARE(print::runsOf(documentPlan.blocks, impose::Duplex::Short).size(), 1);
     QVERIFY(print::runsOf(documentPlan.blocks, impose::Duplex::Long).constFirst().pages.isEmpty());
+}
+
+void TestRules::chosenRuns_data()
+{
+    QTest::addColumn<impose::Duplex>("duplex");
+    QTest::addColumn<bool>("reverseBacks");
+    QTest::addColumn<print::Choice>("choice");
+    QTest::addColumn<QStringList>("runs");
+    QTest::addColumn<QList<bool>>("pauses");
+    using Kind = print::Choice::Kind;
+    const auto sheets = [](const QList<QPair<int, int>> &chosen) {
+        return print::Choice { Kind::Sheets, 0, 0, chosen };
+    };
+    const print::Choice second { Kind::Blocks, 1, 1, {} };
+    // 20 pages on 2..3 sheets: blocks of 3 and 2 sheets, 10 sides.
+    QTest::newRow("both sides, the second block")
+        << impose::Duplex::Short << false << second << words("7-10") << QList<bool> { false };
+    QTest::newRow("both sides, block 2 sheet 2")
+        << impose::Duplex::Long << false << sheets({ { 1, 1 } }) << words("9-10")
+        << QList<bool> { false };
+    QTest::newRow("both sides, the outermost sheet of each block")
+        << impose::Duplex::Short << false << sheets({ { 1, 0 }, { 0, 0 } }) << words("1-2,7-8")
+        << QList<bool> { false };
+    QTest::newRow("by hand, the second block") << impose::Duplex::Manual << false << second
+                                               << words("7-8 9-10") << QList<bool> { true, false };
+    // The backs come innermost first: block 2's sheet 2 is its first back.
+    QTest::newRow("by hand, block 2 sheet 2")
+        << impose::Duplex::Manual << false << sheets({ { 1, 1 } }) << words("8 9")
+        << QList<bool> { true, false };
+    QTest::newRow("by hand, two sheets apart in block 1")
+        << impose::Duplex::Manual << false << sheets({ { 0, 0 }, { 0, 2 } }) << words("1,3 4,6")
+        << QList<bool> { true, false };
+    QTest::newRow("by hand, backs outermost first")
+        << impose::Duplex::Manual << true << sheets({ { 0, 1 }, { 0, 0 } }) << words("1-2 4-5")
+        << QList<bool> { true, false };
+    QTest::newRow("by hand, a sheet of each block")
+        << impose::Duplex::Manual << false << sheets({ { 0, 1 }, { 1, 0 } }) << words("2 5 7 10")
+        << QList<bool> { true, true, true, false };
+}
+
+// Printed again, only the sheets chosen go, both sides each in their place of the run; by
+// hand in runs of that block's fronts and backs.
+void TestRules::chosenRuns()
+{
+    QFETCH(impose::Duplex, duplex);
+    QFETCH(bool, reverseBacks);
+    QFETCH(print::Choice, choice);
+    QFETCH(QStringList, runs);
+    QFETCH(QList<bool>, pauses);
+    const plan::DocumentPlan documentPlan = plan::planDocument(20, 0, { 2, 3 });
+    QStringList sent;
+    QList<bool> paused;
+    const QList<print::Run> found =
+        print::runsOf(documentPlan.blocks, duplex, reverseBacks, choice);
+    for (const print::Run &run : found) {
+        sent << run.pages;
+        paused << run.pauses;
+    }
+    QCOMPARE(sent, runs);
+    QCOMPARE(paused, pauses);
+    // After a block's backs, the question names the block whose fronts come next.
+    if (found.size() == 4)
+        QCOMPARE(found.at(1).nextBlock, found.at(2).block);
 }
 
 void TestRules::foldAndCropMarksPlaced_data()

@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -111,6 +113,8 @@ private slots:
     void printedAsShown();
     void handFedAsked_data();
     void handFedAsked();
+    void reprintOfOneSheet_data();
+    void reprintOfOneSheet();
     void testSheetPrinted();
     void stoppedQueueSaid();
 
@@ -249,6 +253,61 @@ void TestSheetsPrint::handFedAsked()
     QCOMPARE(sent, ranges);
     QVERIFY2(asked.value(0).contains(QLatin1String("as the stack lay, without turning it over")),
              qPrintable(asked.value(0)));
+}
+
+void TestSheetsPrint::reprintOfOneSheet_data()
+{
+    QTest::addColumn<int>("duplex"); // as the box offers it: short, long, by hand
+    QTest::addColumn<QStringList>("ranges");
+    // 24 pages, 3 sheets a block: sides 7 to 12 are block 2's, by hand its fronts first.
+    QTest::newRow("both sides") << 0 << QStringList { QStringLiteral("11-12") };
+    QTest::newRow("by hand, its front then its back")
+        << 2 << QStringList { QStringLiteral("9"), QStringLiteral("10") };
+}
+
+// A jammed sheet is printed again alone: block 2, sheet 3 sends only its two sides.
+void TestSheetsPrint::reprintOfOneSheet()
+{
+    QFETCH(int, duplex);
+    QFETCH(QStringList, ranges);
+    auto window = std::make_unique<SheetsWindow>();
+    window->show();
+    window->findChild<QComboBox *>(QStringLiteral("duplex"))->setCurrentIndex(duplex);
+    window->findChild<QSpinBox *>(QStringLiteral("fewest"))->setValue(3);
+    window->findChild<QSpinBox *>(QStringLiteral("most"))->setValue(3);
+    window->findChild<QComboBox *>(QStringLiteral("paper"))->setCurrentIndex(2); // A4
+    window->openFile(testfiles::numbered(24));
+    QVERIFY(QTest::qWaitFor([&window] { return !window->isBusy(); }, patience));
+    const auto chooseSheet = [](QWidget *dialog) {
+        auto *sheets = dialog->findChild<QRadioButton *>(QStringLiteral("sheets"));
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("sheetList"));
+        QVERIFY(sheets != nullptr && list != nullptr);
+        QCOMPARE(list->count(), 6);
+        sheets->setChecked(true);
+        const QList<QListWidgetItem *> found =
+            list->findItems(QStringLiteral("Block 2 · sheet 3"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        found.constFirst()->setCheckState(Qt::Checked);
+        printOn(QStringLiteral("sheets"))(dialog);
+    };
+    QList<std::function<void(QWidget *)>> answers { chooseSheet };
+    if (ranges.size() > 1)
+        answers << press("continue");
+    const Answers answering(answers);
+    QSignalSpy printed(window.get(), &SheetsWindow::printed);
+    action(*window, QStringLiteral("&Print…"))->trigger();
+    QVERIFY(printed.count() > 0 || printed.wait(patience));
+    QVERIFY(printed.constFirst().at(1).toBool());
+    const auto ids = printed.constFirst().constFirst().value<QList<int>>();
+    QStringList sent;
+    for (const int id : ids) {
+        QHash<QString, QString> job;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            (job = ipp::jobAttributes(m_server->socket(), id)).value(QStringLiteral("job-state")),
+            QStringLiteral("completed"), patience);
+        sent << single(job.value(QStringLiteral("page-ranges")));
+    }
+    QCOMPARE(sent, ranges);
 }
 
 void TestSheetsPrint::testSheetPrinted()

@@ -526,7 +526,7 @@ QString askAfter(const print::Run &run, int job)
                          "stops here).")
             .arg(block)
             .arg(job)
-            .arg(run.block + 2);
+            .arg(run.nextBlock + 1);
     case print::Run::What::TestFront:
         return Words::tr("page 1 is printing (job %1). Once it is out, take the sheet from "
                          "the output tray into the paper tray with the same side up, not "

@@ -5,6 +5,10 @@
 
 #include "paper.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace print {
 
 QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex)
@@ -20,8 +24,80 @@ QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex)
         runs.append({ Run::What::Fronts, block.block, count, sheets,
                       impose::sideRange(block.firstFront, block.lastFront), true });
         runs.append({ Run::What::Backs, block.block, count, sheets,
-                      impose::sideRange(block.firstBack, block.lastBack),
-                      block.block + 1 < count });
+                      impose::sideRange(block.firstBack, block.lastBack), block.block + 1 < count,
+                      block.block + 1 });
+    }
+    return runs;
+}
+
+namespace {
+
+    // Sides counted from 1 as ranges a print system takes: "3-4,9,12-13".
+    QString rangesOf(QList<int> sides)
+    {
+        std::sort(sides.begin(), sides.end());
+        QStringList ranges;
+        for (qsizetype i = 0; i < sides.size();) {
+            qsizetype j = i;
+            while (j + 1 < sides.size() && sides.at(j + 1) == sides.at(j) + 1)
+                ++j;
+            ranges << impose::sideRange(sides.at(i), sides.at(j));
+            i = j + 1;
+        }
+        return ranges.join(QLatin1Char(','));
+    }
+
+    bool chosen(const Choice &choice, const impose::Side &side)
+    {
+        switch (choice.kind) {
+        case Choice::Kind::Blocks:
+            return side.block >= choice.firstBlock && side.block <= choice.lastBlock;
+        case Choice::Kind::Sheets:
+            return choice.sheets.contains({ side.block, side.sheet });
+        case Choice::Kind::All:
+            break;
+        }
+        return true;
+    }
+
+} // namespace
+
+QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex, bool reverseBacks,
+                  const Choice &choice)
+{
+    if (choice.kind == Choice::Kind::All)
+        return runsOf(blocks, duplex);
+    // Where each chosen side lies in the document, counted from 1.
+    const QList<impose::Side> sides = impose::sidesInOrder(blocks, duplex, reverseBacks);
+    const int count = int(blocks.size());
+    QList<QList<int>> fronts(count);
+    QList<QList<int>> backs(count);
+    for (qsizetype i = 0; i < sides.size(); ++i) {
+        const impose::Side &side = sides.at(i);
+        if (chosen(choice, side))
+            (side.back ? backs : fronts)[side.block].append(int(i) + 1);
+    }
+    QList<Run> runs;
+    if (duplex != impose::Duplex::Manual) {
+        QList<int> all;
+        for (int b = 0; b < count; ++b)
+            all += fronts.at(b) + backs.at(b);
+        if (!all.isEmpty())
+            runs.append({ Run::What::All, 0, count, 0, rangesOf(all), false });
+        return runs;
+    }
+    QList<int> printed;
+    for (int b = 0; b < count; ++b) {
+        if (!fronts.at(b).isEmpty())
+            printed.append(b);
+    }
+    for (qsizetype k = 0; k < printed.size(); ++k) {
+        const int b = printed.at(k);
+        const int sheets = int(fronts.at(b).size());
+        const bool more = k + 1 < printed.size();
+        runs.append({ Run::What::Fronts, b, count, sheets, rangesOf(fronts.at(b)), true });
+        runs.append({ Run::What::Backs, b, count, sheets, rangesOf(backs.at(b)), more,
+                      more ? printed.at(k + 1) : b + 1 });
     }
     return runs;
 }

@@ -12,6 +12,7 @@
 #include "printing.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 namespace print {
@@ -33,11 +34,26 @@ struct Run
     // The person acts once it is sent, before the next: puts the printed stack back, or
     // takes a finished block away.
     bool pauses = false;
+    int nextBlock = 0; // by hand, after a block's backs: the block whose fronts come next
+};
+
+// What of the sheets is printed: all of them, a range of blocks, or chosen sheets (to
+// print again what was spoiled), each printed on both sides in its place of the run.
+struct Choice
+{
+    enum class Kind { All, Blocks, Sheets };
+    Kind kind = Kind::All;
+    int firstBlock = 0; // indices into the blocks, for a range
+    int lastBlock = 0;
+    QList<QPair<int, int>> sheets; // each a block's index and its sheet's, 0 outermost
 };
 
 // The runs of `blocks` imposed as one document for `duplex`, from the document's first
 // block.
 QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex);
+// The runs of what `choice` names of them, the backs by hand printed as `reverseBacks` says.
+QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex, bool reverseBacks,
+                  const Choice &choice);
 
 // The duplex test sheet's runs: both pages, or by hand page 1, a pause, page 2.
 QList<Run> testSheetRuns(impose::Duplex duplex);

@@ -9,8 +9,11 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -23,6 +26,7 @@ PrintDialog::PrintDialog(const QString &how, bool byHand, const QList<print::Des
     setWindowTitle(tr("Print"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
+    m_form = form;
     layout->addLayout(form);
     m_printers = new QComboBox(this);
     m_printers->setObjectName(QStringLiteral("printer"));
@@ -78,6 +82,94 @@ PrintDialog::PrintDialog(const QString &how, bool byHand, const QList<print::Des
         m_problem->setVisible(true);
     }
     m_print->setEnabled(m_printers->count() > 0);
+}
+
+void PrintDialog::offerChoice(const QList<int> &blockSheets)
+{
+    if (blockSheets.isEmpty())
+        return;
+    const int blocks = int(blockSheets.size());
+    auto *what = new QWidget(this);
+    auto *grid = new QGridLayout(what);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_all = new QRadioButton(tr("&All sides"), what);
+    m_all->setObjectName(QStringLiteral("all"));
+    m_all->setChecked(true);
+    grid->addWidget(m_all, 0, 0, 1, 4);
+    m_blocks = new QRadioButton(tr("&Blocks"), what);
+    m_blocks->setObjectName(QStringLiteral("blocks"));
+    grid->addWidget(m_blocks, 1, 0);
+    m_firstBlock = new QSpinBox(what);
+    m_firstBlock->setObjectName(QStringLiteral("firstBlock"));
+    m_firstBlock->setAccessibleName(tr("First block"));
+    m_firstBlock->setRange(1, blocks);
+    grid->addWidget(m_firstBlock, 1, 1);
+    auto *to = new QLabel(tr("to"), what);
+    grid->addWidget(to, 1, 2);
+    m_lastBlock = new QSpinBox(what);
+    m_lastBlock->setObjectName(QStringLiteral("lastBlock"));
+    m_lastBlock->setAccessibleName(tr("Last block"));
+    m_lastBlock->setRange(1, blocks);
+    m_lastBlock->setValue(blocks);
+    grid->addWidget(m_lastBlock, 1, 3);
+    m_sheets = new QRadioButton(tr("C&hosen sheets, both sides each, to print again"), what);
+    m_sheets->setObjectName(QStringLiteral("sheets"));
+    grid->addWidget(m_sheets, 2, 0, 1, 4);
+    m_sheetList = new QListWidget(what);
+    m_sheetList->setObjectName(QStringLiteral("sheetList"));
+    m_sheetList->setAccessibleName(tr("Sheets to print"));
+    for (int b = 0; b < blocks; ++b) {
+        for (int s = 0; s < blockSheets.at(b); ++s) {
+            auto *item = new QListWidgetItem(
+                tr("Block %1 · sheet %2").arg(QString::number(b + 1), QString::number(s + 1)),
+                m_sheetList);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+            item->setData(Qt::UserRole, QPoint(b, s));
+        }
+    }
+    m_sheetList->setMaximumHeight(m_sheetList->fontMetrics().height() * 8);
+    grid->addWidget(m_sheetList, 3, 0, 1, 4);
+    m_form->insertRow(1, tr("Print:"), what);
+    // The first block never after the last, and the two kept in step.
+    connect(m_firstBlock, &QSpinBox::valueChanged, this,
+            [this](int first) { m_lastBlock->setValue(std::max(first, m_lastBlock->value())); });
+    connect(m_lastBlock, &QSpinBox::valueChanged, this,
+            [this](int last) { m_firstBlock->setValue(std::min(last, m_firstBlock->value())); });
+    for (QRadioButton *button : { m_all, m_blocks, m_sheets })
+        connect(button, &QRadioButton::toggled, this, &PrintDialog::updateChoice);
+    connect(m_sheetList, &QListWidget::itemChanged, this, &PrintDialog::updateChoice);
+    updateChoice();
+}
+
+// What cannot be printed cannot be asked for: no sheet ticked, nothing to print.
+void PrintDialog::updateChoice()
+{
+    m_firstBlock->setEnabled(m_blocks->isChecked());
+    m_lastBlock->setEnabled(m_blocks->isChecked());
+    m_sheetList->setEnabled(m_sheets->isChecked());
+    m_print->setEnabled(m_printers->count() > 0 &&
+                        (!m_sheets->isChecked() || !choice().sheets.isEmpty()));
+}
+
+print::Choice PrintDialog::choice() const
+{
+    print::Choice choice;
+    if (m_blocks != nullptr && m_blocks->isChecked()) {
+        choice.kind = print::Choice::Kind::Blocks;
+        choice.firstBlock = m_firstBlock->value() - 1;
+        choice.lastBlock = m_lastBlock->value() - 1;
+    } else if (m_sheets != nullptr && m_sheets->isChecked()) {
+        choice.kind = print::Choice::Kind::Sheets;
+        for (int row = 0; row < m_sheetList->count(); ++row) {
+            const QListWidgetItem *item = m_sheetList->item(row);
+            if (item->checkState() == Qt::Checked) {
+                const QPoint at = item->data(Qt::UserRole).toPoint();
+                choice.sheets.append({ at.x(), at.y() });
+            }
+        }
+    }
+    return choice;
 }
 
 QString PrintDialog::printer() const { return m_printers->currentData().toString(); }

@@ -8,6 +8,7 @@
 // already hold it.
 
 #include "printing.h"
+#include "runs.h"
 
 #include <QDialog>
 #include <QList>
@@ -16,8 +17,11 @@
 #include <optional>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 
 namespace sheets {
@@ -32,12 +36,25 @@ public:
     PrintDialog(const QString &how, bool byHand, const QList<print::Destination> &printers,
                 const std::optional<print::PrintFailure> &unavailable, QWidget *parent = nullptr);
 
+    // Offers to print a range of the blocks, or chosen sheets, of blocks with these sheets.
+    void offerChoice(const QList<int> &blockSheets);
+
     QString printer() const; // empty: the default destination
     int copies() const;
+    print::Choice choice() const;
 
 private:
+    void updateChoice();
+
+    QFormLayout *m_form = nullptr;
     QComboBox *m_printers = nullptr;
     QSpinBox *m_copies = nullptr;
+    QRadioButton *m_all = nullptr;
+    QRadioButton *m_blocks = nullptr;
+    QRadioButton *m_sheets = nullptr;
+    QSpinBox *m_firstBlock = nullptr;
+    QSpinBox *m_lastBlock = nullptr;
+    QListWidget *m_sheetList = nullptr;
     QLabel *m_problem = nullptr;
     QPushButton *m_print = nullptr;
 };

@@ -194,7 +194,7 @@ void Session::finished(const Outcome &outcome)
     }
 }
 
-void Session::print(const QString &printer, int copies)
+void Session::print(const QString &printer, int copies, const print::Choice &choice)
 {
     const Outcome &sheets = m_shown;
     if (sheets.sheets.isEmpty() || isPrinting())
@@ -202,7 +202,10 @@ void Session::print(const QString &printer, int copies)
     const print::Job job = print::jobFor(printer, QFileInfo(m_input).fileName(), sheets.sheets,
                                          sheets.result.paperWidth, sheets.result.paperHeight,
                                          sheets.settings.duplex, copies);
-    sendRuns(job, print::runsOf(sheets.result.plan.blocks, sheets.settings.duplex));
+    const QList<print::Run> runs = print::runsOf(sheets.result.plan.blocks, sheets.settings.duplex,
+                                                 sheets.settings.reverseBacks, choice);
+    if (!runs.isEmpty())
+        sendRuns(job, runs);
 }
 
 void Session::printTestSheet(const QString &printer, int copies, const impose::Paper &paper,

@@ -723,15 +723,21 @@ void SheetsWindow::choosePrinter(const QList<print::Destination> &printers,
     const bool byHand = settings.duplex == impose::Duplex::Manual;
     PrintDialog dialog(Wording::printedHow(settings, width, height), byHand, printers, unavailable,
                        this);
-    if (testSheet)
+    if (testSheet) {
         dialog.setWindowTitle(tr("Print the Test Sheet"));
+    } else {
+        QList<int> blockSheets;
+        for (const plan::Block &block : shown.result.plan.blocks)
+            blockSheets.append(block.sheetCount());
+        dialog.offerChoice(blockSheets);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_printer = dialog.printer();
     if (testSheet)
         m_session.printTestSheet(dialog.printer(), dialog.copies(), paper, Wording::testSheet());
     else
-        m_session.print(dialog.printer(), dialog.copies());
+        m_session.print(dialog.printer(), dialog.copies(), dialog.choice());
     updateActions();
 }
 

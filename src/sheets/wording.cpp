@@ -579,7 +579,7 @@ QString Wording::afterRun(const impose::Settings &settings, const print::Run &ru
                   "Continue sends the fronts of block %3.")
             .arg(run.block + 1)
             .arg(run.blocks)
-            .arg(run.block + 2);
+            .arg(run.nextBlock + 1);
     case print::Run::What::TestFront:
         return tr("Page 1 is printing. Once it is out, take the sheet from the output tray into "
                   "the paper tray with the same side up, not turned over, the same edge leading "
