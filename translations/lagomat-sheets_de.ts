@@ -561,6 +561,52 @@
     </message>
 </context>
 <context>
+    <name>sheets::BookModel</name>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>block %1 · sheet %2 · %3</source>
+        <translation>Lage %1 · Bogen %2 · %3</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Rückseite</translation>
+    </message>
+    <message>
+        <source>front</source>
+        <translation>Vorderseite</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Pages %1</source>
+        <translation>Seiten %1</translation>
+    </message>
+</context>
+<context>
+    <name>sheets::BookView</name>
+    <message>
+        <source>Blocks</source>
+        <translation>Lagen</translation>
+    </message>
+    <message>
+        <source>Every block of the book: choose one to see its spreads.</source>
+        <translation>Jede Lage des Buchs: eine wählen, um ihre Doppelseiten zu sehen.</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <translation>Lage %1</translation>
+    </message>
+</context>
+<context>
     <name>sheets::MessageBar</name>
     <message>
         <source>Close the message</source>
@@ -616,6 +662,42 @@
     <message>
         <source>By hand, one copy a run: the printed stack of a copy goes back for its backs. Print again for another copy.</source>
         <translation>Beim manuellen Duplexdruck ein Exemplar je Lauf: der bedruckte Stapel eines Exemplars kommt für seine Rückseiten zurück. Für ein weiteres Exemplar erneut drucken.</translation>
+    </message>
+    <message>
+        <source>&amp;All sides</source>
+        <translation>&amp;Alle Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Blocks</source>
+        <translation>&amp;Lagen</translation>
+    </message>
+    <message>
+        <source>First block</source>
+        <translation>Erste Lage</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Last block</source>
+        <translation>Letzte Lage</translation>
+    </message>
+    <message>
+        <source>C&amp;hosen sheets, both sides each, to print again</source>
+        <translation>Gewählte &amp;Bogen, je beide Seiten, zum Nachdrucken</translation>
+    </message>
+    <message>
+        <source>Sheets to print</source>
+        <translation>Zu druckende Bogen</translation>
+    </message>
+    <message>
+        <source>Block %1 · sheet %2</source>
+        <translation>Lage %1 · Bogen %2</translation>
+    </message>
+    <message>
+        <source>Print:</source>
+        <translation>Drucken:</translation>
     </message>
 </context>
 <context>
@@ -1077,7 +1159,7 @@
     </message>
     <message>
         <source>Fit &amp;Side</source>
-        <translation>Ganze &amp;Bogenseite</translation>
+        <translation>Ganze Bogen&amp;seite</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -1234,6 +1316,61 @@
     <message>
         <source>Out of date · %1</source>
         <translation>Nicht aktuell · %1</translation>
+    </message>
+    <message>
+        <source>&amp;Guides</source>
+        <translation>&amp;Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Shows over each side the page each place becomes and where it is folded; never printed or saved.</source>
+        <translation>Zeigt über jeder Bogenseite, welche Buchseite jeder Platz wird und wo gefalzt wird; wird nie gedruckt oder gespeichert.</translation>
+    </message>
+    <message>
+        <source>&amp;Book Spreads</source>
+        <translation>&amp;Aufgeschlagenes Buch</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Shows the book as folding the printed sheets makes it, spread by spread.</source>
+        <translation>Zeigt das Buch, wie das Falzen der gedruckten Bogen es ergibt, Doppelseite für Doppelseite.</translation>
+    </message>
+    <message>
+        <source>&amp;Printing Guide</source>
+        <translation>&amp;Druckanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Alt with the underlined letter of a setting goes to it.</source>
+        <translation>Alt mit dem unterstrichenen Buchstaben einer Einstellung springt zu ihr.</translation>
+    </message>
+    <message>
+        <source>The printing guide is not installed here; it is %1 in the folder docs of Lagomat&apos;s sources.</source>
+        <translation>Die Druckanleitung ist hier nicht installiert; sie ist %1 im Ordner docs der Quellen von Lagomat.</translation>
+    </message>
+    <message>
+        <source>Printing Guide</source>
+        <translation>Druckanleitung</translation>
+    </message>
+</context>
+<context>
+    <name>sheets::SidePreview</name>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
     </message>
 </context>
 </TS>
