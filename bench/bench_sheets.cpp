@@ -6,6 +6,7 @@
 // the time lagomat-impose takes for the whole document; and the longest the window's
 // event loop went without turning, seen by a timer that should fire every 10 ms.
 
+#include "bookview.h"
 #include "fixtures.h"
 #include "sheetswindow.h"
 
@@ -153,6 +154,7 @@ int main(int argc, char *argv[])
                 "change s", "ratio", "pause ms");
     double worst = 0;
     double longestPause = 0;
+    double worstBook = 0;
     for (const auto &entry : cases) {
         // Named, not bound: a lambda below takes the input.
         const char *name = entry.first;
@@ -160,6 +162,8 @@ int main(int argc, char *argv[])
         std::vector<double> impose;
         std::vector<double> open;
         std::vector<double> change;
+        std::vector<double> firstSide;
+        std::vector<double> firstSpread;
         for (int round = 0; round < rounds; ++round) {
             impose.push_back(
                 imposeSeconds(args.at(1), input, data.filePath(QStringLiteral("imposed.pdf"))));
@@ -175,6 +179,28 @@ int main(int argc, char *argv[])
                 watch.time([gutter, round] { gutter->setValue(2 + round); });
             open.push_back(opened);
             change.push_back(changed);
+            // The book's first spread against the first side, each rendered afresh from
+            // the sheets shown: the side at the size the preview paints it.
+            const QSize viewport = window.preview()->viewport()->size();
+            QElapsedTimer clock;
+            clock.start();
+            const QImage side =
+                window.preview()->document()->render(0,
+                                                     window.preview()
+                                                         ->document()
+                                                         ->pagePointSize(0)
+                                                         .scaled(viewport, Qt::KeepAspectRatio)
+                                                         .toSize());
+            const double sideSeconds = double(clock.nsecsElapsed()) / 1e9;
+            sheets::BookModel *book = window.bookView()->model();
+            book->setPageHeight(book->pageHeight()); // its rendered sides forgotten
+            clock.restart();
+            const QImage spread = book->spread(0, book->pageHeight());
+            const double spreadSeconds = double(clock.nsecsElapsed()) / 1e9;
+            if (side.isNull() || spread.isNull())
+                return 1;
+            firstSide.push_back(sideSeconds);
+            firstSpread.push_back(spreadSeconds);
             longestPause = std::max({ longestPause, openPause, changePause });
         }
         const double floor = median(impose);
@@ -183,10 +209,15 @@ int main(int argc, char *argv[])
         worst = std::max({ worst, openRatio, changeRatio });
         std::printf("%-24s %9.3f %9.3f %6.2fx %9.3f %6.2fx\n", name, floor, median(open), openRatio,
                     median(change), changeRatio);
+        const double bookRatio = median(firstSpread) / median(firstSide);
+        worstBook = std::max(worstBook, bookRatio);
+        std::printf("%-24s first side %.1f ms, the book's first spread %.1f ms: %.2fx\n", "",
+                    1000 * median(firstSide), 1000 * median(firstSpread), bookRatio);
     }
     std::printf("worst: %.2fx the imposer's time (bound 1.5x); the event loop paused at most "
-                "%.0f ms (bound 50 ms)\n",
-                worst, longestPause);
+                "%.0f ms (bound 50 ms); the book's first spread %.2fx the first side (bound "
+                "1.5x)\n",
+                worst, longestPause, worstBook);
     return 0;
 }
 

@@ -187,9 +187,17 @@ void BookView::setBook(QPdfDocument *document, const QList<Spread> &spreads, pla
     const int height = std::max(m_list->fontMetrics().height() * 14, 160);
     m_model->setBook(document, spreads, binding);
     m_model->setPageHeight(stacked ? height / 2 : height);
-    // Every spread has the size of two pages; the width of a page follows its side.
-    const QImage sample = m_model->spread(0, m_model->pageHeight());
-    m_list->setIconSize(sample.size());
+    // Every spread has the size of two pages, a page the share of its side, worked out
+    // without rendering one.
+    if (document != nullptr && document->pageCount() > 0) {
+        const QSizeF side = document->pagePointSize(0);
+        const double pageHeight = side.height() / impose::placeRows(binding);
+        const double pageWidth = side.width() / impose::placeColumns(binding);
+        const int shownHeight = m_model->pageHeight();
+        const int shownWidth = pageHeight > 0 ? int(shownHeight * pageWidth / pageHeight) : 0;
+        m_list->setIconSize(stacked ? QSize(shownWidth, 2 * shownHeight)
+                                    : QSize(2 * shownWidth, shownHeight));
+    }
     fillBlocks();
     if (row >= 0 && row < spreads.size())
         m_list->setCurrentIndex(m_model->index(row));

@@ -130,6 +130,9 @@ void SheetsWindow::buildCentre()
     // What to do between the runs is said in full: its rows wrap as the list narrows.
     m_sides->setWordWrap(true);
     m_sides->setResizeMode(QListView::Adjust);
+    // Thousands of sides, each row measured: laid out a batch at a time between events.
+    m_sides->setLayoutMode(QListView::Batched);
+    m_sides->setBatchSize(200);
     m_sides->setTextElideMode(Qt::ElideNone);
     m_sides->setToolTip(tr("Every side of every sheet, in the order the printer prints them."));
     m_view = new SidePreview(previewRow);
