@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads Lagomat Sheets' window as a screen reader does, over AT-SPI, once its document
 is open: every control a person can reach must have a name. Prints each control's role
-and name; exits 1 naming those without one."""
+and name; exits 1 naming those without one. Given a catalogue (.ts), also those whose
+name is still the English of a text the catalogue translates."""
 
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
@@ -46,6 +48,15 @@ def controls(node, found):
             controls(child, found)
 
 
+def everything(node, found):
+    """Every node showing, whatever its role: labels, list items and menus too."""
+    if node.getState().contains(pyatspi.STATE_SHOWING):
+        found.append(node)
+    for child in node:
+        if child is not None:
+            everything(child, found)
+
+
 def labelled(node):
     """Whether a label of its own names the node (AT-SPI's labelled-by relation); the
     title of the group it is in does not."""
@@ -59,7 +70,19 @@ def labelled(node):
     return False
 
 
+def english(catalogue):
+    """The source texts that the catalogue gives other words, as a window shows them."""
+    texts = set()
+    for message in ElementTree.parse(catalogue).getroot().iter("message"):
+        source = message.findtext("source", "")
+        translation = message.findtext("translation", "")
+        if translation and translation != source:
+            texts.add(source.replace("&", "").strip())
+    return texts
+
+
 def main():
+    untranslated = english(sys.argv[2]) if len(sys.argv) > 2 else set()
     window = application(int(sys.argv[1]), 60)
     if window is None:
         print("no window titled after the document appeared on the accessibility bus")
@@ -76,6 +99,16 @@ def main():
             # label a screen reader says nothing of what it chooses.
             unnamed.append(f"combo box {node.name!r} without a label")
     print(f"{len(found)} controls, {len(unnamed)} without a name")
+    if untranslated:
+        shown = []
+        everything(window, shown)
+        english_left = [n.name for n in shown if n.name.replace("&", "").strip() in untranslated]
+        print(f"{len(shown)} names read, {len(english_left)} still in English: {english_left}")
+        # The window's labels and the list of sides are read too, not only its controls.
+        if len(shown) < 2 * len(found):
+            print("too few names: the window was not read whole")
+            return 1
+        unnamed += english_left
     # The settings alone are more than twenty controls; fewer means the tree was not read.
     if len(found) < 20:
         print("too few controls: the window was not read whole")

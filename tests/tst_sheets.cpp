@@ -14,6 +14,7 @@
 #include "translation.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -122,6 +124,54 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// Every word a person sees or hears in `root` and its children: labels, buttons, titles,
+// the items of lists and boxes, menus, names for screen readers, tooltips.
+QSet<QString> wordsIn(QWidget *root)
+{
+    QSet<QString> words;
+    const auto add = [&words](QString text) {
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        text.remove(QLatin1Char('&'));
+        text = text.simplified();
+        if (!text.isEmpty())
+            words.insert(text);
+    };
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!widget->isVisible())
+            continue;
+        add(widget->windowTitle());
+        add(widget->accessibleName());
+        add(widget->toolTip());
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            add(label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            add(button->text());
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            add(group->title());
+        if (auto *line = qobject_cast<QLineEdit *>(widget))
+            add(line->placeholderText());
+        if (auto *box = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < box->count(); ++i)
+                add(box->itemText(i));
+        }
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+            add(spin->specialValueText());
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; model != nullptr && row < std::min(model->rowCount(), 40); ++row)
+                add(model->data(model->index(row, 0)).toString());
+        }
+    }
+    const QList<QAction *> actions = root->findChildren<QAction *>();
+    for (const QAction *action : actions) {
+        add(action->text());
+        add(action->toolTip());
+    }
+    return words;
+}
+
 } // namespace
 
 // QTEST_MAIN makes the test object; it never has a parent.
@@ -162,6 +212,7 @@ private slots:
     void everyMnemonicOnce_data();
     void everyMnemonicOnce();
     void germanLocale();
+    void noEnglishLeftInGerman();
 
 private:
     QTemporaryDir m_folder;
@@ -1020,13 +1071,7 @@ void TestSheets::helpOpensGuideAndKeys()
     const QByteArray before = qgetenv("XDG_DATA_DIRS");
     qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
     const std::unique_ptr<SheetsWindow> window = openWindow();
-    QMetaObject::invokeMethod(window.get(), [&window] {
-        const QList<QAction *> actions = window->findChildren<QAction *>();
-        for (QAction *action : actions) {
-            if (action->text() == QLatin1String("&Printing Guide"))
-                action->trigger();
-        }
-    });
+    window->findChild<QAction *>(QStringLiteral("printingGuide"))->trigger();
     QTRY_VERIFY(window->findChild<QDialog *>(QStringLiteral("guide")) != nullptr);
     auto *text = window->findChild<QDialog *>(QStringLiteral("guide"))->findChild<QTextBrowser *>();
     QVERIFY(text->toPlainText().contains(QLatin1String("Fold each sheet.")));
@@ -1037,11 +1082,7 @@ void TestSheets::helpOpensGuideAndKeys()
         keys = static_cast<QMessageBox *>(dialog)->text();
         static_cast<QMessageBox *>(dialog)->close();
     });
-    const QList<QAction *> actions = window->findChildren<QAction *>();
-    for (QAction *action : actions) {
-        if (action->text() == QLatin1String("&Keyboard Shortcuts"))
-            action->trigger();
-    }
+    window->findChild<QAction *>(QStringLiteral("keyboardShortcuts"))->trigger();
     for (const char *shown : { "Open", "Book Spreads", "Guides", "Next Side", "Undo" })
         QVERIFY2(keys.contains(QLatin1String(shown)), shown);
     QVERIFY(keys.contains(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
@@ -1181,6 +1222,55 @@ void TestSheets::everyMnemonicOnce()
     for (QTranslator *translator : qApp->findChildren<QTranslator *>())
         QCoreApplication::removeTranslator(translator);
     sheets::installTranslations(*qApp, QLocale(QLocale::English));
+}
+
+// The window, its book view, a message box and the file dialog in English and then under
+// the German locale: what reads the same in both is English left over, but for names.
+void TestSheets::noEnglishLeftInGerman()
+{
+    const auto seen = [this] {
+        QSet<QString> words;
+        const std::unique_ptr<SheetsWindow> window = openWindow();
+        window->resize(1280, 800);
+        if (!openIn(*window, m_book))
+            return words;
+        choose(*window, "duplex", QStringLiteral("manual"));
+        control<QCheckBox>(*window, "marks")->setChecked(true);
+        if (!settled(*window))
+            return words;
+        words += wordsIn(window.get());
+        QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier);
+        words += wordsIn(window.get());
+        for (const char *name : { "open", "keyboardShortcuts" }) {
+            whenDialog([&words](QWidget *dialog) {
+                words += wordsIn(dialog);
+                dialog->close();
+            });
+            window->findChild<QAction *>(QLatin1String(name))->trigger();
+        }
+        return words;
+    };
+    const QSet<QString> english = seen();
+    sheets::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+    const QSet<QString> german = seen();
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(translator);
+    QVERIFY(english.size() > 100);
+    QVERIFY(english.contains(QStringLiteral("Cancel")));
+    // Names stay: the program's, the paper sizes', the file dialog's places and folders.
+    const QStringList names { QStringLiteral("Letter"), QStringLiteral("Legal"),
+                              QStringLiteral("Tabloid"), QStringLiteral("Computer"),
+                              QDir::home().dirName() };
+    QStringList left;
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{4,}"));
+    for (const QString &text : english) {
+        if (german.contains(text) && word.match(text).hasMatch() && !names.contains(text) &&
+            !text.contains(QLatin1String("Lagomat")) && !text.contains(QLatin1String(".pdf")) &&
+            !text.startsWith(QLatin1Char('/')))
+            left << text;
+    }
+    left.sort();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String(" ¦ "))));
 }
 
 void TestSheets::germanLocale()

@@ -183,6 +183,7 @@ void SheetsWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
     QAction *open = file->addAction(tr("&Open…"), this, &SheetsWindow::openDialog);
+    open->setObjectName(QStringLiteral("open"));
     open->setShortcut(QKeySequence::Open);
     m_recent = file->addMenu(tr("Open &Recent"));
     file->addSeparator();
@@ -241,9 +242,11 @@ void SheetsWindow::buildMenus()
     settings->addAction(tr("&Restore Defaults"), this, &SheetsWindow::restoreDefaults);
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
-    help->addAction(tr("&Printing Guide"), this, &SheetsWindow::openGuide)
-        ->setShortcut(QKeySequence::HelpContents);
-    help->addAction(tr("&Keyboard Shortcuts"), this, &SheetsWindow::showKeys);
+    QAction *guide = help->addAction(tr("&Printing Guide"), this, &SheetsWindow::openGuide);
+    guide->setObjectName(QStringLiteral("printingGuide"));
+    guide->setShortcut(QKeySequence::HelpContents);
+    help->addAction(tr("&Keyboard Shortcuts"), this, &SheetsWindow::showKeys)
+        ->setObjectName(QStringLiteral("keyboardShortcuts"));
     help->addSeparator();
     help->addAction(tr("&About Lagomat Sheets"), this, [this] {
         QMessageBox::about(this, tr("About Lagomat Sheets"),
