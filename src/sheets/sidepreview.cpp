@@ -118,7 +118,7 @@ void SidePreview::paintEvent(QPaintEvent *event)
         const QRectF place(side.left() + cell.left() * side.width(),
                            side.top() + cell.top() * side.height(), cell.width() * side.width(),
                            cell.height() * side.height());
-        font.setPixelSize(std::clamp(int(place.height() / 10), 10, 24));
+        font.setPixelSize(std::clamp(int(place.height() / 18), 9, 16));
         painter.setFont(font);
         const QFontMetricsF metrics(font);
         const QSizeF size(metrics.horizontalAdvance(text) + metrics.height(),
