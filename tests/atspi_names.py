@@ -99,6 +99,16 @@ def main():
             # label a screen reader says nothing of what it chooses.
             unnamed.append(f"combo box {node.name!r} without a label")
     print(f"{len(found)} controls, {len(unnamed)} without a name")
+    # Each side in the list names its pages: "Block 1 · sheet 1 · front — blank | 1".
+    sides = [n for n in found if n.getRole() == pyatspi.ROLE_LIST and n.childCount > 0
+             and "·" in (n.getChildAtIndex(0).name or "")]
+    rows = [sides[0].getChildAtIndex(i).name for i in range(sides[0].childCount)] if sides else []
+    without_pages = [row for row in rows if "·" in row and " — " not in row]
+    print(f"{len(rows)} sides listed, {len(without_pages)} without their pages")
+    if not rows:
+        print("the list of sides was not read")
+        return 1
+    unnamed += without_pages
     if untranslated:
         shown = []
         everything(window, shown)

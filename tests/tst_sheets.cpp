@@ -130,7 +130,8 @@ QSet<QString> wordsIn(QWidget *root)
 {
     QSet<QString> words;
     const auto add = [&words](QString text) {
-        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+        text.remove(markup);
         text.remove(QLatin1Char('&'));
         text = text.simplified();
         if (!text.isEmpty())
@@ -770,11 +771,10 @@ void TestSheets::sideLabelsNameTheReportsPages()
         QCOMPARE(!match.captured(5).isEmpty(), turned && !front);
     }
     // The guides over each side name, by folding, the pages its label names.
+    static const QRegularExpression between(QStringLiteral(" [|/] "));
     for (qsizetype i = 0; i < labels.size(); ++i) {
-        QStringList named = label.match(labels.at(i))
-                                .captured(4)
-                                .remove(QLatin1Char('*'))
-                                .split(QRegularExpression(QStringLiteral(" [|/] ")));
+        QStringList named =
+            label.match(labels.at(i)).captured(4).remove(QLatin1Char('*')).split(between);
         QStringList guided;
         const auto guides = window->preview()->labels(int(i));
         for (const auto &[place, text] : guides)
@@ -1079,8 +1079,10 @@ void TestSheets::helpOpensGuideAndKeys()
 
     QString keys;
     whenDialog([&keys](QWidget *dialog) {
-        keys = static_cast<QMessageBox *>(dialog)->text();
-        static_cast<QMessageBox *>(dialog)->close();
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box != nullptr);
+        keys = box->text();
+        box->close();
     });
     window->findChild<QAction *>(QStringLiteral("keyboardShortcuts"))->trigger();
     for (const char *shown : { "Open", "Book Spreads", "Guides", "Next Side", "Undo" })
@@ -1210,6 +1212,19 @@ void TestSheets::everyMnemonicOnce()
                                      focused != nullptr ? focused->objectName()
                                                         : QStringLiteral("nothing"))));
     }
+    // Within each menu, each item's letter once.
+    const QList<QMenu *> menus = window->menuBar()->findChildren<QMenu *>();
+    for (const QMenu *menu : menus) {
+        QHash<QKeySequence, QString> items;
+        const QList<QAction *> actions = menu->actions();
+        for (const QAction *item : actions) {
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            QVERIFY2(key.isEmpty() || !items.contains(key),
+                     qPrintable(QStringLiteral("%1 and %2 share %3")
+                                    .arg(items.value(key), item->text(), key.toString())));
+            items.insert(key, item->text());
+        }
+    }
     // The menus' own letters: Alt+F the File menu, Alt+E the Settings menu, as everywhere.
     const QList<QAction *> bar = window->menuBar()->actions();
     QCOMPARE(bar.size(), 4);
@@ -1270,7 +1285,7 @@ void TestSheets::noEnglishLeftInGerman()
             left << text;
     }
     left.sort();
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String(" ¦ "))));
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" ¦ "))));
 }
 
 void TestSheets::germanLocale()

@@ -6,6 +6,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <vector>
 
 namespace impose {
 
@@ -13,7 +14,7 @@ namespace {
 
     // A place as it lies while folding, the stack held fronts towards the folder: its
     // middle in cells (y grows downwards), how deep (0 nearest), whether its printed face
-    // is towards the folder, whether its top points up.
+    // is towards the folder.
     struct Piece
     {
         Place place;
@@ -35,21 +36,24 @@ namespace {
         bool firstHalf = false; // the left or the top half moves
     };
 
+    using Pieces = std::vector<Piece>;
+    using Steps = std::vector<Step>;
+
     // The summary folds face down on the table, where left and right change places: the
     // edge it brings over is the printed sheet's other half folded back.
-    QList<Step> stepsOf(const plan::Binding &binding)
+    Steps stepsOf(plan::Binding binding)
     {
-        QList<Step> steps;
+        Steps steps;
         const QList<plan::FoldStep> folds = plan::foldingSteps(binding.fold);
         for (const plan::FoldStep fold : folds) {
             const plan::Edge edge = plan::edgeBroughtOver(fold, binding.spine);
             const bool vertical = edge == plan::Edge::Left || edge == plan::Edge::Right;
-            steps.append({ vertical, edge == plan::Edge::Right || edge == plan::Edge::Top });
+            steps.push_back({ vertical, edge == plan::Edge::Right || edge == plan::Edge::Top });
         }
         return steps;
     }
 
-    void foldBy(QList<Piece> &pieces, Packet &packet, Step step, int &layers)
+    void foldBy(Pieces &pieces, Packet &packet, Step step, int &layers)
     {
         const int deepest = layers - 1;
         layers *= 2;
@@ -70,54 +74,93 @@ namespace {
         moved = line;
     }
 
-    // One block's sides, each sheet's front and back, as the printer paired them.
-    QList<Piece> piecesOf(const QList<Side> &sides, int block, int columns, int rows,
-                          bool aboutVertical, int &sheets)
+    // The pieces of one side's places, the back seen through the paper, turned as the
+    // printer turned it.
+    void addSide(Pieces &pieces, const Side &side, int index, int columns, int rows,
+                 bool aboutVertical)
     {
-        QList<Piece> pieces;
-        sheets = 0;
-        for (qsizetype s = 0; s < sides.size(); ++s) {
-            const Side &side = sides.at(s);
-            if (side.block != block)
-                continue;
-            sheets = std::max(sheets, side.sheet + 1);
-            for (int row = 0; row < rows; ++row) {
-                for (int column = 0; column < columns; ++column) {
-                    Piece piece {
-                        { int(s), column, row, true }, column + 0.5, row + 0.5, side.sheet, true
-                    };
-                    // The back, seen through the paper, turned as the printer turned it.
-                    if (side.back) {
-                        piece.facing = false;
-                        if (aboutVertical) {
-                            piece.x = columns - piece.x;
-                        } else {
-                            piece.y = rows - piece.y;
-                            piece.place.upright = false;
-                        }
-                    }
-                    pieces.append(piece);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                Piece piece {
+                    { index, column, row, true }, column + 0.5, row + 0.5, side.sheet, !side.back
+                };
+                if (side.back && aboutVertical) {
+                    piece.x = columns - piece.x;
+                } else if (side.back) {
+                    piece.y = rows - piece.y;
+                    piece.place.upright = false;
                 }
+                pieces.push_back(piece);
             }
         }
-        return pieces;
+    }
+
+    // A block's stack folded at once; its layers.
+    int foldedTogether(Pieces &stack, int sheets, const Steps &steps, Packet packet)
+    {
+        int layers = sheets;
+        for (const Step step : steps)
+            foldBy(stack, packet, step, layers);
+        return layers;
+    }
+
+    // Each sheet folded alone, then set inside the one before; the block's layers.
+    int foldedInset(Pieces &stack, int sheets, const Steps &steps, Packet packet)
+    {
+        Pieces nested;
+        nested.reserve(stack.size());
+        int own = 1;
+        for (int s = 0; s < sheets; ++s) {
+            Pieces one;
+            for (const Piece &piece : stack) {
+                if (piece.depth == s)
+                    one.push_back({ piece.place, piece.x, piece.y, 0, piece.facing });
+            }
+            Packet alone = packet;
+            own = 1;
+            for (const Step step : steps)
+                foldBy(one, alone, step, own);
+            for (Piece &piece : one) {
+                piece.depth = piece.depth < own / 2
+                    ? s * own / 2 + piece.depth
+                    : sheets * own - (s + 1) * own / 2 + piece.depth - own / 2;
+            }
+            nested.insert(nested.end(), one.begin(), one.end());
+        }
+        stack = std::move(nested);
+        return own * sheets;
+    }
+
+    // Turned over about its last fold, spine to the side it is bound on, and read from
+    // the top: a leaf's face towards the reader first, then its other face.
+    QList<Place> readFrom(const Pieces &stack, int layers, Step last)
+    {
+        QMap<int, Place> inOrder;
+        for (Piece piece : stack) {
+            const int depth = layers - 1 - piece.depth;
+            const bool facing = !piece.facing;
+            if (!last.vertical)
+                piece.place.upright = !piece.place.upright;
+            inOrder.insert(2 * depth + (facing ? 0 : 1), piece.place);
+        }
+        return inOrder.values();
     }
 
 } // namespace
 
-int placeColumns(const plan::Binding &binding)
+int placeColumns(plan::Binding binding)
 {
     return binding.spine == plan::Spine::Top ? plan::rowsOf(binding.fold)
                                              : plan::columnsOf(binding.fold);
 }
 
-int placeRows(const plan::Binding &binding)
+int placeRows(plan::Binding binding)
 {
     return binding.spine == plan::Spine::Top ? plan::columnsOf(binding.fold)
                                              : plan::rowsOf(binding.fold);
 }
 
-QList<QList<Place>> readBack(const QList<Side> &sides, const plan::Binding &binding, Duplex duplex,
+QList<QList<Place>> readBack(const QList<Side> &sides, plan::Binding binding, Duplex duplex,
                              bool landscape)
 {
     const int columns = placeColumns(binding);
@@ -128,56 +171,25 @@ QList<QList<Place>> readBack(const QList<Side> &sides, const plan::Binding &bind
     const bool aboutVertical = duplex == Duplex::Manual ? !atHead
         : duplex == Duplex::Short                       ? landscape
                                                         : !landscape;
-    const QList<Step> steps = stepsOf(binding);
-    const Step last = steps.constLast();
+    const Steps steps = stepsOf(binding);
     int blocks = 0;
     for (const Side &side : sides)
         blocks = std::max(blocks, side.block + 1);
-
+    std::vector<Pieces> stacks(static_cast<size_t>(blocks));
+    std::vector<int> sheets(static_cast<size_t>(blocks), 0);
+    for (qsizetype s = 0; s < sides.size(); ++s) {
+        const Side &side = sides.at(s);
+        addSide(stacks[size_t(side.block)], side, int(s), columns, rows, aboutVertical);
+        sheets[size_t(side.block)] = std::max(sheets[size_t(side.block)], side.sheet + 1);
+    }
+    const Packet sheet { 0, 0, double(columns), double(rows) };
     QList<QList<Place>> book;
     book.reserve(blocks);
-    for (int b = 0; b < blocks; ++b) {
-        int sheets = 0;
-        QList<Piece> stack = piecesOf(sides, b, columns, rows, aboutVertical, sheets);
-        int layers = sheets;
-        if (binding.inset) {
-            // Each sheet folded alone, then set inside the one before.
-            QList<Piece> nested;
-            for (int s = 0; s < sheets; ++s) {
-                QList<Piece> one;
-                for (const Piece &piece : std::as_const(stack)) {
-                    if (piece.depth == s)
-                        one.append({ piece.place, piece.x, piece.y, 0, piece.facing });
-                }
-                Packet alone { 0, 0, double(columns), double(rows) };
-                int own = 1;
-                for (const Step step : steps)
-                    foldBy(one, alone, step, own);
-                for (Piece &piece : one) {
-                    piece.depth = piece.depth < own / 2
-                        ? s * own / 2 + piece.depth
-                        : sheets * own - (s + 1) * own / 2 + piece.depth - own / 2;
-                }
-                nested += one;
-                layers = own * sheets;
-            }
-            stack = nested;
-        } else {
-            Packet packet { 0, 0, double(columns), double(rows) };
-            for (const Step step : steps)
-                foldBy(stack, packet, step, layers);
-        }
-        // Turned over about its last fold, spine to the side it is bound on, and read from
-        // the top: a leaf's face towards the reader first, then its other face.
-        QMap<int, Place> inOrder;
-        for (Piece piece : std::as_const(stack)) {
-            const int depth = layers - 1 - piece.depth;
-            const bool facing = !piece.facing;
-            if (!last.vertical)
-                piece.place.upright = !piece.place.upright;
-            inOrder.insert(2 * depth + (facing ? 0 : 1), piece.place);
-        }
-        book.append(inOrder.values());
+    for (size_t b = 0; b < stacks.size(); ++b) {
+        Pieces &stack = stacks[b];
+        const int layers = binding.inset ? foldedInset(stack, sheets[b], steps, sheet)
+                                         : foldedTogether(stack, sheets[b], steps, sheet);
+        book.append(readFrom(stack, layers, steps.back()));
     }
     return book;
 }

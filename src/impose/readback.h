@@ -27,12 +27,12 @@ struct Place
 
 // The grid of places on a printed side: the left-bound frame's, turned a quarter when
 // bound at the head.
-int placeColumns(const plan::Binding &binding);
-int placeRows(const plan::Binding &binding);
+int placeColumns(plan::Binding binding);
+int placeRows(plan::Binding binding);
 
 // For each block, its places in reading order: the cover first. `sides` in print order,
 // of a sheet `landscape` (wider than tall) as printed.
-QList<QList<Place>> readBack(const QList<Side> &sides, const plan::Binding &binding, Duplex duplex,
+QList<QList<Place>> readBack(const QList<Side> &sides, plan::Binding binding, Duplex duplex,
                              bool landscape);
 
 } // namespace impose

@@ -80,7 +80,7 @@ QImage BookModel::side(int index, int height) const
     if (!(points.height() > 0))
         return {};
     const double scale = double(height) * rows / points.height();
-    const QImage image = m_document->render(index, (points * scale).toSize());
+    QImage image = m_document->render(index, (points * scale).toSize());
     m_sides.insert(index, new QImage(image), int(image.sizeInBytes() / 1024));
     return image;
 }

@@ -50,7 +50,7 @@ private:
     plan::Binding m_binding;
     int m_height = 240;
     // Rendered sides, most recently used kept, in kilobytes.
-    mutable QCache<int, QImage> m_sides { 96 * 1024 };
+    mutable QCache<int, QImage> m_sides { qsizetype(96) * 1024 };
 };
 
 class BookView : public QWidget

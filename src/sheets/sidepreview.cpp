@@ -69,9 +69,9 @@ QRectF SidePreview::sideRect() const
     }
     const int totalWidth = size.width() + margins.left() + margins.right();
     const int x = (std::max(totalWidth, viewportSize.width()) - size.width()) / 2;
-    return QRectF(
-        QPointF(x - horizontalScrollBar()->value(), margins.top() - verticalScrollBar()->value()),
-        QSizeF(size));
+    return { QPointF(x - horizontalScrollBar()->value(),
+                     margins.top() - verticalScrollBar()->value()),
+             QSizeF(size) };
 }
 
 QList<QPair<QRectF, QString>> SidePreview::labels(int side) const
