@@ -109,6 +109,44 @@ QList<double> darkOnFold(const QImage &image)
     return middles;
 }
 
+// The document of pages printed to the edge: A5 trimmed, 3 mm of bleed, 4 mm beyond.
+QString bleeding()
+{
+    const QString path = folder() + QStringLiteral("/bleeding.pdf");
+    if (!QFile::exists(path) && !fixtures::writeBleeding(path, 16, { 148, 210 }, 3, 4))
+        return {};
+    return path;
+}
+
+// How much of a strip of the image, in pixels, is of that grey.
+double shareOf(const QImage &image, const QRect &strip, int level)
+{
+    int count = 0;
+    int of = 0;
+    const QRect inside = strip.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            ++of;
+            count += std::abs(qGray(image.pixel(x, y)) - level) <= 8 ? 1 : 0;
+        }
+    }
+    return of == 0 ? 0 : double(count) / of;
+}
+
+// How many squares of 2 x 2 pixels are of that grey: more than a line an edge crosses.
+int blocksOf(const QImage &image, int level)
+{
+    const auto is = [&image, level](int x, int y) {
+        return std::abs(qGray(image.pixel(x, y)) - level) <= 8;
+    };
+    int count = 0;
+    for (int y = 0; y + 1 < image.height(); ++y) {
+        for (int x = 0; x + 1 < image.width(); ++x)
+            count += is(x, y) && is(x + 1, y) && is(x, y + 1) && is(x + 1, y + 1) ? 1 : 0;
+    }
+    return count;
+}
+
 QRectF centred(QSizeF pageMm, double halfLeft)
 {
     const QSizeF size = pageMm * pointsPerMm;
@@ -153,6 +191,10 @@ private slots:
     void foldAndCropMarksOutsideThePages();
     void scaleAlignAndGutter_data();
     void scaleAlignAndGutter();
+    void bleedWhereTheBookIsCut_data();
+    void bleedWhereTheBookIsCut();
+    void trimAllowanceAtTheCutEdges_data();
+    void trimAllowanceAtTheCutEdges();
 };
 
 void TestFinishing::withoutOptionsTheBytesStay_data()
@@ -165,7 +207,7 @@ void TestFinishing::withoutOptionsTheBytesStay_data()
         << words("--sheets 1 --duplex long --paper a4") << QStringLiteral("mixed-5-long-a4.pdf");
     QTest::newRow("neutral values given")
         << words("--sheets 2 --creep 0 --scale fit --align centre "
-                 "--gutter 0 --flyleaves 0")
+                 "--gutter 0 --flyleaves 0 --page-box crop --trim 0")
         << QStringLiteral("mixed-5-booklet.pdf");
 }
 
@@ -672,6 +714,122 @@ void TestFinishing::scaleAlignAndGutter()
                                     .arg(std::abs(number->box.center().x() - fold))));
         }
     }
+}
+
+void TestFinishing::bleedWhereTheBookIsCut_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<double>>("spines"); // across the sheet, as shares of its width
+    QTest::addColumn<bool>("headFold"); // a fold cut open across its middle
+    QTest::addColumn<bool>("toTheEdges"); // automatic paper: the bleed reaches the sheet's edges
+    QTest::newRow("folio") << words("--page-box trim") << QList<double> { 0.5 } << false << true;
+    QTest::newRow("quarto, 2 mm") << words("--fold quarto --page-box trim --bleed 2")
+                                  << QList<double> { 0.5 } << true << true;
+    QTest::newRow("octavo") << words("--fold octavo --page-box trim")
+                            << QList<double> { 0.25, 0.75 } << true << true;
+    // Shrunk onto the paper, each page bleeds what it has, no more: never its slug.
+    QTest::newRow("octavo on A2") << words("--fold octavo --page-box trim --paper 594x420mm")
+                                  << QList<double> { 0.25, 0.75 } << true << false;
+}
+
+// The trim box fills each place and up to the bleed asked for of what the page draws
+// beyond it is printed at head, tail and fore-edge, and at a fold cut open, where each
+// page keeps its half; never across the spine, never beyond the page's bleed box.
+void TestFinishing::bleedWhereTheBookIsCut()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QList<double>, spines);
+    QFETCH(bool, headFold);
+    QFETCH(bool, toTheEdges);
+    const QString input = bleeding();
+    QVERIFY(!input.isEmpty());
+    const QString output = imposed(input, options << QStringLiteral("-q"));
+    QVERIFY(!output.isEmpty());
+    const QList<Page> sides = readPages(output);
+    QVERIFY(!sides.isEmpty());
+    const int bleedPixels = 5; // 1.8 mm, inside the 2 mm the rows leave at least
+    for (int side = 1; side <= sides.size(); ++side) {
+        const QImage image = renderSide(output, side);
+        QVERIFY(!image.isNull());
+        const int w = image.width();
+        const int h = image.height();
+        // What lies beyond the bleed box never shows: at most a pixel that an edge crosses.
+        QCOMPARE(blocksOf(image, fixtures::slugGrey), 0);
+        // The bleed at the sheet's edges, head, tail and fore-edges, from the middles of the
+        // pages that meet them.
+        const QList<QRect> edges { { 0, h / 4, bleedPixels, h / 8 },
+                                   { w - 1 - bleedPixels, h / 4, bleedPixels, h / 8 },
+                                   { w / 8, 0, w / 16, bleedPixels },
+                                   { w / 8, h - 1 - bleedPixels, w / 16, bleedPixels } };
+        for (const QRect &edge : edges) {
+            if (!toTheEdges)
+                break;
+            QVERIFY2(shareOf(image, edge, fixtures::bleedGrey) > 0.9,
+                     qPrintable(QStringLiteral("side %1: no bleed at %2,%3")
+                                    .arg(side)
+                                    .arg(edge.x())
+                                    .arg(edge.y())));
+        }
+        if (headFold && toTheEdges)
+            QVERIFY(shareOf(image, { w / 8, h / 2 - bleedPixels, w / 16, 2 * bleedPixels },
+                            fixtures::bleedGrey) > 0.9);
+        // Beside the spine, between head and tail, the pages themselves; the pixel on it
+        // is the two pages' to share.
+        for (const double spine : spines) {
+            const int x = int(spine * w);
+            const int margin = int(10 * pointsPerMm);
+            const QList<QRect> beside { { x - 5, margin, 4, h - 2 * margin },
+                                        { x + 2, margin, 4, h - 2 * margin } };
+            for (const QRect &strip : beside)
+                QVERIFY2(shareOf(image, strip, fixtures::bleedGrey) < 0.02,
+                         qPrintable(QStringLiteral("side %1: bleed across the spine at x %2")
+                                        .arg(side)
+                                        .arg(x)));
+        }
+    }
+}
+
+void TestFinishing::trimAllowanceAtTheCutEdges_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("foreEdge"); // mm from the sheet's left edge to the first page
+    QTest::addColumn<double>("head"); // mm from the sheet's top to the first page's head
+    QTest::newRow("automatic paper") << words("--page-box trim --bleed 0 --trim 5") << 5.0 << 5.0;
+    // A4 is 297 x 210 mm: each A5 place less 5 mm at head, tail and fore-edge leaves
+    // 143.5 x 200 mm, filled by the page's height: 141 mm wide, centred in what is left.
+    QTest::newRow("A4 paper") << words("--page-box trim --bleed 0 --trim 5 --paper a4")
+                              << 5 + (143.5 - 148 * 200.0 / 210) / 2 << 5.0;
+    QTest::newRow("the bleed within the allowance")
+        << words("--page-box trim --bleed 3 --trim 5") << 5.0 << 5.0;
+}
+
+// With a trim allowance each page's finished edge lies that far from the sheet's cut at
+// head, tail and fore-edge, and the sheet says nothing else is there but the bleed.
+void TestFinishing::trimAllowanceAtTheCutEdges()
+{
+    QFETCH(QStringList, options);
+    QFETCH(double, foreEdge);
+    QFETCH(double, head);
+    const QString input = bleeding();
+    QVERIFY(!input.isEmpty());
+    const QString output = imposed(input, options << QStringLiteral("-q"));
+    QVERIFY(!output.isEmpty());
+    const QImage image = renderSide(output, 1);
+    QVERIFY(!image.isNull());
+    // From the left edge along the middle of the left-hand page, and down from its top.
+    const auto firstFinished = [&image](QPoint from, QPoint step) {
+        for (QPoint at = from; image.valid(at); at += step) {
+            if (std::abs(qGray(image.pixel(at)) - fixtures::finishedGrey) <= 8)
+                return (at - from).manhattanLength() / pointsPerMm;
+        }
+        return -1.0;
+    };
+    const int h = image.height();
+    const int w = image.width();
+    QVERIFY(std::abs(firstFinished({ 0, h / 3 }, { 1, 0 }) - foreEdge) < 0.8);
+    QVERIFY(std::abs(firstFinished({ w / 8, 0 }, { 0, 1 }) - head) < 0.8);
+    QVERIFY(std::abs(firstFinished({ w / 8, h - 1 }, { 0, -1 }) - head) < 0.8);
+    QVERIFY(std::abs(firstFinished({ w - 1, h / 3 }, { -1, 0 }) - foreEdge) < 0.8);
 }
 
 QTEST_MAIN(TestFinishing)

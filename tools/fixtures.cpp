@@ -117,6 +117,54 @@ bool writeNumbered(const QString &path, int pages, QSizeF sizeMm)
     return writeNumbered(path, QList<PageSpec>(pages, PageSpec { sizeMm, false }));
 }
 
+bool writeBleeding(const QString &path, int pages, QSizeF trimMm, double bleedMm, double slugMm)
+{
+    const double edge = bleedMm + slugMm;
+    const QSizeF media = trimMm + QSizeF(2 * edge, 2 * edge);
+    QPdfWriter writer(path);
+    writer.setCreator(QStringLiteral("lagomat tests"));
+    writer.setPageLayout(layoutFor(media));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    const auto grey = [](int level) { return QColor(level, level, level); };
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            writer.newPage();
+        painter.resetTransform();
+        painter.scale(writer.resolution() / 72.0, writer.resolution() / 72.0);
+        const double mm = pointsPerMm;
+        painter.fillRect(QRectF(QPointF(0, 0), media * mm), grey(slugGrey));
+        painter.fillRect(QRectF(slugMm * mm, slugMm * mm, (trimMm.width() + 2 * bleedMm) * mm,
+                                (trimMm.height() + 2 * bleedMm) * mm),
+                         grey(bleedGrey));
+        // A little over the trim box, so that no rounding leaves a hairline of bleed in it.
+        painter.fillRect(QRectF(QPointF(edge * mm, edge * mm), trimMm * mm)
+                             .adjusted(-0.1 * mm, -0.1 * mm, 0.1 * mm, 0.1 * mm),
+                         grey(finishedGrey));
+        painter.translate(edge * mm, edge * mm);
+        drawPage(painter, i + 1, trimMm * mm);
+    }
+    if (!painter.end())
+        return false;
+    // In points from the bottom left, as the boxes are given.
+    const auto box = [](double left, double bottom, double right, double top) {
+        return QStringLiteral("[%1 %2 %3 %4]")
+            .arg(left * pointsPerMm)
+            .arg(bottom * pointsPerMm)
+            .arg(right * pointsPerMm)
+            .arg(top * pointsPerMm)
+            .toLatin1();
+    };
+    QMap<int, QByteArray> trims;
+    QMap<int, QByteArray> bleeds;
+    for (int i = 0; i < pages; ++i) {
+        trims.insert(i, box(edge, edge, edge + trimMm.width(), edge + trimMm.height()));
+        bleeds.insert(i, box(slugMm, slugMm, media.width() - slugMm, media.height() - slugMm));
+    }
+    return setPageEntries(path, "/TrimBox", trims) && setPageEntries(path, "/BleedBox", bleeds);
+}
+
 bool writeText(const QString &path, int pages)
 {
     QPdfWriter writer(path);

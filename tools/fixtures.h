@@ -24,6 +24,14 @@ struct PageSpec
 bool writeNumbered(const QString &path, const QList<PageSpec> &pages);
 bool writeNumbered(const QString &path, int pages, QSizeF sizeMm = { 148, 210 });
 
+// Pages printed to the edge for trimming: each a `trimMm` page (light grey, its number on
+// it) in a bleed `bleedMm` wide (dark grey) within a media box `slugMm` wider still (mid
+// grey), with its /TrimBox and /BleedBox.
+constexpr int finishedGrey = 200;
+constexpr int bleedGrey = 60;
+constexpr int slugGrey = 140;
+bool writeBleeding(const QString &path, int pages, QSizeF trimMm, double bleedMm, double slugMm);
+
 // Running text in several embedded fonts, about `pages` pages of it.
 bool writeText(const QString &path, int pages);
 

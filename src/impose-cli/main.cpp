@@ -96,6 +96,10 @@ int run(const Options &options)
     for (const QString &line : findingsWarnings(result.findings, options.input, options.verbose) +
              resultWarnings(result, files ? files->strayParts() : QStringList()))
         complain(line);
+    if (options.verbose) {
+        for (const QString &line : pageBoxNote(options.settings.finishing.pageBox, result))
+            complain(line);
+    }
     QStringList lines;
     if (options.print) {
         const std::optional<QStringList> printed =

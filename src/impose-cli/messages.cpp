@@ -98,6 +98,9 @@ QString needs(impose::detail::Needs needs)
     switch (needs.setting) {
     case SettingId::ReverseBacks:
         return Words::tr("--reverse-backs is for --duplex manual");
+    case SettingId::Bleed:
+        return Words::tr("--bleed is for --page-box trim: the bleed is what a page draws beyond "
+                         "its trim box");
     case SettingId::Tapes:
         if (!needs.missing)
             return Words::tr("--tapes needs --sewing 3 or more: the stations at head and "
@@ -408,6 +411,21 @@ QStringList findingsWarnings(const impose::Findings &findings, const QString &in
                       Words::tr("%1 of %2 are turned by other than quarter turns (/Rotate); they "
                                 "are placed at the nearest quarter turn, as viewers show them"));
     return lines;
+}
+
+QStringList pageBoxNote(impose::PageBox box, const impose::Result &result)
+{
+    const int without = result.pagesWithoutBox;
+    if (without == 0)
+        return {};
+    const QString word = settings::textOf(settings::row(SettingId::PageBox), double(box));
+    if (without == 1)
+        return { Words::tr("1 page has no %1 box of its own; it is placed by its crop box, as "
+                           "the PDF rule says")
+                     .arg(word) };
+    return { Words::tr("%1 pages have no %2 box of their own; they are placed by their crop "
+                       "box, as the PDF rule says")
+                 .arg(QString::number(without), word) };
 }
 
 QStringList resultWarnings(const impose::Result &result, const QStringList &stray)

@@ -41,6 +41,8 @@ QStringList findingsWarnings(const impose::Findings &findings, const QString &in
 // What the sheets came to that a binder should know before printing them; `stray` are
 // older files numbered like a split's.
 QStringList resultWarnings(const impose::Result &result, const QStringList &stray);
+// With --verbose: how many pages lacked the page box asked for, and what placed them.
+QStringList pageBoxNote(impose::PageBox box, const impose::Result &result);
 
 QString cannotReadPasswordFile(const QString &path, int error);
 QString cannotWriteReport(int error);

@@ -42,7 +42,7 @@ struct Described
     const char *none; // the help's word for a default outside the range, or nothing
 };
 
-constexpr std::array<Described, 24> described { {
+constexpr std::array<Described, 27> described { {
     { SettingId::Fold, "FOLD",
       "folio (4 pages a sheet, folded once), quarto (8, folded twice) or octavo (16, three "
       "times)",
@@ -79,6 +79,18 @@ constexpr std::array<Described, 24> described { {
       nullptr },
     { SettingId::Scale, "MODE", "fit, or none: each page at its own size", nullptr },
     { SettingId::Align, "MODE", "centre, or fold: a smaller page against the fold", nullptr },
+    { SettingId::PageBox, "BOX",
+      "The page box that fills each place: crop (what a viewer shows), trim (the finished "
+      "page), media, bleed or art; a page without it takes the box it falls back to",
+      nullptr },
+    { SettingId::Bleed, "MM",
+      "With --page-box trim: up to MM of each page beyond its trim box printed where the book "
+      "is cut (head, tail, fore-edge), never across the spine or onto another page",
+      nullptr },
+    { SettingId::Trim, "MM",
+      "Left beyond each page's finished edge at head, tail and fore-edge, to be cut off once "
+      "the book is sewn: automatic paper grows by it, named paper shrinks the pages",
+      nullptr },
     { SettingId::Gutter, "MM", "Space kept free on each side of the fold", nullptr },
     { SettingId::Creep, "MM",
       "Move the pages of the innermost sheet MM towards the fold, the others in proportion, "

@@ -148,8 +148,10 @@ std::vector<Line> foldMarks(double width, double height, const Box &printable,
 }
 
 std::vector<Line> cropMarks(double width, double height, const Box &printable,
-                            const std::vector<Box> &pages, double cellWidth, double cellHeight)
+                            const std::vector<Box> &pages, double cellWidth, double cellHeight,
+                            double bleed)
 {
+    const double gap = markGap + bleed;
     std::vector<Line> lines;
     for (const Box &page : pages) {
         if (page.width() >= cellWidth - 0.5 && page.height() >= cellHeight - 0.5)
@@ -163,8 +165,8 @@ std::vector<Line> cropMarks(double width, double height, const Box &printable,
             const double outX = x == page.llx ? -1 : 1;
             const double outY = y == page.lly ? -1 : 1;
             const std::array<Line, 2> candidates { {
-                { x + outX * markGap, y, x + outX * (markGap + markLength), y },
-                { x, y + outY * markGap, x, y + outY * (markGap + markLength) },
+                { x + outX * gap, y, x + outX * (gap + markLength), y },
+                { x, y + outY * gap, x, y + outY * (gap + markLength) },
             } };
             for (const Line &candidate : candidates) {
                 const Line line = clipped(candidate, printable, pages);

@@ -10,13 +10,21 @@
 #include "layout.h"
 #include "units.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace impose {
 
+// Which of a page's boxes fills its place on the sheet: what a viewer shows (crop), the
+// finished page (trim), or another.
+enum class PageBox { Crop, Trim, Media, Bleed, Art };
+
 // The binder's options; the defaults change nothing. Lengths in mm.
 struct Finishing
 {
+    PageBox pageBox = PageBox::Crop;
+    double bleed = 3; // with the trim box: what is printed beyond it where the book is cut
+    double trim = 0; // left beyond each page's finished edge where the book is cut
     double creep = 0; // the innermost sheet's shift towards the fold
     double paperThickness = 0; // instead: creep = thickness x (sheets - 1) per block
     int sewingStations = 0;
@@ -30,6 +38,20 @@ struct Finishing
     double gutter = 0; // beside the fold, on each side
     double printerMargin = 5; // white at every edge of the paper; the marks stay inside
 };
+
+// In mm: what is printed beyond each page's trim box where the book is cut; none unless
+// the trim box is what is placed.
+inline double bleedOf(const Finishing &finishing)
+{
+    return finishing.pageBox == PageBox::Trim ? finishing.bleed : 0;
+}
+
+// In points: what a place keeps free at each of its edges that is cut (all but the
+// spine's): the trim allowance, or the bleed where that is more.
+inline double cutRoomOf(const Finishing &finishing)
+{
+    return points(std::max(finishing.trim, bleedOf(finishing)));
+}
 
 // A sewing mark reaches this far to each side of the fold, to be hidden in it.
 constexpr double sewingMarkReach = points(2);
@@ -62,9 +84,10 @@ std::vector<Line> foldMarks(double width, double height, const Box &printable,
                             const std::vector<Box> &pages, const FoldLine &fold);
 
 // Marks at the corners of each page that is smaller than its place, `cellWidth` by
-// `cellHeight`, kept off every page and inside `printable`.
+// `cellHeight`, kept off every page and inside `printable`, starting beyond `bleed`.
 std::vector<Line> cropMarks(double width, double height, const Box &printable,
-                            const std::vector<Box> &pages, double cellWidth, double cellHeight);
+                            const std::vector<Box> &pages, double cellWidth, double cellHeight,
+                            double bleed = 0);
 
 // In points: the end stations' distance from head and tail on a spine `spine` long, as
 // given or else a fourteenth of the spine, 10 to 20 mm: close to the edge in a small book,

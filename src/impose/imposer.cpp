@@ -110,7 +110,8 @@ namespace {
         Settings other = settings;
         other.binding.spine = spine;
         const plan::DocumentPlan plan = planOf(source, other);
-        const auto [width, height] = sheetSize(source, plan, other.paper);
+        const auto [width, height] =
+            sheetSize(source, plan, other.paper, cutRoomOf(other.finishing));
         const bool atHead = spine == plan::Spine::Top;
         const SideLayout layout(plan, other.finishing, source.document().views,
                                 atHead ? height : width, atHead ? width : height);
@@ -178,7 +179,7 @@ plan::DocumentPlan planOf(const Source &source, const Settings &settings)
 }
 
 std::pair<double, double> sheetSize(const Source &source, const plan::DocumentPlan &plan,
-                                    const Paper &paper)
+                                    const Paper &paper, double cutRoom)
 {
     const plan::Fold fold = plan.binding.fold;
     const bool atHead = plan.binding.spine == plan::Spine::Top;
@@ -195,8 +196,9 @@ std::pair<double, double> sheetSize(const Source &source, const plan::DocumentPl
     // At the head, each page lies across its place in that frame.
     const double pageWidth = atHead ? common.height() : common.width();
     const double pageHeight = atHead ? common.width() : common.height();
-    const double width = plan::columnsOf(fold) * pageWidth;
-    const double height = plan::rowsOf(fold) * pageHeight;
+    // Every place is cut at its other edge across, and at both down; the spine is not.
+    const double width = plan::columnsOf(fold) * (pageWidth + cutRoom);
+    const double height = plan::rowsOf(fold) * (pageHeight + 2 * cutRoom);
     if (!(width >= 1 && height >= 1) || !std::isfinite(width) || !std::isfinite(height))
         throw Failure(Kind::NoPageSize, source.name());
     return printed(width, height);
@@ -211,10 +213,16 @@ namespace {
         checkCancelled(control, file);
         Result result;
         result.plan = planOf(source, settings);
+        document.useBox(settings.finishing.pageBox);
+        result.pagesWithoutBox = document.withoutBox;
+        // Without a trim box of its own no page has a bleed, and none needs room for one.
+        Finishing finishing = settings.finishing;
+        if (document.withoutBox == int(document.views.size()))
+            finishing.bleed = 0;
         checkPageSizes(source, result.plan);
         std::tie(result.paperWidth, result.paperHeight) =
-            sheetSize(source, result.plan, settings.paper);
-        checkMargins(settings.finishing, result.paperWidth, result.paperHeight, file);
+            sheetSize(source, result.plan, settings.paper, cutRoomOf(finishing));
+        checkMargins(finishing, result.paperWidth, result.paperHeight, file);
         // The sides are laid out as for a left-bound book: bound at the head, on the sheet
         // turned a quarter.
         const bool atHead = settings.binding.spine == plan::Spine::Top;
@@ -225,8 +233,7 @@ namespace {
         // room for is refused first.
         const QList<Side> sides =
             sidesInOrder(result.plan.blocks, settings.duplex, settings.reverseBacks);
-        const SideLayout layout(result.plan, settings.finishing, document.views, frameWidth,
-                                frameHeight);
+        const SideLayout layout(result.plan, finishing, document.views, frameWidth, frameHeight);
         std::vector<SideJob> jobs;
         std::vector<std::vector<PlacedPage>> placements;
         jobs.reserve(size_t(sides.size()));
@@ -261,6 +268,7 @@ namespace {
             if (control.progress)
                 control.progress(int(100 * drawing * fraction));
         });
+        document.boxForms(bleedOf(finishing) > 0);
         result.files = partsOf(result.plan, settings.split);
         output.prepare(int(result.files.size()), settings.split);
 
@@ -271,8 +279,7 @@ namespace {
                 control.progress(
                     int(100 * (drawing + (1 - drawing) * (part + fraction) / partCount)));
         };
-        SheetWriter writer(document, result.plan, settings.finishing, layout, frameWidth,
-                           frameHeight);
+        SheetWriter writer(document, result.plan, finishing, layout, frameWidth, frameHeight);
         QPDFObjectHandle trailer = document.pdf.getTrailer();
         size_t next = 0;
         for (int part = 0; part < partCount; ++part) {
@@ -310,7 +317,7 @@ namespace {
         }
         checkCancelled(control, file);
         output.commit();
-        if (settings.finishing.collation)
+        if (finishing.collation)
             result.collationRestartsEvery = writer.collationRestartsEvery();
         result.findings = source.findings();
         return result;

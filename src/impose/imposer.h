@@ -54,6 +54,8 @@ struct Result
     // With collation bars, the blocks after which their staircase starts again at the
     // head, as more would not fit down the spine; 0 where all fit.
     int collationRestartsEvery = 0;
+    // Pages without the page box asked for, placed by the box it falls back to.
+    int pagesWithoutBox = 0;
     // Where pages wider than tall print below 60% of their size on the paper named: the
     // spine that shrinks them least, and the smallest they print at bound there.
     std::optional<plan::Spine> betterSpine;
@@ -69,9 +71,10 @@ plan::DocumentPlan planOf(const Source &source, const Settings &settings);
 
 // The sheet for these settings, in points, as it is printed: the paper, or for automatic
 // paper the document's most common page size as many times as the fold puts on a side,
-// across and down as the spine places them. Throws Failure.
+// across and down as the spine places them, each with `cutRoom` points at the edges that
+// are cut. Throws Failure.
 std::pair<double, double> sheetSize(const Source &source, const plan::DocumentPlan &plan,
-                                    const Paper &paper);
+                                    const Paper &paper, double cutRoom = 0);
 
 // Lays the source out and writes it to `output`; a file already there stays as it is
 // until every part is complete. Every setting is checked against the document before the

@@ -10,6 +10,34 @@
 
 namespace impose {
 
+namespace {
+
+    // A place less `room` at each edge but the spine's.
+    Box inside(const Box &place, double room, bool spineOnRight)
+    {
+        if (room <= 0)
+            return place;
+        return { place.llx + (spineOnRight ? room : 0), place.lly + room,
+                 place.urx - (spineOnRight ? 0 : room), place.ury - room };
+    }
+
+    // The box that `m` makes of `box`: its corners' bounds.
+    Box transformed(const Box &box, const Matrix &m)
+    {
+        Box bounds { 1e300, 1e300, -1e300, -1e300 };
+        for (const double x : { box.llx, box.urx }) {
+            for (const double y : { box.lly, box.ury }) {
+                const double tx = m.a * x + m.c * y + m.e;
+                const double ty = m.b * x + m.d * y + m.f;
+                bounds = { std::min(bounds.llx, tx), std::min(bounds.lly, ty),
+                           std::max(bounds.urx, tx), std::max(bounds.ury, ty) };
+            }
+        }
+        return bounds;
+    }
+
+} // namespace
+
 SideLayout::SideLayout(const plan::DocumentPlan &plan, const Finishing &finishing,
                        const std::vector<PageView> &views, double width, double height)
     : m_plan(plan), m_finishing(finishing), m_views(views), m_width(width), m_height(height)
@@ -57,8 +85,10 @@ std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
         if (m_plan.binding.spine == plan::Spine::Top)
             view.rotate = (view.rotate + (spineOnRight ? 90 : 270)) % 360;
         fitting.creep = creepOf(m_finishing, cell.depth, job.pairs);
-        const std::optional<Placement> placement =
-            placeInHalf(view, cellBox(i), spineOnRight, fitting);
+        // What is cut keeps its room at every edge of the place but the spine's.
+        const Box whole = cellBox(i);
+        const Box half = inside(whole, cutRoomOf(m_finishing), spineOnRight);
+        const std::optional<Placement> placement = placeInHalf(view, half, spineOnRight, fitting);
         if (!placement) {
             // The page has an area, so the gutter and the creep took all the room.
             throw Failure(Failure::Kind::BadSetting, QString(), 0,
@@ -73,7 +103,22 @@ std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
             m = turned(m, area.llx + area.urx, area.lly + area.ury);
         if (job.turn)
             m = turned(m, m_width, m_height);
-        placed.push_back({ i, page, area, m, placement->scale, placement->shrunkForCreep });
+        std::optional<Box> bleed;
+        if (const double reach = points(bleedOf(m_finishing)); reach > 0 && view.trimmed) {
+            // Never across the spine, never past its place onto a neighbour.
+            Box shown { spineOnRight ? std::max(whole.llx, area.llx - reach) : area.llx,
+                        std::max(whole.lly, area.lly - reach),
+                        spineOnRight ? area.urx : std::min(whole.urx, area.urx + reach),
+                        std::min(whole.ury, area.ury + reach) };
+            if (job.turn)
+                shown = { m_width - shown.urx, m_height - shown.ury, m_width - shown.llx,
+                          m_height - shown.lly };
+            // Nor beyond what the page has of a bleed, as it lands.
+            const Box has = transformed(view.bleedBox, m);
+            bleed = Box { std::max(shown.llx, has.llx), std::max(shown.lly, has.lly),
+                          std::min(shown.urx, has.urx), std::min(shown.ury, has.ury) };
+        }
+        placed.push_back({ i, page, area, m, placement->scale, placement->shrunkForCreep, bleed });
     }
     return placed;
 }

@@ -11,6 +11,7 @@
 #include "finishing.h"
 #include "layout.h"
 
+#include <optional>
 #include <vector>
 
 namespace impose {
@@ -33,6 +34,9 @@ struct PlacedPage
     Matrix matrix; // its page space to the side's, turned as the side is
     double scale = 1;
     bool shrunkForCreep = false;
+    // With a bleed: what of the page is printed, its area and the bleed at its cut edges,
+    // as the side is turned; else empty, and the page's own box bounds it.
+    std::optional<Box> bleed;
 };
 
 // A side is laid out in the frame of a left-bound sheet: the sheet itself, or bound at

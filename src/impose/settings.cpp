@@ -160,6 +160,20 @@ namespace {
             [](const Settings &s) { return s.finishing.againstFold ? 1.0 : 0.0; },
             [](Settings &s, double v) { s.finishing.againstFold = v != 0; });
         add(
+            choice(Id::PageBox, "page-box", { "crop", "trim", "media", "bleed", "art" }),
+            [](const Settings &s) { return double(s.finishing.pageBox); },
+            [](Settings &s, double v) { s.finishing.pageBox = PageBox(int(v)); });
+        // Beyond the trim box only: the crop box is already all a viewer shows.
+        Row bleed = length(Id::Bleed, "bleed", 10, 0.5, 1);
+        bleed.needs = Requirement { Id::PageBox, double(PageBox::Trim), double(PageBox::Trim) };
+        add(
+            bleed, [](const Settings &s) { return s.finishing.bleed; },
+            [](Settings &s, double v) { s.finishing.bleed = v; });
+        add(
+            length(Id::Trim, "trim", 20, 0.5, 1),
+            [](const Settings &s) { return s.finishing.trim; },
+            [](Settings &s, double v) { s.finishing.trim = v; });
+        add(
             length(Id::Gutter, "gutter", 100, 0.5, 1),
             [](const Settings &s) { return s.finishing.gutter; },
             [](Settings &s, double v) { s.finishing.gutter = v; });

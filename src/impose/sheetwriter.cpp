@@ -152,9 +152,10 @@ std::string SheetWriter::foldAndCropMarks(const std::vector<Box> &areas, const B
         const std::vector<Line> lines = foldMarks(m_width, m_height, printable, areas, fold);
         into.insert(into.end(), lines.begin(), lines.end());
     }
-    const std::vector<Line> crops = cropMarks(m_width, m_height, printable, areas,
-                                              m_width / plan::columnsOf(m_plan.binding.fold),
-                                              m_height / plan::rowsOf(m_plan.binding.fold));
+    // Crop marks at the trim, beyond any bleed.
+    const std::vector<Line> crops = cropMarks(
+        m_width, m_height, printable, areas, m_width / plan::columnsOf(m_plan.binding.fold),
+        m_height / plan::rowsOf(m_plan.binding.fold), points(bleedOf(m_finishing)));
     spines.insert(spines.end(), crops.begin(), crops.end());
     return registrationStrokes(spines) + cutStrokes(cuts);
 }
@@ -241,8 +242,16 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
         const Matrix &m = page.matrix;
         const int i = page.cell;
         const std::string name = folio ? (i == 0 ? "/L" : "/R") : "/P" + std::to_string(i + 1);
-        content +=
-            "q " + QPDFMatrix(m.a, m.b, m.c, m.d, m.e, m.f).unparse() + " cm " + name + " Do Q\n";
+        content += "q ";
+        // With a bleed the form draws its bleed box: what shows is cut here.
+        if (page.bleed) {
+            const Box &shown = *page.bleed;
+            content += QPDFObjectHandle::newReal(shown.llx, 4).unparse() + ' ' +
+                QPDFObjectHandle::newReal(shown.lly, 4).unparse() + ' ' +
+                QPDFObjectHandle::newReal(shown.width(), 4).unparse() + ' ' +
+                QPDFObjectHandle::newReal(shown.height(), 4).unparse() + " re W n ";
+        }
+        content += QPDFMatrix(m.a, m.b, m.c, m.d, m.e, m.f).unparse() + " cm " + name + " Do Q\n";
         xobjects.replaceKey(name, m_document.forms[size_t(page.page) - 1]);
     }
     const std::string marks = marksFor(job, placed);

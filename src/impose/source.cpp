@@ -100,7 +100,7 @@ namespace {
     // A page without a media box of some area is shown at Letter size, as viewers do; a
     // turn that is not a quarter is taken to the nearest. Each is noted in `findings`.
     PageView viewOf(QPDFPageObjectHelper &page, int number, bool withoutMediaBox,
-                    Findings &findings)
+                    Findings &findings, Source::Document::Boxes &boxes)
     {
         PageView view;
         std::optional<Box> media = boxOf(page.getMediaBox());
@@ -117,6 +117,22 @@ namespace {
             if (!sizeless || hasArea(within))
                 view.box = within;
         }
+        boxes.media = *media;
+        boxes.crop = view.box;
+        // The production boxes, each within the media box; without one, the crop box.
+        QPDFObjectHandle pageObject = page.getObjectHandle();
+        const auto production = [&](const char *key, bool &own) {
+            const std::optional<Box> given = boxOf(pageObject.getKey(key));
+            if (!hasArea(given))
+                return view.box;
+            const Box within { std::max(media->llx, given->llx), std::max(media->lly, given->lly),
+                               std::min(media->urx, given->urx), std::min(media->ury, given->ury) };
+            own = hasArea(within);
+            return own ? within : view.box;
+        };
+        boxes.trim = production("/TrimBox", boxes.ownTrim);
+        boxes.bleed = production("/BleedBox", boxes.ownBleed);
+        boxes.art = production("/ArtBox", boxes.ownArt);
         double turn = 0;
         if (page.getAttribute("/Rotate", false).getValueAsNumber(turn) && std::isfinite(turn) &&
             std::abs(turn) < 1e9) {
@@ -451,9 +467,12 @@ namespace {
             const std::set<QPDFObjGen> sizeless = straightenPageTree(d.root);
             d.pages = QPDFPageDocumentHelper(d.pdf).getAllPages();
             d.views.reserve(d.pages.size());
+            d.boxes.resize(d.pages.size());
             for (QPDFPageObjectHelper &page : d.pages) {
                 const bool withoutMediaBox = sizeless.count(page.getObjectHandle().getObjGen()) > 0;
-                d.views.push_back(viewOf(page, int(d.views.size()) + 1, withoutMediaBox, d.notes));
+                const size_t index = d.views.size();
+                d.views.push_back(
+                    viewOf(page, int(index) + 1, withoutMediaBox, d.notes, d.boxes[index]));
             }
         };
         guarded(d.name, readPages, Blame::Document);
@@ -501,6 +520,65 @@ void Source::Document::makeForms(const std::function<void(double)> &progress)
     guarded(name, make, Blame::Document);
     collectWarnings();
     formsMade = true;
+    formsBoxed = { box, false };
+}
+
+void Source::Document::useBox(PageBox shown)
+{
+    if (shown == box)
+        return;
+    box = shown;
+    withoutBox = 0;
+    for (size_t i = 0; i < views.size(); ++i) {
+        const Boxes &page = boxes[i];
+        bool own = true;
+        switch (shown) {
+        case PageBox::Crop:
+            views[i].box = page.crop;
+            break;
+        case PageBox::Media:
+            views[i].box = page.media;
+            break;
+        case PageBox::Trim:
+            views[i].box = page.trim;
+            own = page.ownTrim;
+            break;
+        case PageBox::Bleed:
+            views[i].box = page.bleed;
+            own = page.ownBleed;
+            break;
+        case PageBox::Art:
+            views[i].box = page.art;
+            own = page.ownArt;
+            break;
+        }
+        views[i].trimmed = shown == PageBox::Trim && own;
+        // The bleed box holds the trim box, or should; what it leaves out is kept.
+        const Box &trim = views[i].box;
+        const Box &outer = page.bleed;
+        views[i].bleedBox = { std::min(trim.llx, outer.llx), std::min(trim.lly, outer.lly),
+                              std::max(trim.urx, outer.urx), std::max(trim.ury, outer.ury) };
+        withoutBox += own ? 0 : 1;
+    }
+}
+
+void Source::Document::boxForms(bool bleed)
+{
+    const std::pair<PageBox, bool> wanted { box, bleed };
+    if (!formsMade || formsBoxed == wanted)
+        return;
+    const auto rebox = [this, bleed] {
+        for (size_t i = 0; i < forms.size(); ++i) {
+            if (!forms[i].isInitialized())
+                continue;
+            const Box &drawn = bleed && views[i].trimmed ? views[i].bleedBox : views[i].box;
+            forms[i].getDict().replaceKey("/BBox",
+                                          QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
+                                              drawn.llx, drawn.lly, drawn.urx, drawn.ury)));
+        }
+    };
+    guarded(name, rebox, Blame::Program);
+    formsBoxed = wanted;
 }
 
 Source::Source(std::unique_ptr<Document> document) : m_document(std::move(document)) { }

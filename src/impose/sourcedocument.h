@@ -6,6 +6,7 @@
 // The inside of a Source, shared by the rooms that work on it with qpdf.
 
 #include "failure.h"
+#include "finishing.h"
 #include "objectpool.h"
 #include "source.h"
 
@@ -28,11 +29,22 @@ struct Source::Document
     QPDF pdf;
     QPDFObjectHandle root; // the document's own catalog; imposing gives the trailer others
     std::vector<QPDFPageObjectHelper> pages;
-    std::vector<PageView> views;
+    std::vector<PageView> views; // as `box` shows them
+    // Each page's boxes, each within its media box; one it has not falls back as the PDF
+    // rule says: trim, bleed and art to the crop box, which falls back to the media box.
+    struct Boxes
+    {
+        Box media, crop, trim, bleed, art;
+        bool ownTrim = false, ownBleed = false, ownArt = false;
+    };
+    std::vector<Boxes> boxes;
+    PageBox box = PageBox::Crop;
+    int withoutBox = 0; // pages without a `box` of their own, which fall back
     // Each page as a form XObject in the same document, made when first imposed; an
     // uninitialised handle for a page with no area.
     std::vector<QPDFObjectHandle> forms;
     bool formsMade = false;
+    std::pair<PageBox, bool> formsBoxed { PageBox::Crop, false }; // as boxForms left them
     std::vector<QPDFExc> warnings; // all that qpdf gave, in order
     Findings notes; // what reading the pages found, before qpdf's warnings
     // What each layout adds, given back once it is written.
@@ -41,6 +53,11 @@ struct Source::Document
     // The forms, once; printing annotations are drawn into their pages first, with
     // `progress` told how far that is, which may throw to stop.
     void makeForms(const std::function<void(double fraction)> &progress = {});
+    // The views show each page's `shown` box from now on.
+    void useBox(PageBox shown);
+    // Each form draws its page's box as the views show it, or with `bleed` as far as its
+    // bleed box.
+    void boxForms(bool bleed);
     // Whether making the forms draws annotations into pages first.
     bool needsFlattening();
     void collectWarnings();
