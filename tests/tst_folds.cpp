@@ -196,7 +196,10 @@ void TestFolds::everyBindingReadsInOrder_data()
         row("quarto", spine, "long", 24, "--sheets 2 --creep 6", { 2, 1 });
         row("folio", spine, "short", 40, "--sheets 3 --short-block second-to-last", { 3, 3, 1, 3 });
         row("quarto", spine, "short", 40, "--sheets 2 --short-block first", { 1, 2, 2 });
+        // Room left at the cut edges moves no page out of its place.
+        row("quarto", spine, "long", 24, "--sheets 2 --page-box trim --trim 4", { 2, 1 });
     }
+    row("octavo", "top", "manual", 40, "--sheets 2 --page-box media --trim 3 --paper a3", { 2, 1 });
     // The short block moved, printed by hand.
     row("folio", "right", "manual", 40, "--sheets 3 --short-block first", { 1, 3, 3, 3 });
     row("octavo", "top", "manual", 40, "--sheets 2 --short-block second-to-last --reverse-backs",

@@ -191,6 +191,10 @@ void TestOptions::failuresInOneLine_data()
                            impose::detail::Needs { SettingId::Tapes, SettingId::Sewing, false })
         << "--tapes needs --sewing 3 or more: the stations at head and tail are single kettle "
            "stitches, the tapes lie between them";
+    QTest::newRow("a bleed without the trim box")
+        << impose::Failure(Kind::BadValue, {}, 0,
+                           impose::detail::Needs { SettingId::Bleed, SettingId::PageBox, true })
+        << "--bleed is for --page-box trim: the bleed is what a page draws beyond its trim box";
     QTest::newRow("our own fault") << impose::Failure(Kind::Internal, in)
                                    << "book.pdf could not be imposed because of a fault in "
                                       "lagomat-impose; please report it";

@@ -313,6 +313,15 @@ void TestSheets::savedAsTheCommandLineWrites_data()
         << imposerun::words("--fold octavo --paper 17x11in --scale none --align fold "
                             "--gutter 4 --printer-margin 3 --duplex long")
         << 1;
+    QTest::newRow("quarto of the trim box with its bleed and a trim allowance")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("quarto"));
+               choose(w, "pageBox", QStringLiteral("trim"));
+               control<QDoubleSpinBox>(w, "bleed")->setValue(2);
+               control<QDoubleSpinBox>(w, "trim")->setValue(4);
+               control<QCheckBox>(w, "marks")->setChecked(true);
+           })
+        << imposerun::words("--fold quarto --page-box trim --bleed 2 --trim 4 --marks") << 1;
 }
 
 void TestSheets::savedAsTheCommandLineWrites()

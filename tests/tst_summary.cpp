@@ -254,6 +254,20 @@ void TestSummary::summaryAsABinderReadsIt_data()
         << "the pages print at 50% to 142% of their size, the smallest 148 x 210 mm"
         << ""
         << "";
+    // 148 x 210 mm places less 5 mm at head, tail and fore-edge leave 143 x 200 mm.
+    QTest::newRow("a trim allowance makes room on named paper")
+        << "30" << words("--sheets 8 --paper a4 --trim 5")
+        << "30 pages, 1 block of 8 sheets, 8 sheets in all"
+        << "the pages print at 95% of their size, 141 x 200 mm"
+        << ""
+        << "";
+    QTest::newRow("pages without the page box asked for")
+        << "30" << words("--sheets 8 --page-box trim --verbose")
+        << "30 pages, 1 block of 8 sheets, 8 sheets in all"
+        << ""
+        << ""
+        << "30 pages have no trim box of their own; they are placed by their crop box, as the "
+           "PDF rule says";
     QTest::newRow("more collation bars than fit down the spine")
         << "360" << words("--sheets 1 --collation --paper a4")
         << "360 pages, 90 blocks of 1 sheet, 90 sheets in all"
@@ -296,6 +310,12 @@ void TestSummary::summaryAsABinderReadsIt()
         QVERIFY2(lines.at(next).startsWith(advice), qPrintable(lines.at(next)));
     QVERIFY2(lines.last().endsWith(QLatin1String(", at actual size (no fit to page)")),
              qPrintable(lines.last()));
+    // A trim allowance is said with what to cut.
+    const qsizetype trim = options.indexOf(QStringLiteral("--trim"));
+    QCOMPARE(lines.contains(QStringLiteral("once the block is sewn, trim %1 mm off the head, the "
+                                           "tail and the fore-edge")
+                                .arg(options.value(trim + 1))),
+             trim >= 0);
     // One warning at most, which may run over more than one line.
     const QString errors = QString::fromUtf8(result.err).simplified();
     QCOMPARE(errors.count(QLatin1String("lagomat-impose: ")), warning.isEmpty() ? 0 : 1);

@@ -831,5 +831,25 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <source>sent %1 sides on %2 to %3 by hand, as jobs %4 to %5, each block&apos;s fronts, then its backs, one side at a time, at actual size</source>
         <translation>%1 Bogenseiten auf %2 manuell an %3 gesendet, als Aufträge %4 bis %5, je Lage die Vorderseiten, dann die Rückseiten, einseitig, in Originalgröße</translation>
     </message>
+    <message>
+        <source>--bleed is for --page-box trim: the bleed is what a page draws beyond its trim box</source>
+        <translation>--bleed gehört zu --page-box trim: der Anschnitt ist, was eine Seite jenseits ihres Trim-Rahmens zeichnet</translation>
+    </message>
+    <message>
+        <source>1 page has no %1 box of its own; it is placed by its crop box, as the PDF rule says</source>
+        <translation>1 Seite hat keinen eigenen %1-Rahmen; sie wird nach ihrem Crop-Rahmen gesetzt, wie die PDF-Regel es sagt</translation>
+    </message>
+    <message>
+        <source>%1 pages have no %2 box of their own; they are placed by their crop box, as the PDF rule says</source>
+        <translation>%1 Seiten haben keinen eigenen %2-Rahmen; sie werden nach ihrem Crop-Rahmen gesetzt, wie die PDF-Regel es sagt</translation>
+    </message>
+    <message>
+        <source>each page&apos;s bleed, up to %1 mm beyond its trim box, is printed at head, tail and fore-edge</source>
+        <translation>der Anschnitt jeder Seite, bis zu %1 mm jenseits ihres Trim-Rahmens, wird an Kopf, Fuß und Vorderschnitt gedruckt</translation>
+    </message>
+    <message>
+        <source>once the block is sewn, trim %1 mm off the head, the tail and the fore-edge</source>
+        <translation>ist der Block geheftet, %1 mm an Kopf, Fuß und Vorderschnitt abschneiden</translation>
+    </message>
 </context>
 </TS>

@@ -559,6 +559,14 @@
         <source>Lay each block face down, as a face-down output tray delivers it: its first sheet at the bottom, page 1 underneath with its head away from you, every sheet turned as the first. Bring %1, creasing each fold. Page 1 now lies on top and the spine %2; %3.</source>
         <translation>Jede Lage mit den Vorderseiten nach unten hinlegen, wie ein Ausgabefach mit der Schrift nach unten sie liefert: der erste Bogen zuunterst, Seite 1 unten, ihr Kopf von Ihnen weg, jeder Bogen so gelegt wie der erste. Nun %1 und jeden Falz scharf streichen. Seite 1 liegt nun oben und der Rücken %2; %3.</translation>
     </message>
+    <message>
+        <source>Each page&apos;s bleed, up to %1 mm beyond its trim box, is printed at head, tail and fore-edge.</source>
+        <translation>Der Anschnitt jeder Seite, bis zu %1 mm jenseits ihres Trim-Rahmens, wird an Kopf, Fuß und Vorderschnitt gedruckt.</translation>
+    </message>
+    <message>
+        <source>Once the block is sewn, trim %1 mm off the head, the tail and the fore-edge.</source>
+        <translation>Ist der Block geheftet, %1 mm an Kopf, Fuß und Vorderschnitt abschneiden.</translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>
@@ -1073,6 +1081,50 @@
     <message>
         <source>Tapes:</source>
         <translation>Bänder:</translation>
+    </message>
+    <message>
+        <source>Crop box: as a viewer shows it</source>
+        <translation>Crop-Rahmen: wie ein Betrachter sie zeigt</translation>
+    </message>
+    <message>
+        <source>Trim box: the finished page</source>
+        <translation>Trim-Rahmen: die beschnittene Seite</translation>
+    </message>
+    <message>
+        <source>Media box: all of the page</source>
+        <translation>Media-Rahmen: die ganze Seite</translation>
+    </message>
+    <message>
+        <source>Bleed box</source>
+        <translation>Bleed-Rahmen</translation>
+    </message>
+    <message>
+        <source>Art box</source>
+        <translation>Art-Rahmen</translation>
+    </message>
+    <message>
+        <source>Which of each page&apos;s boxes fills its place: what a viewer shows, or the finished page, its trim box, for pictures printed to the edge. A page without that box takes its crop box.</source>
+        <translation>Welcher Rahmen jeder Seite ihren Platz füllt: was ein Betrachter zeigt, oder die beschnittene Seite, ihr Trim-Rahmen, für Bilder bis an den Rand. Eine Seite ohne diesen Rahmen nimmt ihren Crop-Rahmen.</translation>
+    </message>
+    <message>
+        <source>Page box:</source>
+        <translation>Seitenrahmen:</translation>
+    </message>
+    <message>
+        <source>How much of what a page draws beyond its trim box is printed where the book is cut: head, tail and fore-edge; never across the spine or onto another page.</source>
+        <translation>Wie viel von dem, was eine Seite jenseits ihres Trim-Rahmens zeichnet, gedruckt wird, wo das Buch beschnitten wird: an Kopf, Fuß und Vorderschnitt; nie über den Rücken oder auf eine andere Seite.</translation>
+    </message>
+    <message>
+        <source>Bleed:</source>
+        <translation>Anschnitt:</translation>
+    </message>
+    <message>
+        <source>Left beyond each page&apos;s finished edge at head, tail and fore-edge, to be cut off once the block is sewn. Automatic paper grows by it; named paper makes the pages smaller.</source>
+        <translation>Bleibt jenseits der fertigen Kante jeder Seite an Kopf, Fuß und Vorderschnitt stehen und wird abgeschnitten, wenn der Block geheftet ist. Automatisches Papier wächst um sie; benanntes Papier macht die Seiten kleiner.</translation>
+    </message>
+    <message>
+        <source>Trim allowance:</source>
+        <translation>Beschnittzugabe:</translation>
     </message>
 </context>
 <context>

@@ -559,6 +559,14 @@
         <source>Lay each block face down, as a face-down output tray delivers it: its first sheet at the bottom, page 1 underneath with its head away from you, every sheet turned as the first. Bring %1, creasing each fold. Page 1 now lies on top and the spine %2; %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Each page&apos;s bleed, up to %1 mm beyond its trim box, is printed at head, tail and fore-edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once the block is sewn, trim %1 mm off the head, the tail and the fore-edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>
@@ -1072,6 +1080,50 @@
     </message>
     <message>
         <source>Tapes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop box: as a viewer shows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim box: the finished page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media box: all of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleed box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which of each page&apos;s boxes fills its place: what a viewer shows, or the finished page, its trim box, for pictures printed to the edge. A page without that box takes its crop box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page box:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much of what a page draws beyond its trim box is printed where the book is cut: head, tail and fore-edge; never across the spine or onto another page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left beyond each page&apos;s finished edge at head, tail and fore-edge, to be cut off once the block is sewn. Automatic paper grows by it; named paper makes the pages smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim allowance:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

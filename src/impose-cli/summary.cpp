@@ -294,11 +294,33 @@ QStringList handFedLines(const Options &options, const impose::Result &result)
     return lines;
 }
 
+namespace {
+
+// What is printed beyond the trim, and what the binder trims off.
+QStringList trimmingLines(const Options &options, const impose::Result &result)
+{
+    QStringList lines;
+    const double trim = options.settings.finishing.trim;
+    if (result.bleed > 0)
+        lines << Words::tr(
+                     "each page's bleed, up to %1 mm beyond its trim box, is printed at head, "
+                     "tail and fore-edge")
+                     .arg(result.bleed);
+    if (trim > 0)
+        lines << Words::tr("once the block is sewn, trim %1 mm off the head, the tail and the "
+                           "fore-edge")
+                     .arg(trim);
+    return lines;
+}
+
+} // namespace
+
 QStringList summary(const Options &options, const impose::Result &result)
 {
     QStringList lines { blocksLine(options, result), writtenLine(result) };
     lines << scaledLines(result) << printerPaperAdvice(options, result)
-          << folding(options.settings.binding, result) << printingHow(options);
+          << folding(options.settings.binding, result) << trimmingLines(options, result)
+          << printingHow(options);
     if (options.settings.duplex == impose::Duplex::Manual)
         lines << handFedLines(options, result);
     return lines;
@@ -316,7 +338,7 @@ QStringList printedLines(const Options &options, const impose::Result &result,
     if (options.writeFile)
         lines << Words::tr("wrote %1 as well").arg(shownName(result.files.first().path, true));
     lines << scaledLines(result) << printerPaperAdvice(options, result)
-          << folding(options.settings.binding, result);
+          << folding(options.settings.binding, result) << trimmingLines(options, result);
     return lines;
 }
 

@@ -219,6 +219,7 @@ namespace {
         Finishing finishing = settings.finishing;
         if (document.withoutBox == int(document.views.size()))
             finishing.bleed = 0;
+        result.bleed = bleedOf(finishing);
         checkPageSizes(source, result.plan);
         std::tie(result.paperWidth, result.paperHeight) =
             sheetSize(source, result.plan, settings.paper, cutRoomOf(finishing));

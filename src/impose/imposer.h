@@ -56,6 +56,7 @@ struct Result
     int collationRestartsEvery = 0;
     // Pages without the page box asked for, placed by the box it falls back to.
     int pagesWithoutBox = 0;
+    double bleed = 0; // mm printed beyond the trim box where cut; 0 where no page has one
     // Where pages wider than tall print below 60% of their size on the paper named: the
     // spine that shrinks them least, and the smallest they print at bound there.
     std::optional<plan::Spine> betterSpine;

@@ -42,7 +42,7 @@ struct PageView
     int rotate = 0;
     double userUnit = 1;
     bool trimmed = false; // `box` is its own trim box: what it draws beyond it is its bleed
-    Box bleedBox; // trimmed, its bleed box (or the trim box, where that is larger)
+    Box bleedBox {}; // trimmed, its bleed box (or the trim box, where that is larger)
 
     double width() const; // points, as shown
     double height() const;

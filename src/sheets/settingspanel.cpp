@@ -153,6 +153,10 @@ QComboBox *SettingsPanel::choices(SettingId id, QWidget *parent)
     case SettingId::Align:
         labels = { tr("Centred in its place"), tr("Against the fold") };
         break;
+    case SettingId::PageBox:
+        labels = { tr("Crop box: as a viewer shows it"), tr("Trim box: the finished page"),
+                   tr("Media box: all of the page"), tr("Bleed box"), tr("Art box") };
+        break;
     default:
         break;
     }
@@ -328,6 +332,21 @@ void SettingsPanel::buildPages(QWidget *box)
     m_align->setToolTip(tr("Where a page smaller than its place sits. Against the fold, the "
                            "margin goes to the fore-edge, where the block is trimmed."));
     form->addRow(tr("&Alignment:"), m_align);
+    m_pageBox = choices(SettingId::PageBox, box);
+    m_pageBox->setToolTip(tr("Which of each page's boxes fills its place: what a viewer shows, "
+                             "or the finished page, its trim box, for pictures printed to the "
+                             "edge. A page without that box takes its crop box."));
+    form->addRow(tr("Page box:"), m_pageBox);
+    m_bleed = length(SettingId::Bleed, box);
+    m_bleed->setToolTip(tr("How much of what a page draws beyond its trim box is printed where "
+                           "the book is cut: head, tail and fore-edge; never across the spine "
+                           "or onto another page."));
+    form->addRow(tr("Bleed:"), m_bleed);
+    m_trim = length(SettingId::Trim, box);
+    m_trim->setToolTip(tr("Left beyond each page's finished edge at head, tail and fore-edge, "
+                          "to be cut off once the block is sewn. Automatic paper grows by it; "
+                          "named paper makes the pages smaller."));
+    form->addRow(tr("Trim allowance:"), m_trim);
     m_gutter = length(SettingId::Gutter, box);
     m_gutter->setToolTip(tr("Space kept free on each side of the fold, for the sewing and "
                             "the spine."));
@@ -393,7 +412,7 @@ void SettingsPanel::buildMarks(QWidget *box)
 void SettingsPanel::connectControls()
 {
     // Named for the tests and for the settings they stand for.
-    const std::array<std::pair<QWidget *, const char *>, 27> named { {
+    const std::array<std::pair<QWidget *, const char *>, 30> named { {
         { m_fold, "fold" },
         { m_spine, "spine" },
         { m_pages, "pages" },
@@ -413,6 +432,9 @@ void SettingsPanel::connectControls()
         { m_split, "split" },
         { m_scale, "scale" },
         { m_align, "align" },
+        { m_pageBox, "pageBox" },
+        { m_bleed, "bleed" },
+        { m_trim, "trim" },
         { m_gutter, "gutter" },
         { m_creepMode, "creepMode" },
         { m_creep, "creep" },
@@ -426,7 +448,7 @@ void SettingsPanel::connectControls()
         widget->setObjectName(QLatin1String(name));
 
     for (QComboBox *combo :
-         { m_spine, m_shortBlock, m_paper, m_duplex, m_scale, m_align, m_creepMode })
+         { m_spine, m_shortBlock, m_paper, m_duplex, m_scale, m_align, m_pageBox, m_creepMode })
         connect(combo, &QComboBox::currentIndexChanged, this, &SettingsPanel::emitChanged);
     connect(m_fold, &QComboBox::currentIndexChanged, this, &SettingsPanel::foldChanged);
     connect(m_pages, &QLineEdit::textChanged, this, &SettingsPanel::pagesChanged);
@@ -437,8 +459,8 @@ void SettingsPanel::connectControls()
         connect(spin, &QSpinBox::valueChanged, this, &SettingsPanel::emitChanged);
     connect(m_fewest, &QSpinBox::valueChanged, this, [this] { limitChanged(m_fewest); });
     connect(m_most, &QSpinBox::valueChanged, this, [this] { limitChanged(m_most); });
-    for (QDoubleSpinBox *spin : { m_customWidth, m_customHeight, m_printerMargin, m_gutter, m_creep,
-                                  m_sewingMargin, m_tapes })
+    for (QDoubleSpinBox *spin : { m_customWidth, m_customHeight, m_printerMargin, m_bleed, m_trim,
+                                  m_gutter, m_creep, m_sewingMargin, m_tapes })
         connect(spin, &QDoubleSpinBox::valueChanged, this, &SettingsPanel::emitChanged);
     connect(m_customUnit, &QComboBox::currentIndexChanged, this, &SettingsPanel::unitChanged);
 }
@@ -584,6 +606,9 @@ impose::Settings SettingsPanel::settings() const
     f.printerMargin = m_printerMargin->value();
     settings::row(SettingId::Scale).set(s, chosen(m_scale, SettingId::Scale));
     settings::row(SettingId::Align).set(s, chosen(m_align, SettingId::Align));
+    settings::row(SettingId::PageBox).set(s, chosen(m_pageBox, SettingId::PageBox));
+    f.bleed = m_bleed->value();
+    f.trim = m_trim->value();
     f.gutter = m_gutter->value();
     if (m_creepMode->currentIndex() == CreepGiven)
         f.creep = m_creep->value();
@@ -657,6 +682,9 @@ void SettingsPanel::setSettings(const impose::Settings &settings)
     m_split->setChecked(s.split);
     selectData(m_scale, word(SettingId::Scale, settings::row(SettingId::Scale).get(s)));
     selectData(m_align, word(SettingId::Align, settings::row(SettingId::Align).get(s)));
+    selectData(m_pageBox, word(SettingId::PageBox, double(f.pageBox)));
+    m_bleed->setValue(f.bleed);
+    m_trim->setValue(f.trim);
     m_gutter->setValue(f.gutter);
     const int mode = f.creep > 0 ? CreepGiven : f.paperThickness > 0 ? CreepFromPaper : NoCreep;
     m_creepMode->setCurrentIndex(mode);

@@ -94,6 +94,9 @@ private:
 
     QComboBox *m_scale = nullptr;
     QComboBox *m_align = nullptr;
+    QComboBox *m_pageBox = nullptr;
+    QDoubleSpinBox *m_bleed = nullptr;
+    QDoubleSpinBox *m_trim = nullptr;
     QDoubleSpinBox *m_gutter = nullptr;
     QComboBox *m_creepMode = nullptr;
     QDoubleSpinBox *m_creep = nullptr;

@@ -431,10 +431,18 @@ QStringList Wording::summary(const QString &input, const impose::Settings &setti
 {
     if (result.plan.blocks.isEmpty())
         return {};
-    return QStringList { blocksParagraph(input, result), paperParagraph(settings, result),
-                         printingParagraph(settings), foldingParagraph(settings.binding),
-                         grainParagraph(result) } +
-        warningParagraphs(result);
+    QStringList paragraphs { blocksParagraph(input, result), paperParagraph(settings, result),
+                             printingParagraph(settings), foldingParagraph(settings.binding),
+                             grainParagraph(result) };
+    if (result.bleed > 0)
+        paragraphs << tr("Each page's bleed, up to %1 mm beyond its trim box, is printed at head, "
+                         "tail and fore-edge.")
+                          .arg(result.bleed);
+    if (settings.finishing.trim > 0)
+        paragraphs << tr("Once the block is sewn, trim %1 mm off the head, the tail and the "
+                         "fore-edge.")
+                          .arg(settings.finishing.trim);
+    return paragraphs + warningParagraphs(result);
 }
 
 QStringList Wording::sideLabels(const impose::Settings &settings, const impose::Result &result)
