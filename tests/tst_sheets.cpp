@@ -1033,6 +1033,25 @@ void TestSheets::guidesOverTheSide()
     // The spine's line down the middle of a folio side.
     QVERIFY(qBlue(with.pixel(side.center().x(), side.bottom() - 3)) >
             qRed(with.pixel(side.center().x(), side.bottom() - 3)) + 60);
+    // With a trim allowance, each page's finished edge 5 mm inside the cut at head, tail and
+    // fore-edge, and at the spine: A5 pages on a sheet of 2 x (148 + 5) by 210 + 2 x 5 mm,
+    // page 1 on the right.
+    QVERIFY(preview->trims().isEmpty());
+    control<QDoubleSpinBox>(*window, "trim")->setValue(5);
+    QVERIFY(settled(*window));
+    QTRY_VERIFY(!preview->trims().isEmpty());
+    const QList<QRectF> trims = preview->trims().constFirst();
+    QCOMPARE(trims.size(), 1); // the first side's other page is blank
+    const QRectF first = trims.constFirst();
+    QVERIFY2(std::abs(first.left() - 153.0 / 306) < 1e-3 &&
+                 std::abs(first.top() - 5.0 / 220) < 1e-3 &&
+                 std::abs(first.right() - 301.0 / 306) < 1e-3 &&
+                 std::abs(first.bottom() - 215.0 / 220) < 1e-3,
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(first.left() * 306)
+                            .arg(first.top() * 220)
+                            .arg(first.right() * 306)
+                            .arg(first.bottom() * 220)));
     preview->setFocus();
     QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
     QVERIFY(!preview->guidesShown());

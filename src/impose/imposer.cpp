@@ -149,6 +149,29 @@ namespace {
         }
     }
 
+    // Each page's area on its side as printed: turned with the side, and bound at the head
+    // with the frame turned a quarter clockwise onto the sheet.
+    QList<QList<Box>> finishedEdgesOf(const std::vector<SideJob> &jobs,
+                                      const std::vector<std::vector<PlacedPage>> &placements,
+                                      double width, double height, bool atHead)
+    {
+        QList<QList<Box>> edges;
+        edges.reserve(qsizetype(jobs.size()));
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            QList<Box> pages;
+            for (const PlacedPage &page : placements[i]) {
+                Box box = page.area;
+                if (jobs[i].turn)
+                    box = { width - box.urx, height - box.ury, width - box.llx, height - box.lly };
+                if (atHead)
+                    box = { box.lly, width - box.urx, box.ury, width - box.llx };
+                pages.append(box);
+            }
+            edges.append(pages);
+        }
+        return edges;
+    }
+
 } // namespace
 
 QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split)
@@ -260,6 +283,9 @@ namespace {
             jobs.push_back(std::move(job));
         }
 
+        if (finishing.trim > 0)
+            result.finishedEdges =
+                finishedEdgesOf(jobs, placements, frameWidth, frameHeight, atHead);
         adviseSpine(source, settings, result);
 
         // Drawing thousands of annotations into their pages takes a share of the time.

@@ -57,6 +57,9 @@ struct Result
     // Pages without the page box asked for, placed by the box it falls back to.
     int pagesWithoutBox = 0;
     double bleed = 0; // mm printed beyond the trim box where cut; 0 where no page has one
+    // With a trim allowance, where each side's pages end once trimmed: the sides in print
+    // order, in points on the sheet as printed, its origin at the bottom left.
+    QList<QList<Box>> finishedEdges;
     // Where pages wider than tall print below 60% of their size on the paper named: the
     // spine that shrinks them least, and the smallest they print at bound there.
     std::optional<plan::Spine> betterSpine;

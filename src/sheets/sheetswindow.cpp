@@ -57,6 +57,24 @@ namespace {
     constexpr double zoomStep = 1.25;
     constexpr int pageRole = Qt::UserRole;
 
+    // Each side's finished edges as shares of the sheet, from its top left.
+    QList<QList<QRectF>> trimsOf(const impose::Result &result)
+    {
+        QList<QList<QRectF>> trims;
+        const double width = result.paperWidth;
+        const double height = result.paperHeight;
+        if (!(width > 0 && height > 0))
+            return trims;
+        for (const QList<impose::Box> &side : result.finishedEdges) {
+            QList<QRectF> pages;
+            for (const impose::Box &page : side)
+                pages.append(QRectF(page.llx / width, 1 - page.ury / height, page.width() / width,
+                                    page.height() / height));
+            trims.append(pages);
+        }
+        return trims;
+    }
+
 } // namespace
 
 SheetsWindow::SheetsWindow(QWidget *parent) : QMainWindow(parent)
@@ -513,6 +531,7 @@ void SheetsWindow::showSheets(const Outcome &outcome)
     const QList<Spread> spreads = spreadsOf(m_order, outcome.result, outcome.settings.duplex,
                                             sheet.width() >= sheet.height());
     m_view->setGuides(pagesBySide(spreads, m_order.size()), outcome.result.plan.binding);
+    m_view->setTrims(trimsOf(outcome.result));
     m_book->setBook(m_document, spreads, outcome.result.plan.binding);
     const int page =
         m_keep ? int(impose::nearestSide(m_order, m_keep->block, m_keep->sheet, m_keep->back)) : 0;

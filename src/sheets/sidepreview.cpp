@@ -28,10 +28,17 @@ void SidePreview::setGuides(const QList<QList<BookPage>> &pages, plan::Binding b
     viewport()->update();
 }
 
+void SidePreview::setTrims(const QList<QList<QRectF>> &trims)
+{
+    m_trims = trims;
+    viewport()->update();
+}
+
 void SidePreview::clearGuides()
 {
     m_pages.clear();
     m_folds.clear();
+    m_trims.clear();
     viewport()->update();
 }
 
@@ -109,6 +116,16 @@ void SidePreview::paintEvent(QPaintEvent *event)
             const double y = side.top() + fold.at * side.height();
             painter.drawLine(QPointF(side.left(), y), QPointF(side.right(), y));
         }
+    }
+    // Where the block is trimmed once sewn: each page's finished edge, dotted.
+    const int shownSide = pageNavigator()->currentPage();
+    if (shownSide >= 0 && shownSide < m_trims.size()) {
+        painter.setPen(QPen(QColor(215, 80, 0), 1.5, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        for (const QRectF &trim : m_trims.at(shownSide))
+            painter.drawRect(QRectF(side.left() + trim.left() * side.width(),
+                                    side.top() + trim.top() * side.height(),
+                                    trim.width() * side.width(), trim.height() * side.height()));
     }
     // Each place's page in a badge at its corner, beside what is printed there.
     QFont font = painter.font();

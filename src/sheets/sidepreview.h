@@ -22,6 +22,9 @@ public:
 
     // The pages each side's places become, and the folds across every side.
     void setGuides(const QList<QList<BookPage>> &pages, plan::Binding binding);
+    // Where each side's pages end once trimmed, as shares of the side, from its top left.
+    void setTrims(const QList<QList<QRectF>> &trims);
+    const QList<QList<QRectF>> &trims() const { return m_trims; }
     void clearGuides();
     void setGuidesShown(bool shown);
     bool guidesShown() const { return m_shown; }
@@ -37,6 +40,7 @@ private:
     QList<QList<BookPage>> m_pages;
     plan::Binding m_binding;
     std::vector<impose::FoldLine> m_folds; // as fractions of the side
+    QList<QList<QRectF>> m_trims;
     bool m_shown = true;
 };
 
