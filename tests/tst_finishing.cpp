@@ -112,14 +112,14 @@ QList<double> darkOnFold(const QImage &image)
 // The document of pages printed to the edge: A5 trimmed, 3 mm of bleed, 4 mm beyond.
 QString bleeding()
 {
-    const QString path = folder() + QStringLiteral("/bleeding.pdf");
+    QString path = folder() + QStringLiteral("/bleeding.pdf");
     if (!QFile::exists(path) && !fixtures::writeBleeding(path, 16, { 148, 210 }, 3, 4))
         return {};
     return path;
 }
 
 // How much of a strip of the image, in pixels, is of that grey.
-double shareOf(const QImage &image, const QRect &strip, int level)
+double shareOf(const QImage &image, QRect strip, int level)
 {
     int count = 0;
     int of = 0;

@@ -149,6 +149,14 @@ namespace {
         }
     }
 
+    // Without a trim box of its own no page has a bleed, and none needs room for one.
+    Finishing withBleedOf(const Source::Document &document, Finishing finishing)
+    {
+        if (document.withoutBox == int(document.views.size()))
+            finishing.bleed = 0;
+        return finishing;
+    }
+
     // Each page's area on its side as printed: turned with the side, and bound at the head
     // with the frame turned a quarter clockwise onto the sheet.
     QList<QList<Box>> finishedEdgesOf(const std::vector<SideJob> &jobs,
@@ -238,10 +246,7 @@ namespace {
         result.plan = planOf(source, settings);
         document.useBox(settings.finishing.pageBox);
         result.pagesWithoutBox = document.withoutBox;
-        // Without a trim box of its own no page has a bleed, and none needs room for one.
-        Finishing finishing = settings.finishing;
-        if (document.withoutBox == int(document.views.size()))
-            finishing.bleed = 0;
+        const Finishing finishing = withBleedOf(document, settings.finishing);
         result.bleed = bleedOf(finishing);
         checkPageSizes(source, result.plan);
         std::tie(result.paperWidth, result.paperHeight) =

@@ -49,6 +49,24 @@ SideLayout::SideLayout(const plan::DocumentPlan &plan, const Finishing &finishin
     }
 }
 
+// What of a page bleeds at its cut edges: never across the spine, never past its place onto
+// a neighbour, nor beyond what the page has of a bleed, as it lands.
+Box SideLayout::bleedShown(const PageView &view, const Box &area, const Box &place,
+                           bool spineOnRight, const Matrix &m, bool turn) const
+{
+    const double reach = points(bleedOf(m_finishing));
+    Box shown { spineOnRight ? std::max(place.llx, area.llx - reach) : area.llx,
+                std::max(place.lly, area.lly - reach),
+                spineOnRight ? area.urx : std::min(place.urx, area.urx + reach),
+                std::min(place.ury, area.ury + reach) };
+    if (turn)
+        shown = { m_width - shown.urx, m_height - shown.ury, m_width - shown.llx,
+                  m_height - shown.lly };
+    const Box has = transformed(view.bleedBox, m);
+    return { std::max(shown.llx, has.llx), std::max(shown.lly, has.lly),
+             std::min(shown.urx, has.urx), std::min(shown.ury, has.ury) };
+}
+
 Box SideLayout::cellBox(int cell) const
 {
     const int columns = plan::columnsOf(m_plan.binding.fold);
@@ -104,20 +122,8 @@ std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
         if (job.turn)
             m = turned(m, m_width, m_height);
         std::optional<Box> bleed;
-        if (const double reach = points(bleedOf(m_finishing)); reach > 0 && view.trimmed) {
-            // Never across the spine, never past its place onto a neighbour.
-            Box shown { spineOnRight ? std::max(whole.llx, area.llx - reach) : area.llx,
-                        std::max(whole.lly, area.lly - reach),
-                        spineOnRight ? area.urx : std::min(whole.urx, area.urx + reach),
-                        std::min(whole.ury, area.ury + reach) };
-            if (job.turn)
-                shown = { m_width - shown.urx, m_height - shown.ury, m_width - shown.llx,
-                          m_height - shown.lly };
-            // Nor beyond what the page has of a bleed, as it lands.
-            const Box has = transformed(view.bleedBox, m);
-            bleed = Box { std::max(shown.llx, has.llx), std::max(shown.lly, has.lly),
-                          std::min(shown.urx, has.urx), std::min(shown.ury, has.ury) };
-        }
+        if (view.trimmed && bleedOf(m_finishing) > 0)
+            bleed = bleedShown(view, area, whole, spineOnRight, m, job.turn);
         placed.push_back({ i, page, area, m, placement->scale, placement->shrunkForCreep, bleed });
     }
     return placed;

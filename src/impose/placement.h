@@ -58,6 +58,9 @@ public:
     double creepRoom() const { return m_creepRoom; }
 
 private:
+    Box bleedShown(const PageView &view, const Box &area, const Box &place, bool spineOnRight,
+                   const Matrix &m, bool turn) const;
+
     const plan::DocumentPlan &m_plan;
     const Finishing &m_finishing;
     const std::vector<PageView> &m_views;

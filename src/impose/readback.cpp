@@ -96,8 +96,9 @@ namespace {
     }
 
     // A block's stack folded at once; its layers.
-    int foldedTogether(Pieces &stack, int sheets, const Steps &steps, Packet packet)
+    int foldedTogether(Pieces &stack, int sheets, const Steps &steps, const Packet &sheet)
     {
+        Packet packet = sheet;
         int layers = sheets;
         for (const Step step : steps)
             foldBy(stack, packet, step, layers);
@@ -105,7 +106,7 @@ namespace {
     }
 
     // Each sheet folded alone, then set inside the one before; the block's layers.
-    int foldedInset(Pieces &stack, int sheets, const Steps &steps, Packet packet)
+    int foldedInset(Pieces &stack, int sheets, const Steps &steps, const Packet &packet)
     {
         Pieces nested;
         nested.reserve(stack.size());
