@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <future>
 #include <thread>
+#include <tuple>
 
 using Kind = impose::Failure::Kind;
 
@@ -180,6 +181,32 @@ void TestImposer::aSourceIsLaidOutAgain()
         const impose::Result result = impose::impose(*source, settings, memory);
         QCOMPARE(result.plan.pages, 30);
         QVERIFY2(memory.documents().constFirst() == fresh(settings), row);
+    }
+    // Another page box, its bleed, and back: each form draws what this layout asks.
+    QTemporaryDir dir;
+    const QString bleeding = dir.filePath(QStringLiteral("bleeding.pdf"));
+    QVERIFY(fixtures::writeBleeding(bleeding, 8, { 148, 210 }, 3, 4));
+    const auto freshOf = [&bleeding](const impose::Settings &settings) {
+        impose::MemoryOutput memory;
+        impose::impose(*impose::Source::open(bleeding, std::nullopt), settings, memory);
+        return memory.documents().constFirst();
+    };
+    const auto printed = impose::Source::open(bleeding, std::nullopt);
+    using impose::PageBox;
+    for (const auto &[box, bleed, trim] :
+         { std::tuple { PageBox::Trim, 3.0, 0.0 }, std::tuple { PageBox::Crop, 3.0, 0.0 },
+           std::tuple { PageBox::Trim, 0.0, 4.0 }, std::tuple { PageBox::Media, 3.0, 2.0 },
+           std::tuple { PageBox::Trim, 2.0, 5.0 } }) {
+        impose::Settings settings;
+        settings.finishing.pageBox = box;
+        settings.finishing.bleed = bleed;
+        settings.finishing.trim = trim;
+        impose::MemoryOutput memory;
+        impose::impose(*printed, settings, memory);
+        QVERIFY2(
+            memory.documents().constFirst() == freshOf(settings),
+            qPrintable(
+                QStringLiteral("box %1, bleed %2, trim %3").arg(int(box)).arg(bleed).arg(trim)));
     }
 }
 
