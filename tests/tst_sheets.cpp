@@ -39,6 +39,7 @@
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -124,6 +125,14 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// The window's words in English again, as the tests start with them.
+void backToEnglish()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(translator);
+    sheets::installTranslations(*qApp, QLocale(QLocale::English));
+}
+
 // Every word a person sees or hears in `root` and its children: labels, buttons, titles,
 // the items of lists and boxes, menus, names for screen readers, tooltips.
 QSet<QString> wordsIn(QWidget *root)
@@ -206,6 +215,7 @@ private slots:
     void bookReadBackFromTheSheets_data();
     void bookReadBackFromTheSheets();
     void guidesOverTheSide();
+    void instructionRowsWrap_data();
     void instructionRowsWrap();
     void helpOpensGuideAndKeys();
     void layoutRemembered();
@@ -1059,9 +1069,19 @@ void TestSheets::guidesOverTheSide()
     QVERIFY(qGray(without.pixel(side.center().x(), side.bottom() - 3)) > 240);
 }
 
+void TestSheets::instructionRowsWrap_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
 // A row that says what to do between the runs is shown whole, however narrow the list.
 void TestSheets::instructionRowsWrap()
 {
+    QFETCH(QLocale, locale);
+    sheets::installTranslations(*qApp, locale);
+    const auto english = qScopeGuard(backToEnglish);
     const std::unique_ptr<SheetsWindow> window = openWindow();
     window->resize(1024, 768);
     QVERIFY(openIn(*window, m_book));
@@ -1296,8 +1316,7 @@ void TestSheets::noEnglishLeftInGerman()
     const QSet<QString> english = seen();
     sheets::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
     const QSet<QString> german = seen();
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
-        QCoreApplication::removeTranslator(translator);
+    backToEnglish();
     QVERIFY(english.size() > 100);
     QVERIFY(english.contains(QStringLiteral("Cancel")));
     // Names stay: the program's, the paper sizes', the file dialog's places and folders.
