@@ -1211,6 +1211,7 @@ void TestSheets::everyMnemonicOnce()
     for (QTranslator *translator : qApp->findChildren<QTranslator *>())
         QCoreApplication::removeTranslator(translator);
     sheets::installTranslations(*qApp, locale);
+    const auto english = qScopeGuard(backToEnglish);
     const std::unique_ptr<SheetsWindow> window = openWindow();
     QVERIFY(openIn(*window, m_book));
     // Quarto by hand, sewn: nearly every control enabled.
@@ -1282,9 +1283,6 @@ void TestSheets::everyMnemonicOnce()
     for (QAction *action : bar)
         letters += QKeySequence::mnemonic(action->text()).toString().back();
     QCOMPARE(letters, expected);
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
-        QCoreApplication::removeTranslator(translator);
-    sheets::installTranslations(*qApp, QLocale(QLocale::English));
 }
 
 // The window, its book view, a message box and the file dialog in English and then under
@@ -1338,6 +1336,7 @@ void TestSheets::noEnglishLeftInGerman()
 void TestSheets::germanLocale()
 {
     sheets::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+    const auto english = qScopeGuard(backToEnglish);
     const std::unique_ptr<SheetsWindow> window = openWindow();
     QVERIFY(openIn(*window, m_book));
     QStringList menus;
@@ -1360,8 +1359,6 @@ void TestSheets::germanLocale()
     QVERIFY2(shrunk.contains(
                  QStringLiteral("Die Seiten werden mit 50 % ihrer Größe gedruckt, 74 × 105 mm.")),
              qPrintable(shrunk));
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>())
-        QCoreApplication::removeTranslator(translator);
 }
 
 QTEST_MAIN(TestSheets)

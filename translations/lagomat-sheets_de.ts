@@ -1418,11 +1418,4 @@
         <translation>Druckanleitung</translation>
     </message>
 </context>
-<context>
-    <name>sheets::SidePreview</name>
-    <message>
-        <source>blank</source>
-        <translation>leer</translation>
-    </message>
-</context>
 </TS>

@@ -1418,11 +1418,4 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
-<context>
-    <name>sheets::SidePreview</name>
-    <message>
-        <source>blank</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
 </TS>

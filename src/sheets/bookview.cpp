@@ -31,10 +31,15 @@ void BookModel::setBook(QPdfDocument *document, const QList<Spread> &spreads, pl
 
 void BookModel::clear() { setBook(nullptr, {}, {}); }
 
+QString BookModel::pageName(int page) { return page == 0 ? tr("blank") : QString::number(page); }
+
 void BookModel::setPageHeight(int height)
 {
+    height = std::max(height, 16);
+    if (height == m_height)
+        return;
     beginResetModel();
-    m_height = std::max(height, 16);
+    m_height = height;
     m_sides.clear();
     endResetModel();
 }
@@ -59,7 +64,7 @@ QString BookModel::label(int row) const
     QStringList from;
     const QList<BookPage> pages = shownPages(row);
     for (const BookPage &page : pages) {
-        numbers << (page.page == 0 ? tr("blank") : QString::number(page.page));
+        numbers << pageName(page.page);
         from << tr("block %1 · sheet %2 · %3")
                     .arg(QString::number(page.block + 1), QString::number(page.sheet + 1),
                          page.back ? tr("back") : tr("front"));
@@ -185,8 +190,9 @@ void BookView::setBook(QPdfDocument *document, const QList<Spread> &spreads, pla
     const int row = m_list->currentIndex().row();
     const bool stacked = binding.spine == plan::Spine::Top;
     const int height = std::max(m_list->fontMetrics().height() * 14, 160);
-    m_model->setBook(document, spreads, binding);
+    // The height first: setting the book forgets the rendered sides once.
     m_model->setPageHeight(stacked ? height / 2 : height);
+    m_model->setBook(document, spreads, binding);
     // Every spread has the size of two pages, a page the share of its side, worked out
     // without rendering one.
     if (document != nullptr && document->pageCount() > 0) {

@@ -36,6 +36,8 @@ public:
     // Its pages in the order shown, from the left or, bound at the head, from the top.
     QList<BookPage> shownPages(int row) const;
     QString label(int row) const;
+    // A page of the book as the window names it: its number, or "blank".
+    static QString pageName(int page);
     void setPageHeight(int height);
     int pageHeight() const { return m_height; }
 

@@ -3,6 +3,8 @@
 
 #include "sidepreview.h"
 
+#include "bookview.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfDocument>
@@ -90,7 +92,7 @@ QList<QPair<QRectF, QString>> SidePreview::labels(int side) const
     const double rows = impose::placeRows(m_binding);
     for (const BookPage &at : m_pages.at(side)) {
         const QRectF cell(at.place.column / columns, at.place.row / rows, 1 / columns, 1 / rows);
-        labels.append({ cell, at.page == 0 ? tr("blank") : QString::number(at.page) });
+        labels.append({ cell, BookModel::pageName(at.page) });
     }
     return labels;
 }
