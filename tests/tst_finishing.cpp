@@ -164,6 +164,112 @@ const Word *numberOn(const Page &side, double left, double right)
     return nullptr;
 }
 
+// A side rendered in grey at `dpi`, as renderSide does.
+QImage renderAt(const QString &pdf, int side, int dpi)
+{
+    const QString base = pdf + QStringLiteral("-%1dpi").arg(dpi);
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+          QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+          QStringLiteral("no"), QStringLiteral("-f"), QString::number(side), QStringLiteral("-l"),
+          QString::number(side), QStringLiteral("-singlefile"), pdf, base });
+    return QImage(base + QStringLiteral(".pgm"));
+}
+
+// A printer that prints both sides of a sheet: the back's pixels as seen through the
+// front, the sheet turned over about its vertical middle or its horizontal one, and the
+// back landing `offset` pixels to the right and down of where it should.
+QPointF seenFromTheFront(QPointF onBack, QSize sheet, bool aboutVertical, QPointF offset)
+{
+    const QPointF turned = aboutVertical ? QPointF(sheet.width() - onBack.x(), onBack.y())
+                                         : QPointF(onBack.x(), sheet.height() - onBack.y());
+    return turned + offset;
+}
+
+// Every dark pixel of the shifted back, printed `offset` pixels off, lands on the paper
+// where the same back from a printer in register lands: the count of those that do not.
+int offRegister(const QImage &shifted, const QImage &inRegister, bool aboutVertical, QPointF offset,
+                int &inked)
+{
+    int missed = 0;
+    for (int y = 0; y < shifted.height(); ++y) {
+        for (int x = 0; x < shifted.width(); ++x) {
+            if (!dark(shifted, x, y))
+                continue;
+            ++inked;
+            const QPointF seen =
+                seenFromTheFront({ x + 0.5, y + 0.5 }, shifted.size(), aboutVertical, offset);
+            // Turned over again, the place on the paper is a pixel of the back in register.
+            const QPointF twin = seenFromTheFront(seen, inRegister.size(), aboutVertical, {});
+            const QPoint at(int(std::floor(twin.x())), int(std::floor(twin.y())));
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy) {
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = dark(inRegister, at.x() + dx, at.y() + dy);
+            }
+            missed += near ? 0 : 1;
+        }
+    }
+    return missed;
+}
+
+// The middles of the runs of dark pixels along a line of the image, from `from` by `step`.
+QList<double> darkRuns(const QImage &image, QPoint from, QPoint step, int length)
+{
+    QList<double> middles;
+    int start = -1;
+    for (int i = 0; i <= length; ++i) {
+        const QPoint at = from + step * i;
+        const bool isDark = i < length && dark(image, at.x(), at.y());
+        if (isDark && start < 0)
+            start = i;
+        if (!isDark && start >= 0) {
+            middles.append((start + i) / 2.0);
+            start = -1;
+        }
+    }
+    return middles;
+}
+
+// The longest straight run of dark pixels in each row (or column), and where it lies: the
+// image's longest line that way, as its middle row (or column) and its extent.
+struct Stroke
+{
+    double at = -1;
+    int from = 0;
+    int to = 0;
+};
+
+Stroke longestStroke(const QImage &image, bool horizontal, QRect within)
+{
+    Stroke best;
+    int bestLength = 0;
+    const int lines = horizontal ? within.height() : within.width();
+    const int along = horizontal ? within.width() : within.height();
+    QList<int> ties;
+    for (int l = 0; l < lines; ++l) {
+        int run = 0;
+        for (int i = 0; i < along; ++i) {
+            const int x = horizontal ? within.left() + i : within.left() + l;
+            const int y = horizontal ? within.top() + l : within.top() + i;
+            run = dark(image, x, y) ? run + 1 : 0;
+            if (run > bestLength) {
+                bestLength = run;
+                ties = { l };
+                best.from = (horizontal ? within.left() : within.top()) + i - run + 1;
+                best.to = best.from + run;
+            } else if (run == bestLength && !ties.contains(l)) {
+                ties.append(l);
+            }
+        }
+    }
+    if (ties.isEmpty())
+        return best;
+    const double middle = std::accumulate(ties.cbegin(), ties.cend(), 0.0) / double(ties.size());
+    best.at = (horizontal ? within.top() : within.left()) + middle + 0.5;
+    return best;
+}
+
 } // namespace
 
 // QTEST_MAIN makes the test object; it never has a parent.
@@ -195,6 +301,10 @@ private slots:
     void bleedWhereTheBookIsCut();
     void trimAllowanceAtTheCutEdges_data();
     void trimAllowanceAtTheCutEdges();
+    void testSheetReadsTheBackShift_data();
+    void testSheetReadsTheBackShift();
+    void backShiftPutsTheBacksInRegister_data();
+    void backShiftPutsTheBacksInRegister();
 };
 
 void TestFinishing::withoutOptionsTheBytesStay_data()
@@ -830,6 +940,191 @@ void TestFinishing::trimAllowanceAtTheCutEdges()
     QVERIFY(std::abs(firstFinished({ w / 8, 0 }, { 0, 1 }) - head) < 0.8);
     QVERIFY(std::abs(firstFinished({ w / 8, h - 1 }, { 0, -1 }) - head) < 0.8);
     QVERIFY(std::abs(firstFinished({ w - 1, h / 3 }, { -1, 0 }) - foreEdge) < 0.8);
+}
+
+void TestFinishing::testSheetReadsTheBackShift_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSizeF>("size"); // the sheet, mm, turned as the book's sheets are
+    QTest::addColumn<bool>("aboutVertical"); // how the printer turns this sheet
+    QTest::addColumn<double>("across"); // where its back lands off the front, mm
+    QTest::addColumn<double>("down");
+    const QSizeF landscape(297, 210);
+    const QSizeF portrait(210, 297);
+    QTest::newRow("in register") << QStringList() << landscape << true << 0.0 << 0.0;
+    QTest::newRow("landscape, flipped on the short edge")
+        << QStringList() << landscape << true << 1.5 << -0.5;
+    QTest::newRow("landscape, flipped on the long edge")
+        << words("--duplex long") << landscape << false << -2.0 << 1.0;
+    QTest::newRow("quarto, upright, flipped on the short edge")
+        << words("--fold quarto") << portrait << false << 0.5 << 2.5;
+    QTest::newRow("bound at the head, upright, flipped on the long edge, far off")
+        << words("--spine top --duplex long") << portrait << true << -9.5 << 10.0;
+    QTest::newRow("quarto at the head, landscape, letter")
+        << words("--fold quarto --spine top --paper letter") << QSizeF(279.4, 215.9) << true << 3.0
+        << -4.0;
+}
+
+// A person holds the printed test sheet against the light and reads where the back's lines
+// cross the front's scales: by its numbered long ticks, to the nearest of its half-mm steps.
+void TestFinishing::testSheetReadsTheBackShift()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QSizeF, size);
+    QFETCH(bool, aboutVertical);
+    QFETCH(double, across);
+    QFETCH(double, down);
+    const QString sheet = folder() + QStringLiteral("/test-sheet.pdf");
+    QFile::remove(sheet);
+    QCOMPARE(runImpose(QStringList { QStringLiteral("--test-sheet"), QStringLiteral("-o"), sheet } +
+                       options)
+                 .code,
+             0);
+    constexpr int dpi = 300;
+    const double pixelsPerPoint = dpi / 72.0;
+    const QImage front = renderAt(sheet, 1, dpi);
+    const QImage back = renderAt(sheet, 2, dpi);
+    QVERIFY(!front.isNull() && front.size() == back.size());
+    const QList<Page> pages = readPages(sheet);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(qRound(pages.constFirst().size.width() / pointsPerMm), qRound(size.width()));
+    QCOMPARE(qRound(pages.constFirst().size.height() / pointsPerMm), qRound(size.height()));
+
+    // Each scale's numbered long ticks, "0" and "5", found beside its numbers.
+    const auto numberNear = [&pages](const char *text, QPointF at, double within) {
+        for (const Word &word : pages.constFirst().words) {
+            if (word.text == QLatin1String(text) &&
+                (word.box.center() - at).manhattanLength() < within)
+                return word.box.center();
+        }
+        return QPointF(-1000, -1000);
+    };
+    const QSize imageSize = front.size();
+    // Across: its long ruled line, the ticks rising from it.
+    const Stroke acrossLine = longestStroke(
+        front, true, QRect(0, imageSize.height() / 3, imageSize.width(), imageSize.height() / 3));
+    QVERIFY(acrossLine.at > 0);
+    const double tickRow = acrossLine.at - 7 * pixelsPerPoint;
+    QList<double> longTicks = darkRuns(front, QPoint(acrossLine.from, int(tickRow)), QPoint(1, 0),
+                                       acrossLine.to - acrossLine.from);
+    QCOMPARE(longTicks.size(), 5);
+    const auto tickNear = [](const QList<double> &ticks, double at) {
+        return *std::min_element(ticks.cbegin(), ticks.cend(), [at](double a, double b) {
+            return std::abs(a - at) < std::abs(b - at);
+        });
+    };
+    const double linePoint = acrossLine.at / pixelsPerPoint;
+    const double middlePoint = (acrossLine.from + acrossLine.to) / 2.0 / pixelsPerPoint;
+    const QPointF zeroAcross = numberNear("0", { middlePoint, linePoint + 4 }, 12);
+    QVERIFY(zeroAcross.x() > 0);
+    const QPointF fiveAcross = numberNear("5", zeroAcross + QPointF(14, 0), 8);
+    QVERIFY(fiveAcross.x() > 0);
+    const double x0 =
+        acrossLine.from + tickNear(longTicks, zeroAcross.x() * pixelsPerPoint - acrossLine.from);
+    const double x5 =
+        acrossLine.from + tickNear(longTicks, fiveAcross.x() * pixelsPerPoint - acrossLine.from);
+    // Down: its line at the right, the ticks to its left, the numbers to its right.
+    const Stroke downLine = longestStroke(
+        front, false,
+        QRect(imageSize.width() * 3 / 4, 0, imageSize.width() / 4, imageSize.height()));
+    QVERIFY(downLine.at > 0);
+    const QList<double> downTicks =
+        darkRuns(front, QPoint(int(downLine.at - 7 * pixelsPerPoint), downLine.from), QPoint(0, 1),
+                 downLine.to - downLine.from);
+    QCOMPARE(downTicks.size(), 5);
+    const double downMiddle = (downLine.from + downLine.to) / 2.0 / pixelsPerPoint;
+    const QPointF zeroDown = numberNear("0", { downLine.at / pixelsPerPoint + 6, downMiddle }, 12);
+    QVERIFY(zeroDown.x() > 0);
+    const QPointF fiveDown = numberNear("5", zeroDown + QPointF(0, 14), 8);
+    QVERIFY(fiveDown.x() > 0);
+    const double y0 =
+        downLine.from + tickNear(downTicks, zeroDown.y() * pixelsPerPoint - downLine.from);
+    const double y5 =
+        downLine.from + tickNear(downTicks, fiveDown.y() * pixelsPerPoint - downLine.from);
+
+    // The back's two lines, seen through the sheet as this printer put them.
+    const QRect all = back.rect();
+    const double x = longestStroke(back, false, all).at;
+    const double y = longestStroke(back, true, all).at;
+    QVERIFY(x > 0 && y > 0);
+    const double pixelsPerMm = dpi / 25.4;
+    const QPointF seen =
+        seenFromTheFront({ x, y }, imageSize, aboutVertical, QPointF(across, down) * pixelsPerMm);
+    const auto toHalfMm = [](double mm) { return std::round(mm * 2) / 2; };
+    QCOMPARE(toHalfMm((seen.x() - x0) / (x5 - x0) * 5), across);
+    QCOMPARE(toHalfMm((seen.y() - y0) / (y5 - y0) * 5), down);
+}
+
+void TestFinishing::backShiftPutsTheBacksInRegister_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<int>>("backs"); // the document's sides that are backs
+    QTest::addColumn<bool>("aboutVertical"); // how the sheet turns over to print its back
+    QTest::addColumn<double>("across"); // how far off the printer prints the backs, mm
+    QTest::addColumn<double>("down");
+    // 16 pages: a block of 4 folio sheets, 2 quarto or 1 octavo.
+    const QList<int> turnAbout { 2, 4, 6, 8 };
+    QTest::newRow("folio, landscape, short edge")
+        << words("--paper a4") << turnAbout << true << 2.0 << -1.5;
+    QTest::newRow("folio, landscape, long edge")
+        << words("--paper a4 --duplex long") << turnAbout << false << 2.0 << -1.5;
+    QTest::newRow("quarto, portrait, short edge")
+        << words("--paper a4 --fold quarto") << QList<int> { 2, 4 } << false << -1.0 << 3.0;
+    QTest::newRow("quarto, portrait, long edge") << words("--paper a4 --fold quarto --duplex long")
+                                                 << QList<int> { 2, 4 } << true << -1.0 << 3.0;
+    // By hand, a block's fronts and then its backs, the sheet turned about the spine.
+    QTest::newRow("by hand") << words("--paper a4 --duplex manual") << QList<int> { 5, 6, 7, 8 }
+                             << true << 0.5 << 0.5;
+    QTest::newRow("by hand, bound at the head")
+        << words("--paper a4 --duplex manual --spine top") << QList<int> { 5, 6, 7, 8 } << false
+        << 0.5 << -0.5;
+    QTest::newRow("octavo at the head, long edge, auto paper")
+        << words("--fold octavo --spine top --duplex long") << QList<int> { 2 } << true << -10.0
+        << 10.0;
+}
+
+// The printer prints each back off its front by what the test sheet read; given that
+// shift, the back's print lands on the paper exactly where an unshifted back lands from a
+// printer in register. The fronts stay as they were.
+void TestFinishing::backShiftPutsTheBacksInRegister()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QList<int>, backs);
+    QFETCH(bool, aboutVertical);
+    QFETCH(double, across);
+    QFETCH(double, down);
+    const QString input = numbered(16);
+    QVERIFY(!input.isEmpty());
+    const QString plain = folder() + QStringLiteral("/in-register.pdf");
+    QFile::remove(plain);
+    const QString given = imposed(input, options);
+    QVERIFY(!given.isEmpty());
+    QVERIFY(QFile::rename(given, plain));
+    const QString shifted = imposed(input,
+                                    options << QStringLiteral("--back-shift")
+                                            << QStringLiteral("%1,%2").arg(across).arg(down));
+    QVERIFY(!shifted.isEmpty());
+    constexpr int dpi = 150;
+    const QPointF offset = QPointF(across, down) * (dpi / 25.4);
+    const qsizetype sides = readPages(plain).size();
+    QCOMPARE(sides, backs.size() * 2);
+    for (int side = 1; side <= sides; ++side) {
+        const QImage inRegister = renderAt(plain, side, dpi);
+        const QImage moved = renderAt(shifted, side, dpi);
+        QVERIFY(!inRegister.isNull() && inRegister.size() == moved.size());
+        if (!backs.contains(side)) {
+            QVERIFY2(moved == inRegister, qPrintable(QStringLiteral("front %1 moved").arg(side)));
+            continue;
+        }
+        int inked = 0;
+        const int missed = offRegister(moved, inRegister, aboutVertical, offset, inked);
+        QVERIFY(inked > 1000);
+        QVERIFY2(missed == 0,
+                 qPrintable(QStringLiteral("back %1: %2 of %3 dark pixels off")
+                                .arg(side)
+                                .arg(missed)
+                                .arg(inked)));
+    }
 }
 
 QTEST_MAIN(TestFinishing)

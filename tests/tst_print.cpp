@@ -133,6 +133,7 @@ private slots:
     void faultsQueueNothing();
     void handFedBlockByBlock_data();
     void handFedBlockByBlock();
+    void testSheetReadsAsItSays_data();
     void testSheetReadsAsItSays();
     void testSheetPrinted_data();
     void testSheetPrinted();
@@ -368,21 +369,41 @@ void TestPrint::handFedBlockByBlock()
     }
 }
 
+void TestPrint::testSheetReadsAsItSays_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("width"); // the sheet's, points
+    QTest::addColumn<QString>("upright"); // the edge the back's upright words name
+    QTest::addColumn<QString>("turned");
+    QTest::newRow("landscape") << QStringList() << 842.0 << "short"
+                               << "long";
+    // Printed upright, the sheet flips about its vertical middle on the long edge.
+    QTest::newRow("upright, as quarto sheets are")
+        << QStringList { QStringLiteral("--fold"), QStringLiteral("quarto") } << 595.0 << "long"
+        << "short";
+}
+
 // The front's words in the sheet's middle band; the back's upright in its upper band, and
 // turned 180 degrees in its lower one, read right to left by an engine that reads them as
 // printed.
 void TestPrint::testSheetReadsAsItSays()
 {
+    QFETCH(QStringList, options);
+    QFETCH(double, width);
+    QFETCH(QString, upright);
+    QFETCH(QString, turned);
     const QTemporaryDir dir;
     const QString sheet = dir.filePath(QStringLiteral("test.pdf"));
-    const Run result = runImpose({ QStringLiteral("--test-sheet"), QStringLiteral("--paper"),
-                                   QStringLiteral("a4"), QStringLiteral("-o"), sheet });
+    const Run result =
+        runImpose(QStringList { QStringLiteral("--test-sheet"), QStringLiteral("--paper"),
+                                QStringLiteral("a4"), QStringLiteral("-o"), sheet } +
+                  options);
     QCOMPARE(result.code, 0);
     QVERIFY(result.out.contains("the duplex test sheet, 2 sides on A4"));
     const QList<Page> pages = readPages(sheet);
     QCOMPARE(pages.size(), 2);
     const double height = pages.first().size.height();
-    QVERIFY(qAbs(pages.first().size.width() - 842) < 1);
+    QVERIFY(qAbs(pages.first().size.width() - width) < 1);
     // The word in the upper band, or with `lower` in the lower one.
     const auto find = [height](const Page &page, const QString &text, bool lower = false) {
         for (const Word &word : page.words) {
@@ -393,14 +414,14 @@ void TestPrint::testSheetReadsAsItSays()
     };
     const QRectF front = find(pages.at(0), QStringLiteral("FRONT"));
     QVERIFY(front.center().y() > height / 3 && front.center().y() < 2 * height / 3);
-    // "Printed on both sides: the printer flips on the short edge": upright, upper band.
-    const QRectF shortEdge = find(pages.at(1), QStringLiteral("short"));
-    QVERIFY(shortEdge.isValid() && shortEdge.center().y() < height / 3);
-    // "... flips on the long edge", turned: in the lower band, "flips" to the right of "long".
-    const QRectF longEdge = find(pages.at(1), QStringLiteral("long"), true);
-    QVERIFY(longEdge.isValid() && longEdge.center().y() > 2 * height / 3);
-    QVERIFY(find(pages.at(1), QStringLiteral("flips"), true).x() > longEdge.x());
-    QVERIFY(find(pages.at(1), QStringLiteral("flips")).x() < shortEdge.x());
+    // "Printed on both sides: the printer flips on the ... edge": upright, upper band.
+    const QRectF above = find(pages.at(1), upright);
+    QVERIFY(above.isValid() && above.center().y() < height / 3);
+    // The other edge turned: in the lower band, "flips" to the right of the edge's name.
+    const QRectF below = find(pages.at(1), turned, true);
+    QVERIFY(below.isValid() && below.center().y() > 2 * height / 3);
+    QVERIFY(find(pages.at(1), QStringLiteral("flips"), true).x() > below.x());
+    QVERIFY(find(pages.at(1), QStringLiteral("flips")).x() < above.x());
 }
 
 void TestPrint::testSheetPrinted_data()

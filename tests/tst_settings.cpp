@@ -183,6 +183,18 @@ void TestSettings::rulesBetweenSettings_data()
     QTest::newRow("a length with a comma") << "gutter=2,5"
                                            << ""
                                            << "4 10";
+    QTest::newRow("a back shift") << "back-shift=1.5,-0.5"
+                                  << ""
+                                  << "4 10";
+    QTest::newRow("a back shift with one length") << "back-shift=1.5"
+                                                  << "refused back-shift"
+                                                  << "";
+    QTest::newRow("a back shift past its range") << "back-shift=0,10.5"
+                                                 << "refused back-shift"
+                                                 << "";
+    QTest::newRow("a back shift with decimal commas") << "back-shift=1,5,0,5"
+                                                      << "refused back-shift"
+                                                      << "";
     QTest::newRow("not one of its words") << "fold=sexto"
                                           << "refused fold"
                                           << "";
@@ -234,11 +246,12 @@ void TestSettings::writtenAsReadBack_data()
     QTest::addColumn<QString>("written"); // empty: as given
     QTest::newRow("the defaults write nothing") << ""
                                                 << "";
-    QTest::newRow("every kind") << "fold=quarto min=2 max=3 flyleaves=1 paper=a4 duplex=manual "
-                                   "reverse-backs=true split=true printer-margin=3 scale=none "
-                                   "align=fold gutter=12 creep=1.5 marks=true collation=true "
-                                   "sewing=4 sewing-margin=25 tapes=12"
-                                << "";
+    QTest::newRow("every kind")
+        << "fold=quarto min=2 max=3 flyleaves=1 paper=a4 duplex=manual "
+           "reverse-backs=true back-shift=-1,0.5 split=true printer-margin=3 scale=none "
+           "align=fold gutter=12 creep=1.5 marks=true collation=true "
+           "sewing=4 sewing-margin=25 tapes=12"
+        << "";
     QTest::newRow("a fixed size, a custom paper") << "sheets=3 paper=17x11in paper-thickness=0.1"
                                                   << "";
     QTest::newRow("a value at its default is not written") << "gutter=0 sewing=3"
@@ -423,11 +436,14 @@ void TestSettings::manualPagesStateTheTable()
         if (row.id == SettingId::Max)
             entry = manEntry(text, "min");
         QVERIFY2(!entry.isEmpty(), row.name);
+        // As a reader sees it, a hyphen or minus unescaped.
+        entry.replace(QLatin1String("\\-"), QLatin1String("-"));
         const double fallback = settings::defaultOf(row);
         switch (row.kind) {
         case settings::Kind::Count:
         case settings::Kind::Length:
         case settings::Kind::Paper:
+        case settings::Kind::Shift:
             QVERIFY2(
                 entry.contains(manNumber(row.lowest, german) + to + manNumber(row.highest, german)),
                 qPrintable(QLatin1String(row.name) + QLatin1Char(' ') + entry));
@@ -446,8 +462,6 @@ void TestSettings::manualPagesStateTheTable()
             }
             break;
         case settings::Kind::Choice:
-            // As a reader sees it, a hyphen unescaped.
-            entry.replace(QLatin1String("\\-"), QLatin1String("-"));
             for (const char *choice : row.choices)
                 QVERIFY2(
                     entry.contains(QLatin1String(choice)),

@@ -123,8 +123,10 @@ int run(const Options &options)
 // The test sheet to its file, or to the printer.
 int testSheet(const Options &options)
 {
-    const impose::Paper &paper = options.settings.paper;
-    const QString paperName = paperText(paper.width, paper.height);
+    // Turned as the book's sheets are: its scales read the shift for them.
+    const auto [width, height] =
+        impose::turnedPaper(options.settings.paper, options.settings.binding);
+    const QString paperName = paperText(width, height);
     std::unique_ptr<impose::FileOutput> file;
     impose::MemoryOutput memory;
     if (!options.output.isEmpty())
@@ -133,13 +135,13 @@ int testSheet(const Options &options)
     impose::Output *output = &memory;
     if (file)
         output = (both = std::make_unique<impose::TeeOutput>(*file, memory)).get();
-    impose::writeTestSheet(paper.width, paper.height, testSheetText(), *output);
+    impose::writeTestSheet(width, height, testSheetText(), *output);
     QStringList lines;
     if (file)
         lines << testSheetWritten(options.output, paperName);
     if (options.print) {
         const std::optional<QString> sent =
-            printTestSheet(options, memory.documents().constFirst(), paper.width, paper.height);
+            printTestSheet(options, memory.documents().constFirst(), width, height);
         if (!sent)
             return exitFailure;
         lines << *sent;

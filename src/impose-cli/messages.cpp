@@ -47,6 +47,10 @@ QString refused(const impose::detail::Refused &refusal)
             .arg(number(row.lowest), number(row.highest));
     case SettingId::Duplex:
         return Words::tr("unknown duplex mode '%1'; give %2").arg(refusal.text, choicesOf(row));
+    case SettingId::BackShift:
+        return Words::tr("--back-shift takes millimetres across and down, each from %1 to %2, "
+                         "such as 1.5,-0.5")
+            .arg(number(row.lowest), number(row.highest));
     case SettingId::Pages:
         if (refusal.text.trimmed().isEmpty())
             return Words::tr("--pages lists no page; give pages such as 3-40 or 1,blank,2-");
@@ -80,6 +84,7 @@ QString refused(const impose::detail::Refused &refusal)
     case settings::Kind::Flag:
     case settings::Kind::Paper:
     case settings::Kind::Pages:
+    case settings::Kind::Shift:
         break;
     }
     return Words::tr("%1 takes no value").arg(option(row.id));
@@ -596,7 +601,14 @@ impose::TestSheetText testSheetText()
                   "output tray into the paper tray with the same side up, not turned over, "
                   "the same edge leading (the arrow tells the edges apart), and print "
                   "page 2. If page 2 came out on this side too, read its upright words here."),
+        Words::tr("The scales: hold the printed sheet against the light, this side towards "
+                  "you, the arrow up. Where the back's two lines cross the scales is how far "
+                  "the printer prints the back off this side, in mm; give the numbers as "
+                  "--back-shift ACROSS,DOWN and every back moves back into place. Print the "
+                  "sheet on the paper the book's sheets use, turned as they are."),
     };
+    text.across = Words::tr("back to the right, mm");
+    text.down = Words::tr("back lower, mm");
     text.upright = {
         Words::tr("Printed on both sides: the printer flips on the short edge. Give "
                   "--duplex short (the default)."),

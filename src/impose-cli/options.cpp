@@ -42,7 +42,7 @@ struct Described
     const char *none; // the help's word for a default outside the range, or nothing
 };
 
-constexpr std::array<Described, 27> described { {
+constexpr std::array<Described, 28> described { {
     { SettingId::Fold, "FOLD",
       "folio (4 pages a sheet, folded once), quarto (8, folded twice) or octavo (16, three "
       "times)",
@@ -72,6 +72,11 @@ constexpr std::array<Described, 27> described { {
       nullptr },
     { SettingId::Duplex, "MODE", "short, long or manual", nullptr },
     { SettingId::ReverseBacks, nullptr, "With --duplex manual: the backs outermost first.",
+      nullptr },
+    { SettingId::BackShift, "X,Y",
+      "How far the printer prints the backs off their fronts, in mm to the right and down as "
+      "seen on the front, as read off the duplex test sheet's scales: every back moves that "
+      "much the other way",
       nullptr },
     { SettingId::Split, nullptr, "One file per block: NAME-01.pdf, NAME-02.pdf, ...", nullptr },
     { SettingId::PrinterMargin, "MM",
@@ -129,6 +134,9 @@ QString limitsOf(const settings::Row &row, const char *none)
     case settings::Kind::Flag:
     case settings::Kind::Pages:
         return {};
+    case settings::Kind::Shift:
+        return QStringLiteral(" (each %1 to %2, default 0,0)")
+            .arg(number(row.lowest), number(row.highest));
     case settings::Kind::Count:
     case settings::Kind::Length:
         break;
@@ -335,6 +343,8 @@ ParsedArguments &testSheet(const QCommandLineParser &parser, const QList<QComman
     const QStringList taken { option::testSheet,
                               QLatin1String(settings::row(SettingId::Paper).name),
                               QLatin1String(settings::row(SettingId::Duplex).name),
+                              QLatin1String(settings::row(SettingId::Fold).name),
+                              QLatin1String(settings::row(SettingId::Spine).name),
                               option::output,
                               option::print,
                               option::copies,
@@ -342,8 +352,8 @@ ParsedArguments &testSheet(const QCommandLineParser &parser, const QList<QComman
     for (const QCommandLineOption &option : all) {
         const QString name = option.names().constLast();
         if (!taken.contains(name) && parser.isSet(name)) {
-            parsed.error = Words::tr("--test-sheet takes --paper, --duplex, -o, --print and "
-                                     "--copies; --%1 is for imposing")
+            parsed.error = Words::tr("--test-sheet takes --paper, --fold, --spine, --duplex, -o, "
+                                     "--print and --copies; --%1 is for imposing")
                                .arg(name);
             return parsed;
         }

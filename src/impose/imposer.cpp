@@ -74,6 +74,20 @@ namespace {
         return aboutVertical != printerAboutVertical;
     }
 
+    // The back's content moved against the printer's shift. Seen on the front, the back lands
+    // `across` to the right and `down` lower than it should; it moves as much the other
+    // way, which on the back itself is mirrored about the line the sheet turns over.
+    std::pair<double, double> backShiftOf(const Settings &settings, const Result &result)
+    {
+        const bool landscape = result.paperWidth >= result.paperHeight;
+        const bool aboutVertical = settings.duplex == Duplex::Manual
+            ? settings.binding.spine != plan::Spine::Top
+            : (settings.duplex == Duplex::Short) == landscape;
+        const double x = points(settings.backShift.across);
+        const double y = points(settings.backShift.down);
+        return aboutVertical ? std::make_pair(x, y) : std::make_pair(-x, -y);
+    }
+
     // The document's page size that most pages of the book have, the first page's where
     // none is more common: automatic paper fits it, and a rotated cover page does not make
     // every other page tiny.
@@ -209,20 +223,27 @@ plan::DocumentPlan planOf(const Source &source, const Settings &settings)
                               settings.binding, pages);
 }
 
+std::pair<double, double> turnedPaper(const Paper &paper, plan::Binding binding)
+{
+    // Folded twice, a sheet of paper is printed upright.
+    double width = paper.width;
+    double height = paper.height;
+    if (binding.fold == plan::Fold::Quarto)
+        std::tie(width, height) =
+            std::make_pair(std::min(width, height), std::max(width, height));
+    // Laid out as a left-bound book and turned a quarter where the spine is at the head.
+    if (binding.spine == plan::Spine::Top)
+        std::swap(width, height);
+    return { width, height };
+}
+
 std::pair<double, double> sheetSize(const Source &source, const plan::DocumentPlan &plan,
                                     const Paper &paper, double cutRoom)
 {
+    if (!paper.automatic)
+        return turnedPaper(paper, plan.binding);
     const plan::Fold fold = plan.binding.fold;
     const bool atHead = plan.binding.spine == plan::Spine::Top;
-    // Laid out as a left-bound book and turned a quarter where the spine is at the head.
-    const auto printed = [atHead](double width, double height) {
-        return atHead ? std::make_pair(height, width) : std::make_pair(width, height);
-    };
-    // Folded twice, a sheet of paper is printed upright.
-    if (!paper.automatic && fold == plan::Fold::Quarto)
-        return printed(std::min(paper.width, paper.height), std::max(paper.width, paper.height));
-    if (!paper.automatic)
-        return printed(paper.width, paper.height);
     const PageView &common = commonPage(source, plan);
     // At the head, each page lies across its place in that frame.
     const double pageWidth = atHead ? common.height() : common.width();
@@ -232,7 +253,7 @@ std::pair<double, double> sheetSize(const Source &source, const plan::DocumentPl
     const double height = plan::rowsOf(fold) * (pageHeight + 2 * cutRoom);
     if (!(width >= 1 && height >= 1) || !std::isfinite(width) || !std::isfinite(height))
         throw Failure(Kind::NoPageSize, source.name());
-    return printed(width, height);
+    return atHead ? std::make_pair(height, width) : std::make_pair(width, height);
 }
 
 namespace {
@@ -271,6 +292,8 @@ namespace {
             SideJob job;
             job.side = side;
             job.turn = side.back && turnsBacks(settings, result);
+            if (side.back)
+                std::tie(job.shiftX, job.shiftY) = backShiftOf(settings, result);
             result.backsTurned |= job.turn;
             job.pairs = result.plan.blocks.at(side.block).leafPairs();
             job.blocks = int(result.plan.blocks.size());

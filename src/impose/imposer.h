@@ -73,6 +73,10 @@ QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split);
 // Throws Failure BadValue where the list names a page the source does not have.
 plan::DocumentPlan planOf(const Source &source, const Settings &settings);
 
+// Named paper as the sheets are printed on it, in points: landscape, upright in quarto,
+// turned a quarter where the spine is at the head.
+std::pair<double, double> turnedPaper(const Paper &paper, plan::Binding binding);
+
 // The sheet for these settings, in points, as it is printed: the paper, or for automatic
 // paper the document's most common page size as many times as the fold puts on a side,
 // across and down as the spine places them, each with `cutRoom` points at the edges that

@@ -21,6 +21,19 @@ enum class Duplex {
     Manual, // per block its fronts, then its backs, for feeding the stack again by hand
 };
 
+// How far the printer prints each back off its front, in mm: to the right and down as seen
+// on the front, as the duplex test sheet's scales read it.
+struct BackShift
+{
+    double across = 0;
+    double down = 0;
+    bool operator==(const BackShift &other) const
+    {
+        return across == other.across && down == other.down;
+    }
+    bool operator!=(const BackShift &other) const { return !(*this == other); }
+};
+
 // A PDF transformation: x' = a x + c y + e, y' = b x + d y + f.
 struct Matrix
 {

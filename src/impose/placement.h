@@ -21,6 +21,10 @@ struct SideJob
 {
     Side side;
     bool turn = false; // the side turned 180 degrees, for the printer's flip
+    // The whole side moved on the sheet as printed, in points: a back, against the
+    // printer's misregistration.
+    double shiftX = 0;
+    double shiftY = 0;
     int pairs = 1; // pairs of leaves in the folded block
     int blocks = 1;
 };

@@ -19,6 +19,7 @@ enum class SettingId {
     Paper,
     Duplex,
     ReverseBacks,
+    BackShift,
     Split,
     PrinterMargin,
     Scale,

@@ -5,6 +5,8 @@
 
 #include "units.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -143,6 +145,13 @@ namespace {
         add(
             reverseBacks, [](const Settings &s) { return double(s.reverseBacks); },
             [](Settings &s, double v) { s.reverseBacks = v != 0; });
+        // Read off the test sheet; moves every back, whichever way it is printed.
+        Row backShift = rowOf(Id::BackShift, "back-shift", Kind::Shift);
+        backShift.lowest = -10;
+        backShift.highest = 10;
+        backShift.step = 0.5;
+        backShift.decimals = 1;
+        add(backShift, nullptr, nullptr);
         add(
             flag(Id::Split, "split"), [](const Settings &s) { return double(s.split); },
             [](Settings &s, double v) { s.split = v != 0; });
@@ -281,6 +290,7 @@ QString textOf(const Row &row, double value)
     case Kind::Length:
     case Kind::Paper:
     case Kind::Pages:
+    case Kind::Shift:
         break;
     }
     return QString::number(value, 'g', 10);
@@ -318,9 +328,32 @@ std::optional<double> valueOf(const Row &row, const QString &text)
     }
     case Kind::Paper:
     case Kind::Pages:
+    case Kind::Shift:
         break;
     }
     return std::nullopt;
+}
+
+QString shiftText(BackShift shift)
+{
+    return QString::number(shift.across, 'g', 10) + QLatin1Char(',') +
+        QString::number(shift.down, 'g', 10);
+}
+
+std::optional<BackShift> shiftOf(const Row &row, const QString &text)
+{
+    // The comma parts the two: decimals take a point.
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return std::nullopt;
+    double both[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        bool ok = false;
+        both[i] = parts.at(i).trimmed().toDouble(&ok);
+        if (!ok || !(both[i] >= row.lowest && both[i] <= row.highest))
+            return std::nullopt;
+    }
+    return BackShift { both[0], both[1] };
 }
 
 namespace {
@@ -351,6 +384,13 @@ namespace {
             if (!pages)
                 throw refusal(detail::Refused { given.id, item });
             settings.pages = *pages;
+            return;
+        }
+        if (given.kind == Kind::Shift) {
+            const std::optional<BackShift> shift = shiftOf(given, text);
+            if (!shift)
+                throw refusal(detail::Refused { given.id, text });
+            settings.backShift = *shift;
             return;
         }
         const std::optional<double> value = valueOf(given, text);
@@ -417,6 +457,11 @@ Values write(const Settings &settings)
         if (row.kind == Kind::Pages) {
             if (!settings.pages.isEmpty())
                 values.append({ row.id, plan::pageListText(settings.pages) });
+            continue;
+        }
+        if (row.kind == Kind::Shift) {
+            if (settings.backShift != BackShift {})
+                values.append({ row.id, shiftText(settings.backShift) });
             continue;
         }
         // A fixed size is said once, as --sheets.

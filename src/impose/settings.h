@@ -34,6 +34,7 @@ struct Settings
     Paper paper;
     Duplex duplex = Duplex::Short;
     bool reverseBacks = false;
+    BackShift backShift; // what the backs are moved by, the other way
     bool split = false; // one document a block
     Finishing finishing;
 };
@@ -47,6 +48,7 @@ namespace settings {
         Flag, // on or off; on the command line, given or not
         Paper, // a paper's name or size, as parsePaper reads it
         Pages, // a list of pages, as plan::parsePageList reads it
+        Shift, // two lengths, across and down, "X,Y", each from lowest to highest
     };
 
     // Another setting's value range in which a setting applies.
@@ -70,7 +72,7 @@ namespace settings {
         std::optional<Requirement> needs; // it applies only where this holds
         std::vector<SettingId> clashes; // never given with these
         bool plansBlocks = false; // shapes the plan, so the report too, not only the PDF
-        double (*get)(const Settings &) = nullptr; // not for paper and pages
+        double (*get)(const Settings &) = nullptr; // not for paper, pages and shifts
         void (*set)(Settings &, double) = nullptr;
         // Where the default depends on other settings: it, for those settings.
         double (*fallback)(const Settings &) = nullptr;
@@ -94,6 +96,10 @@ namespace settings {
     // The value that `text` gives the row, or nothing where the row refuses it. Not for
     // paper, which parsePaper reads.
     std::optional<double> valueOf(const Row &row, const QString &text);
+    // A shift as the command line writes it, "1.5,-0.5"; and read back, within the row's
+    // range, a point for decimals.
+    QString shiftText(BackShift shift);
+    std::optional<BackShift> shiftOf(const Row &row, const QString &text);
 
     // Settings as words, in the table's order: each given once.
     using Values = QList<std::pair<SettingId, QString>>;

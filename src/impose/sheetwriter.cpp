@@ -263,6 +263,10 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
         content = "q " + QPDFMatrix(0, -1, 1, 0, 0, width).unparse() + " cm\n" + content + "Q\n";
     const double sheetWidth = atHead ? height : width;
     const double sheetHeight = atHead ? width : height;
+    if (job.shiftX != 0 || job.shiftY != 0) {
+        content = "q " + QPDFMatrix(1, 0, 0, 1, job.shiftX, job.shiftY).unparse() + " cm\n" +
+            content + "Q\n";
+    }
     // A PDF page is at most 14,400 units a side; a larger sheet counts in larger units.
     const double unit = std::max(1.0, std::max(width, height) / largestSide);
     if (unit > 1) {

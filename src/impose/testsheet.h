@@ -20,13 +20,23 @@ struct TestSheetText
     QString back; // the big word on the back
     // The front's paragraphs, in its middle band: how to print the sheet and how to read it.
     QStringList steps;
-    // The back's paragraphs in its upper band, upright as a flip on the short edge leaves
-    // the back of a landscape sheet, or a stack put back as it lay; and those in its lower
-    // band, turned 180 degrees, upright after a flip on the long edge, or a stack put back
-    // end for end. Each says what to choose.
+    // The back's paragraphs for a landscape sheet: those upright as a flip on the short
+    // edge leaves its back, or a stack put back as it lay; and those upright after a flip
+    // on the long edge, or a stack put back end for end. Each says what to choose. On an
+    // upright sheet the edges change places, so the paragraphs do.
     QStringList upright;
     QStringList turned;
+    // The captions of the front's two scales, at their far ends: how far the back lies to
+    // the right, and how far lower, in mm.
+    QString across;
+    QString down;
 };
+
+// Two scales on the front, across and down, meet two lines on the back that cross them at
+// their zeros when the back lies where the front is: however the paper turns, the lines
+// through the sheet's middle stay there.
+constexpr double shiftScaleReach = 10; // mm to either side of zero
+constexpr double shiftScaleStep = 0.5;
 
 // The sheet, `width` by `height` points, front then back, as one document into `output`.
 // Throws Failure where it cannot be written.

@@ -30,6 +30,8 @@ namespace {
             return impose::parsePaper(text).has_value();
         if (row.kind == settings::Kind::Pages)
             return plan::parsePageList(text).has_value();
+        if (row.kind == settings::Kind::Shift)
+            return settings::shiftOf(row, text).has_value();
         return settings::valueOf(row, text).has_value();
     }
 

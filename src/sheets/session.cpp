@@ -213,11 +213,13 @@ void Session::printTestSheet(const QString &printer, int copies, const impose::P
 {
     if (isPrinting())
         return;
+    // Turned as the book's sheets are: its scales read the shift for them.
+    const auto [width, height] = impose::turnedPaper(paper, m_settings.binding);
     impose::MemoryOutput memory;
-    impose::writeTestSheet(paper.width, paper.height, text, memory);
-    const print::Job job =
-        print::jobFor(printer, Wording::testSheetTitle(), memory.documents().constFirst(),
-                      paper.width, paper.height, m_settings.duplex, copies);
+    impose::writeTestSheet(width, height, text, memory);
+    const print::Job job = print::jobFor(printer, Wording::testSheetTitle(),
+                                         memory.documents().constFirst(), width, height,
+                                         m_settings.duplex, copies);
     sendRuns(job, print::testSheetRuns(m_settings.duplex));
 }
 

@@ -51,7 +51,7 @@ public:
     // Sends the sheets shown, in their runs; by hand, after each run that pauses, asks by
     // printPaused and waits for resume().
     void print(const QString &printer, int copies, const print::Choice &choice = {});
-    // Sends the duplex test sheet on `paper`, in its runs.
+    // Sends the duplex test sheet on `paper`, turned as the sheets are, in its runs.
     void printTestSheet(const QString &printer, int copies, const impose::Paper &paper,
                         const impose::TestSheetText &text);
     // After printPaused: go on with the next run, or send nothing more.

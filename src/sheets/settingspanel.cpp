@@ -310,6 +310,24 @@ void SettingsPanel::buildPaper(QWidget *box)
                                   "over; a stack put back as it lay needs the backs innermost "
                                   "first. The test sheet shows which."));
     form->addRow(QString(), m_reverseBacks);
+    // One setting, two lengths: the across box stands for it among the controls.
+    m_backDown = length(SettingId::BackShift, box);
+    m_backAcross = length(SettingId::BackShift, box);
+    m_backAcross->setAccessibleName(tr("Back shift to the right"));
+    m_backDown->setAccessibleName(tr("Back shift down"));
+    m_backAcross->setPrefix(tr("right "));
+    m_backDown->setPrefix(tr("down "));
+    const QString shiftTip = tr("How far this printer prints the backs off their fronts, as "
+                                "read off the test sheet's scales: to the right and down as seen "
+                                "on the front. Every back moves as much the other way.");
+    m_backAcross->setToolTip(shiftTip);
+    m_backDown->setToolTip(shiftTip);
+    auto *shiftRow = new QWidget(box);
+    auto *shiftLayout = new QHBoxLayout(shiftRow);
+    shiftLayout->setContentsMargins(0, 0, 0, 0);
+    shiftLayout->addWidget(m_backAcross, 1);
+    shiftLayout->addWidget(m_backDown, 1);
+    form->addRow(tr("Back shift:"), shiftRow);
 
     m_printerMargin = length(SettingId::PrinterMargin, box);
     m_printerMargin->setToolTip(tr("The white the printer leaves at each edge of the paper. "
@@ -412,7 +430,7 @@ void SettingsPanel::buildMarks(QWidget *box)
 void SettingsPanel::connectControls()
 {
     // Named for the tests and for the settings they stand for.
-    const std::array<std::pair<QWidget *, const char *>, 30> named { {
+    const std::array<std::pair<QWidget *, const char *>, 32> named { {
         { m_fold, "fold" },
         { m_spine, "spine" },
         { m_pages, "pages" },
@@ -428,6 +446,8 @@ void SettingsPanel::connectControls()
         { m_customUnit, "paperUnit" },
         { m_duplex, "duplex" },
         { m_reverseBacks, "reverseBacks" },
+        { m_backAcross, "backShiftAcross" },
+        { m_backDown, "backShiftDown" },
         { m_printerMargin, "printerMargin" },
         { m_split, "split" },
         { m_scale, "scale" },
@@ -459,8 +479,9 @@ void SettingsPanel::connectControls()
         connect(spin, &QSpinBox::valueChanged, this, &SettingsPanel::emitChanged);
     connect(m_fewest, &QSpinBox::valueChanged, this, [this] { limitChanged(m_fewest); });
     connect(m_most, &QSpinBox::valueChanged, this, [this] { limitChanged(m_most); });
-    for (QDoubleSpinBox *spin : { m_customWidth, m_customHeight, m_printerMargin, m_bleed, m_trim,
-                                  m_gutter, m_creep, m_sewingMargin, m_tapes })
+    for (QDoubleSpinBox *spin :
+         { m_customWidth, m_customHeight, m_printerMargin, m_backAcross, m_backDown, m_bleed,
+           m_trim, m_gutter, m_creep, m_sewingMargin, m_tapes })
         connect(spin, &QDoubleSpinBox::valueChanged, this, &SettingsPanel::emitChanged);
     connect(m_customUnit, &QComboBox::currentIndexChanged, this, &SettingsPanel::unitChanged);
 }
@@ -602,6 +623,7 @@ impose::Settings SettingsPanel::settings() const
         s.paper = *parsed;
     s.duplex = impose::Duplex(int(chosen(m_duplex, SettingId::Duplex)));
     s.reverseBacks = m_reverseBacks->isChecked();
+    s.backShift = { m_backAcross->value(), m_backDown->value() };
     s.split = m_split->isChecked();
     f.printerMargin = m_printerMargin->value();
     settings::row(SettingId::Scale).set(s, chosen(m_scale, SettingId::Scale));
@@ -678,6 +700,8 @@ void SettingsPanel::setSettings(const impose::Settings &settings)
     }
     selectData(m_duplex, word(SettingId::Duplex, double(s.duplex)));
     m_reverseBacks->setChecked(s.reverseBacks);
+    m_backAcross->setValue(s.backShift.across);
+    m_backDown->setValue(s.backShift.down);
     m_printerMargin->setValue(f.printerMargin);
     m_split->setChecked(s.split);
     selectData(m_scale, word(SettingId::Scale, settings::row(SettingId::Scale).get(s)));

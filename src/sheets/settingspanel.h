@@ -89,6 +89,8 @@ private:
     QLabel *m_paperNote = nullptr;
     QComboBox *m_duplex = nullptr;
     QCheckBox *m_reverseBacks = nullptr;
+    QDoubleSpinBox *m_backAcross = nullptr; // the back shift's two lengths
+    QDoubleSpinBox *m_backDown = nullptr;
     QDoubleSpinBox *m_printerMargin = nullptr;
     QCheckBox *m_split = nullptr;
 

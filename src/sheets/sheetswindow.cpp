@@ -743,8 +743,9 @@ void SheetsWindow::choosePrinter(const QList<print::Destination> &printers,
     const impose::Paper paper = !testSheet ? impose::Paper {}
         : settings.paper.automatic         ? *impose::parsePaper(QStringLiteral("a4"))
                                            : settings.paper;
-    const double width = testSheet ? paper.width : shown.result.paperWidth;
-    const double height = testSheet ? paper.height : shown.result.paperHeight;
+    const auto [paperWidth, paperHeight] = impose::turnedPaper(paper, settings.binding);
+    const double width = testSheet ? paperWidth : shown.result.paperWidth;
+    const double height = testSheet ? paperHeight : shown.result.paperHeight;
     const bool byHand = settings.duplex == impose::Duplex::Manual;
     PrintDialog dialog(Wording::printedHow(settings, width, height), byHand, printers, unavailable,
                        this);

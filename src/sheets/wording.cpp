@@ -537,7 +537,13 @@ impose::TestSheetText Wording::testSheet()
            "tray with the same side up, not turned over, the same edge leading (the arrow tells "
            "the edges apart), and print page 2. If page 2 came out on this "
            "side too, read its upright words here."),
+        tr("The scales: hold the printed sheet against the light, this side towards you, the "
+           "arrow up. Where the back's two lines cross the scales is how far the printer prints "
+           "the back off this side, in mm; set them as Back shift, right and down, and every "
+           "back moves back into place. The sheet is printed turned as the book's sheets are."),
     };
+    text.across = tr("back to the right, mm");
+    text.down = tr("back lower, mm");
     text.upright = {
         tr("Printed on both sides: the printer flips on the short edge. Choose Duplex: Both "
            "sides, flip on the short edge."),
