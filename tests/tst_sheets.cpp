@@ -319,9 +319,11 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                control<QDoubleSpinBox>(w, "gutter")->setValue(4);
                control<QDoubleSpinBox>(w, "printerMargin")->setValue(3);
                choose(w, "duplex", QStringLiteral("long"));
+               control<QDoubleSpinBox>(w, "backShiftAcross")->setValue(-1.5);
+               control<QDoubleSpinBox>(w, "backShiftDown")->setValue(2);
            })
         << imposerun::words("--fold octavo --paper 17x11in --scale none --align fold "
-                            "--gutter 4 --printer-margin 3 --duplex long")
+                            "--gutter 4 --printer-margin 3 --duplex long --back-shift -1.5,2")
         << 1;
     QTest::newRow("quarto of the trim box with its bleed and a trim allowance")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {

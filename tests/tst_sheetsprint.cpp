@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -116,6 +117,7 @@ private slots:
     void reprintOfOneSheet_data();
     void reprintOfOneSheet();
     void testSheetPrinted();
+    void backShiftKeptPerPrinter();
     void stoppedQueueSaid();
 
 private:
@@ -323,6 +325,55 @@ void TestSheetsPrint::testSheetPrinted()
     const QHash<QString, QString> job = ipp::jobAttributes(m_server->socket(), ids.constFirst());
     QCOMPARE(job.value(QStringLiteral("sides")), QStringLiteral("two-sided-long-edge"));
     QCOMPARE(job.value(QStringLiteral("job-name")), QStringLiteral("duplex test sheet"));
+}
+
+// Each printer gets the sheets with the back shift they last went to it with: set once,
+// another printer's shift in between, the first one's comes back by itself.
+void TestSheetsPrint::backShiftKeptPerPrinter()
+{
+    const std::unique_ptr<SheetsWindow> window = opened(QStringLiteral("short"));
+    QVERIFY(window);
+    auto *across = window->findChild<QDoubleSpinBox *>(QStringLiteral("backShiftAcross"));
+    auto *down = window->findChild<QDoubleSpinBox *>(QStringLiteral("backShiftDown"));
+    QVERIFY(across != nullptr && down != nullptr);
+    // What the queue received, once the job is done.
+    const auto printedOn = [&](const QString &printer) {
+        QFile::remove(m_server->captured(printer));
+        QSignalSpy printed(window.get(), &SheetsWindow::printed);
+        const Answers answers({ printOn(printer) });
+        action(*window, QStringLiteral("&Print…"))->trigger();
+        if (!(printed.count() > 0 || printed.wait(patience)))
+            return QByteArray();
+        const int id = printed.constFirst().constFirst().value<QList<int>>().constFirst();
+        if (!QTest::qWaitFor(
+                [&] {
+                    return ipp::jobAttributes(m_server->socket(), id)
+                               .value(QStringLiteral("job-state")) == QLatin1String("completed");
+                },
+                patience))
+            return QByteArray();
+        QFile spooled(m_server->captured(printer));
+        return spooled.open(QIODevice::ReadOnly) ? spooled.readAll() : QByteArray();
+    };
+    const auto settle = [&window] {
+        return QTest::qWaitFor([&window] { return !window->isBusy(); }, patience);
+    };
+    across->setValue(1.5);
+    down->setValue(-0.5);
+    QVERIFY(settle());
+    const QByteArray shifted = printedOn(QStringLiteral("other"));
+    QVERIFY(!shifted.isEmpty());
+    across->setValue(0);
+    down->setValue(0);
+    QVERIFY(settle());
+    const QByteArray inRegister = printedOn(QStringLiteral("sheets"));
+    QVERIFY(!inRegister.isEmpty() && inRegister != shifted);
+    // Back to the other printer: its shift is set again, the sheets made with it, sent.
+    QCOMPARE(printedOn(QStringLiteral("other")), shifted);
+    QCOMPARE(across->value(), 1.5);
+    QCOMPARE(down->value(), -0.5);
+    QCOMPARE(printedOn(QStringLiteral("sheets")), inRegister);
+    QCOMPARE(across->value(), 0.0);
 }
 
 // A stopped queue: said in the window, and nothing queued.

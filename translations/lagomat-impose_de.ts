@@ -522,10 +522,6 @@ links gebunden (--spine left) werden sie mit %2% gedruckt</translation>
         <translation>--report gibt den Plan aus und schreibt kein PDF, %1 bedeutet damit also nichts</translation>
     </message>
     <message>
-        <source>--test-sheet takes --paper, --duplex, -o, --print and --copies; --%1 is for imposing</source>
-        <translation>--test-sheet nimmt --paper, --duplex, -o, --print und --copies; --%1 gehört zum Ausschießen</translation>
-    </message>
-    <message>
         <source>--test-sheet writes a sheet of its own and takes no PDF</source>
         <translation>--test-sheet schreibt einen eigenen Bogen und nimmt kein PDF</translation>
     </message>
@@ -850,6 +846,26 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
     <message>
         <source>once the block is sewn, trim %1 mm off the head, the tail and the fore-edge</source>
         <translation>ist der Block geheftet, %1 mm an Kopf, Fuß und Vorderschnitt abschneiden</translation>
+    </message>
+    <message>
+        <source>--back-shift takes millimetres across and down, each from %1 to %2, such as 1.5,-0.5</source>
+        <translation>--back-shift nimmt Millimeter quer und nach unten, je von %1 bis %2, etwa 1.5,-0.5</translation>
+    </message>
+    <message>
+        <source>The scales: hold the printed sheet against the light, this side towards you, the arrow up. Where the back&apos;s two lines cross the scales is how far the printer prints the back off this side, in mm; give the numbers as --back-shift ACROSS,DOWN and every back moves back into place. Print the sheet on the paper the book&apos;s sheets use, turned as they are.</source>
+        <translation>Die Skalen: den bedruckten Bogen gegen das Licht halten, diese Seite zu sich, den Pfeil oben. Wo die beiden Linien der Rückseite die Skalen kreuzen, so weit druckt der Drucker die Rückseite gegen diese Seite versetzt, in mm; die Zahlen als --back-shift QUER,UNTEN angeben, und jede Rückseite rückt an ihren Platz. Den Bogen auf dem Papier der Bogen des Buchs drucken, so gedreht wie sie.</translation>
+    </message>
+    <message>
+        <source>back to the right, mm</source>
+        <translation>Rückseite nach rechts, mm</translation>
+    </message>
+    <message>
+        <source>back lower, mm</source>
+        <translation>Rückseite nach unten, mm</translation>
+    </message>
+    <message>
+        <source>--test-sheet takes --paper, --fold, --spine, --duplex, -o, --print and --copies; --%1 is for imposing</source>
+        <translation>--test-sheet nimmt --paper, --fold, --spine, --duplex, -o, --print und --copies; --%1 ist zum Ausschießen</translation>
     </message>
 </context>
 </TS>

@@ -567,6 +567,18 @@
         <source>Once the block is sewn, trim %1 mm off the head, the tail and the fore-edge.</source>
         <translation>Ist der Block geheftet, %1 mm an Kopf, Fuß und Vorderschnitt abschneiden.</translation>
     </message>
+    <message>
+        <source>The scales: hold the printed sheet against the light, this side towards you, the arrow up. Where the back&apos;s two lines cross the scales is how far the printer prints the back off this side, in mm; set them as Back shift, right and down, and every back moves back into place. The sheet is printed turned as the book&apos;s sheets are.</source>
+        <translation>Die Skalen: den bedruckten Bogen gegen das Licht halten, diese Seite zu sich, den Pfeil oben. Wo die beiden Linien der Rückseite die Skalen kreuzen, so weit druckt der Drucker die Rückseite gegen diese Seite versetzt, in mm; die Zahlen als Rückseitenversatz eintragen, rechts und unten, und jede Rückseite rückt an ihren Platz. Der Bogen wird so gedreht gedruckt wie die Bogen des Buchs.</translation>
+    </message>
+    <message>
+        <source>back to the right, mm</source>
+        <translation>Rückseite nach rechts, mm</translation>
+    </message>
+    <message>
+        <source>back lower, mm</source>
+        <translation>Rückseite nach unten, mm</translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>
@@ -1126,6 +1138,30 @@
         <source>Trim allowance:</source>
         <translation>Beschnittzugabe:</translation>
     </message>
+    <message>
+        <source>Back shift to the right</source>
+        <translation>Rückseitenversatz nach rechts</translation>
+    </message>
+    <message>
+        <source>Back shift down</source>
+        <translation>Rückseitenversatz nach unten</translation>
+    </message>
+    <message>
+        <source>right </source>
+        <translation>rechts </translation>
+    </message>
+    <message>
+        <source>down </source>
+        <translation>unten </translation>
+    </message>
+    <message>
+        <source>How far this printer prints the backs off their fronts, as read off the test sheet&apos;s scales: to the right and down as seen on the front. Every back moves as much the other way.</source>
+        <translation>Wie weit dieser Drucker die Rückseiten gegen ihre Vorderseiten versetzt druckt, abgelesen an den Skalen des Testbogens: nach rechts und nach unten, von der Vorderseite aus gesehen. Jede Rückseite rückt ebenso weit in die Gegenrichtung.</translation>
+    </message>
+    <message>
+        <source>Back shift:</source>
+        <translation>Rückseitenversatz:</translation>
+    </message>
 </context>
 <context>
     <name>sheets::SheetsWindow</name>
@@ -1416,6 +1452,18 @@
     <message>
         <source>Printing Guide</source>
         <translation>Druckanleitung</translation>
+    </message>
+    <message>
+        <source>Backs shifted %1 mm right and %2 mm down, as last printed on %3: the sheets are made again, then sent.</source>
+        <translation>Rückseiten um %1 mm nach rechts und %2 mm nach unten versetzt, wie zuletzt auf %3 gedruckt: die Bogen werden neu ausgeschossen, dann geschickt.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the sheets could not be made again with that printer&apos;s shift.</source>
+        <translation>Nichts wurde geschickt: die Bogen ließen sich mit dem Versatz dieses Druckers nicht neu ausschießen.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the back shift changed before the sheets were made again.</source>
+        <translation>Nichts wurde geschickt: der Rückseitenversatz hat sich geändert, bevor die Bogen neu ausgeschossen waren.</translation>
     </message>
 </context>
 </TS>

@@ -567,6 +567,18 @@
         <source>Once the block is sewn, trim %1 mm off the head, the tail and the fore-edge.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The scales: hold the printed sheet against the light, this side towards you, the arrow up. Where the back&apos;s two lines cross the scales is how far the printer prints the back off this side, in mm; set them as Back shift, right and down, and every back moves back into place. The sheet is printed turned as the book&apos;s sheets are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back to the right, mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back lower, mm</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>
@@ -1126,6 +1138,30 @@
         <source>Trim allowance:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Back shift to the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back shift down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>down </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far this printer prints the backs off their fronts, as read off the test sheet&apos;s scales: to the right and down as seen on the front. Every back moves as much the other way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back shift:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::SheetsWindow</name>
@@ -1415,6 +1451,18 @@
     </message>
     <message>
         <source>Printing Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backs shifted %1 mm right and %2 mm down, as last printed on %3: the sheets are made again, then sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the sheets could not be made again with that printer&apos;s shift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the back shift changed before the sheets were made again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,8 @@
 
 #include "savedsettings.h"
 
+#include <QUrl>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -175,6 +177,32 @@ Restored restore(QSettings &file)
     if (earlier || !restored.refused.isEmpty())
         store(file, restored.settings);
     return restored;
+}
+
+namespace {
+
+    // A printer's own key: its name with every character a key could take otherwise
+    // encoded; the default printer one no name can be.
+    QString printerKey(const QString &printer)
+    {
+        return QStringLiteral("printers/") +
+            (printer.isEmpty() ? QStringLiteral("(default)")
+                               : QString::fromLatin1(QUrl::toPercentEncoding(printer)));
+    }
+
+} // namespace
+
+void storeBackShift(QSettings &file, const QString &printer, impose::BackShift shift)
+{
+    file.setValue(printerKey(printer), settings::shiftText(shift));
+}
+
+std::optional<impose::BackShift> backShiftOf(QSettings &file, const QString &printer)
+{
+    const QVariant value = file.value(printerKey(printer));
+    if (!value.isValid())
+        return std::nullopt;
+    return settings::shiftOf(settings::row(SettingId::BackShift), textOf(value));
 }
 
 } // namespace sheets

@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <optional>
+
 namespace sheets {
 
 void store(QSettings &file, const impose::Settings &settings);
@@ -27,5 +29,10 @@ struct Restored
 // Reads the settings; the form that earlier versions saved is read once and rewritten in
 // this one.
 Restored restore(QSettings &file);
+
+// Each printer's shift of its backs, in the group "printers" in the command line's words:
+// the shift the sheets last printed on it had. `printer` empty: the default printer.
+void storeBackShift(QSettings &file, const QString &printer, impose::BackShift shift);
+std::optional<impose::BackShift> backShiftOf(QSettings &file, const QString &printer);
 
 } // namespace sheets

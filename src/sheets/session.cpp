@@ -217,9 +217,9 @@ void Session::printTestSheet(const QString &printer, int copies, const impose::P
     const auto [width, height] = impose::turnedPaper(paper, m_settings.binding);
     impose::MemoryOutput memory;
     impose::writeTestSheet(width, height, text, memory);
-    const print::Job job = print::jobFor(printer, Wording::testSheetTitle(),
-                                         memory.documents().constFirst(), width, height,
-                                         m_settings.duplex, copies);
+    const print::Job job =
+        print::jobFor(printer, Wording::testSheetTitle(), memory.documents().constFirst(), width,
+                      height, m_settings.duplex, copies);
     sendRuns(job, print::testSheetRuns(m_settings.duplex));
 }
 

@@ -458,6 +458,7 @@ void SheetsWindow::opened(const QString &path, const impose::Findings &findings)
 
 void SheetsWindow::failed(const impose::Failure &failure)
 {
+    printWaiting({});
     m_bar->showMessage(MessageBar::Level::Error, Wording::failure(failure));
     // A file that is gone stays in the recent list no longer.
     if (failure.kind == impose::Failure::Kind::Unreadable) {
@@ -506,6 +507,7 @@ void SheetsWindow::showNoSheets(const impose::Failure &failure)
     pageChanged(m_view->pageNavigator()->currentPage());
     updateActions();
     emit previewShown();
+    printWaiting({});
 }
 
 void SheetsWindow::showSheets(const Outcome &outcome)
@@ -539,6 +541,7 @@ void SheetsWindow::showSheets(const Outcome &outcome)
     sideChosen();
     updateActions();
     emit previewShown();
+    printWaiting(outcome);
 }
 
 // The side on screen, to be shown again after a change of the settings.
@@ -763,7 +766,52 @@ void SheetsWindow::choosePrinter(const QList<print::Destination> &printers,
     if (testSheet)
         m_session.printTestSheet(dialog.printer(), dialog.copies(), paper, Wording::testSheet());
     else
-        m_session.print(dialog.printer(), dialog.copies(), dialog.choice());
+        printOn(dialog.printer(), dialog.copies(), dialog.choice());
+    updateActions();
+}
+
+// Each printer prints its backs off by its own shift: the sheets go with the shift they
+// last went to that printer with, made again first where the shown ones have another.
+void SheetsWindow::printOn(const QString &printer, int copies, const print::Choice &choice)
+{
+    QSettings file;
+    const impose::BackShift shown = m_session.shownSheets().settings.backShift;
+    const std::optional<impose::BackShift> own = backShiftOf(file, printer);
+    if (!own || *own == shown) {
+        storeBackShift(file, printer, shown);
+        m_session.print(printer, copies, choice);
+        return;
+    }
+    m_waiting = Waiting { printer, copies, choice, *own };
+    impose::Settings settings = m_panel->settings();
+    settings.backShift = *own;
+    m_panel->setSettings(settings);
+    settingsChanged();
+    const QString name = printer.isEmpty() ? tr("the default printer") : printer;
+    statusBar()->showMessage(
+        tr("Backs shifted %1 mm right and %2 mm down, as last printed on %3: the sheets are "
+           "made again, then sent.")
+            .arg(QLocale().toString(own->across), QLocale().toString(own->down), name));
+}
+
+// The sheets made again for a printer's shift go to it; other sheets, or none, send nothing.
+void SheetsWindow::printWaiting(const Outcome &outcome)
+{
+    if (!m_waiting)
+        return;
+    const Waiting waiting = *m_waiting;
+    m_waiting.reset();
+    if (outcome.sheets.isEmpty()) {
+        statusBar()->showMessage(
+            tr("Nothing was sent: the sheets could not be made again with that printer's shift."));
+        return;
+    }
+    if (outcome.settings.backShift != waiting.shift) {
+        statusBar()->showMessage(tr("Nothing was sent: the back shift changed before the sheets "
+                                    "were made again."));
+        return;
+    }
+    m_session.print(waiting.printer, waiting.copies, waiting.choice);
     updateActions();
 }
 

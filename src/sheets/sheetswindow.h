@@ -107,6 +107,8 @@ private:
     void printTestSheet();
     void choosePrinter(const QList<print::Destination> &printers,
                        const std::optional<print::PrintFailure> &unavailable);
+    void printOn(const QString &printer, int copies, const print::Choice &choice);
+    void printWaiting(const Outcome &outcome);
     void askAfterRun(const print::Run &run);
     void showPrinted(const QList<int> &jobs, bool whole);
     void updateActions();
@@ -146,6 +148,15 @@ private:
     bool m_outOfDate = false; // the sheets shown are of settings since changed
     bool m_testSheet = false; // the printers are looked for to print the test sheet
     QString m_printer; // the one printed on last; empty: the default
+    // Sheets to print once they are made again with the printer's own back shift.
+    struct Waiting
+    {
+        QString printer;
+        int copies = 1;
+        print::Choice choice;
+        impose::BackShift shift;
+    };
+    std::optional<Waiting> m_waiting;
 };
 
 } // namespace sheets
