@@ -301,6 +301,8 @@ private slots:
     void bleedWhereTheBookIsCut();
     void trimAllowanceAtTheCutEdges_data();
     void trimAllowanceAtTheCutEdges();
+    void creepTakesTheAllowanceFirst_data();
+    void creepTakesTheAllowanceFirst();
     void testSheetReadsTheBackShift_data();
     void testSheetReadsTheBackShift();
     void backShiftPutsTheBacksInRegister_data();
@@ -940,6 +942,66 @@ void TestFinishing::trimAllowanceAtTheCutEdges()
     QVERIFY(std::abs(firstFinished({ w / 8, 0 }, { 0, 1 }) - head) < 0.8);
     QVERIFY(std::abs(firstFinished({ w / 8, h - 1 }, { 0, -1 }) - head) < 0.8);
     QVERIFY(std::abs(firstFinished({ w - 1, h / 3 }, { -1, 0 }) - foreEdge) < 0.8);
+}
+
+void TestFinishing::creepTakesTheAllowanceFirst_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("outer"); // mm from the fore-edge cut to the outermost page
+    QTest::addColumn<double>("inner"); // and to the innermost sheet's page
+    QTest::addColumn<double>("width"); // the finished pages', mm
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the allowance holds the creep")
+        << words("--trim 5 --creep 1 --bleed 0") << 4.0 << 5.0 << 148.0
+        << "trim 5 mm off the head and the tail and 4 mm off the fore-edge";
+    QTest::newRow("the creep larger: the pages shrink by the rest")
+        << words("--trim 1 --creep 3 --bleed 0") << 0.0 << 3.0 << 146.0
+        << "the fore-edge flush with the outermost sheet";
+    QTest::newRow("the bleed keeps its part of the allowance")
+        << words("--trim 5 --creep 3 --bleed 3") << 3.0 << 6.0 << 147.0
+        << "trim 5 mm off the head and the tail and 3 mm off the fore-edge";
+}
+
+// The creep's room comes out of the fore-edge's trim allowance before the pages shrink
+// for it: the outermost sheet's pages lie that much nearer the fore-edge, the innermost
+// the creep further in, all of one size; the summary says what is left to cut off there.
+void TestFinishing::creepTakesTheAllowanceFirst()
+{
+    QFETCH(QStringList, options);
+    QFETCH(double, outer);
+    QFETCH(double, inner);
+    QFETCH(double, width);
+    QFETCH(QString, said);
+    const QString input = bleeding();
+    QVERIFY(!input.isEmpty());
+    Run result;
+    const QString output = imposed(input,
+                                   options << QStringLiteral("--page-box") << QStringLiteral("trim")
+                                           << QStringLiteral("--sheets") << QStringLiteral("4"),
+                                   &result);
+    QVERIFY(!output.isEmpty());
+    QVERIFY2(result.out.contains(said.toUtf8()), result.out.constData());
+    // Along the middle of the left-hand page, from the sheet's left edge: where its
+    // finished page begins, and how wide it is.
+    const auto finished = [](const QImage &image) {
+        const int y = image.height() / 3;
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width() / 2; ++x) {
+            if (std::abs(qGray(image.pixel(x, y)) - fixtures::finishedGrey) <= 8) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        return std::make_pair(first / pointsPerMm, (last + 1 - first) / pointsPerMm);
+    };
+    // Sides 1 and 7: the fronts of the block's outermost and innermost sheets.
+    const auto [outerEdge, outerWidth] = finished(renderSide(output, 1));
+    const auto [innerEdge, innerWidth] = finished(renderSide(output, 7));
+    QVERIFY2(std::abs(outerEdge - outer) < 0.8, qPrintable(QString::number(outerEdge)));
+    QVERIFY2(std::abs(innerEdge - inner) < 0.8, qPrintable(QString::number(innerEdge)));
+    QVERIFY2(std::abs(outerWidth - width) < 0.8, qPrintable(QString::number(outerWidth)));
+    QVERIFY2(std::abs(innerWidth - width) < 0.8, qPrintable(QString::number(innerWidth)));
 }
 
 void TestFinishing::testSheetReadsTheBackShift_data()

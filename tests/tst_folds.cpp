@@ -200,6 +200,11 @@ void TestFolds::everyBindingReadsInOrder_data()
         row("quarto", spine, "long", 24, "--sheets 2 --page-box trim --trim 4", { 2, 1 });
     }
     row("octavo", "top", "manual", 40, "--sheets 2 --page-box media --trim 3 --paper a3", { 2, 1 });
+    // The creep taken out of the allowance, the back moved into register.
+    row("octavo", "right", "short", 40, "--sheets 2 --trim 4 --creep 2 --back-shift 1,-1.5",
+        { 2, 1 });
+    row("folio", "top", "long", 22, "--sheets 2 --trim 2 --paper-thickness 0.2 --back-shift -3,2",
+        { 2, 2, 2 });
     // The short block moved, printed by hand.
     row("folio", "right", "manual", 40, "--sheets 3 --short-block first", { 1, 3, 3, 3 });
     row("octavo", "top", "manual", 40, "--sheets 2 --short-block second-to-last --reverse-backs",
@@ -304,6 +309,12 @@ void TestFolds::everyBindingReadsInOrder()
         : value("--duplex") == QLatin1String("short") ? landscape
                                                       : !landscape;
 
+    // The printer prints each back off its front as --back-shift says, seen on the front:
+    // to the right and down by so many mm.
+    QPointF printerShift;
+    if (const QStringList shift = value("--back-shift").split(QLatin1Char(',')); shift.size() == 2)
+        printerShift = QPointF(shift.at(0).toDouble(), shift.at(1).toDouble()) * pointsPerMm;
+
     QList<int> read;
     int side = 0;
     int firstPlanned = 1;
@@ -335,6 +346,8 @@ void TestFolds::everyBindingReadsInOrder()
                     piece.y = sheet.height() - piece.y;
                     piece.headUp = !piece.headUp;
                 }
+                piece.x += printerShift.x();
+                piece.y += printerShift.y();
                 piece.facing = false;
                 pieces.append(piece);
             }

@@ -579,6 +579,14 @@
         <source>back lower, mm</source>
         <translation>Rückseite nach unten, mm</translation>
     </message>
+    <message>
+        <source>Once the block is sewn, trim %1 mm off the head and the tail, and the fore-edge flush with the outermost sheet: the creep took all of its allowance there.</source>
+        <translation>Ist der Block geheftet, %1 mm an Kopf und Fuß abschneiden und den Vorderschnitt bündig mit dem äußeren Bogen: der Verdrängungsausgleich hat dort die ganze Zugabe genommen.</translation>
+    </message>
+    <message>
+        <source>Once the block is sewn, trim %1 mm off the head and the tail and %2 mm off the fore-edge, measured on the outermost sheet: the creep took %3 mm of its allowance there.</source>
+        <translation>Ist der Block geheftet, %1 mm an Kopf und Fuß und %2 mm am Vorderschnitt abschneiden, gemessen am äußeren Bogen: der Verdrängungsausgleich hat dort %3 mm der Zugabe genommen.</translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>

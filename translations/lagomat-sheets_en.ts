@@ -579,6 +579,14 @@
         <source>back lower, mm</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Once the block is sewn, trim %1 mm off the head and the tail, and the fore-edge flush with the outermost sheet: the creep took all of its allowance there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once the block is sewn, trim %1 mm off the head and the tail and %2 mm off the fore-edge, measured on the outermost sheet: the creep took %3 mm of its allowance there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>

@@ -306,7 +306,20 @@ QStringList trimmingLines(const Options &options, const impose::Result &result)
                      "each page's bleed, up to %1 mm beyond its trim box, is printed at head, "
                      "tail and fore-edge")
                      .arg(result.bleed);
-    if (trim > 0)
+    // What the creep took of the allowance is not cut off the outermost sheet's fore-edge.
+    const double foreEdge = trim - result.creepFromAllowance;
+    if (trim > 0 && result.creepFromAllowance > 0 && foreEdge < 0.005)
+        lines << Words::tr("once the block is sewn, trim %1 mm off the head and the tail, and "
+                           "the fore-edge flush with the outermost sheet: the creep took all of "
+                           "its allowance there")
+                     .arg(QString::number(trim, 'g', 3));
+    else if (trim > 0 && result.creepFromAllowance > 0)
+        lines << Words::tr("once the block is sewn, trim %1 mm off the head and the tail and %2 "
+                           "mm off the fore-edge, measured on the outermost sheet: the creep "
+                           "took %3 mm of its allowance there")
+                     .arg(QString::number(trim, 'g', 3), QString::number(foreEdge, 'g', 3),
+                          QString::number(result.creepFromAllowance, 'g', 3));
+    else if (trim > 0)
         lines << Words::tr("once the block is sewn, trim %1 mm off the head, the tail and the "
                            "fore-edge")
                      .arg(trim);

@@ -229,8 +229,7 @@ std::pair<double, double> turnedPaper(const Paper &paper, plan::Binding binding)
     double width = paper.width;
     double height = paper.height;
     if (binding.fold == plan::Fold::Quarto)
-        std::tie(width, height) =
-            std::make_pair(std::min(width, height), std::max(width, height));
+        std::tie(width, height) = std::make_pair(std::min(width, height), std::max(width, height));
     // Laid out as a left-bound book and turned a quarter where the spine is at the head.
     if (binding.spine == plan::Spine::Top)
         std::swap(width, height);
@@ -284,6 +283,7 @@ namespace {
         const QList<Side> sides =
             sidesInOrder(result.plan.blocks, settings.duplex, settings.reverseBacks);
         const SideLayout layout(result.plan, finishing, document.views, frameWidth, frameHeight);
+        result.creepFromAllowance = millimetres(layout.creepFromAllowance());
         std::vector<SideJob> jobs;
         std::vector<std::vector<PlacedPage>> placements;
         jobs.reserve(size_t(sides.size()));

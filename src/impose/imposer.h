@@ -45,6 +45,9 @@ struct Result
     QList<WrittenFile> files;
     Findings findings; // what the PDF library found and worked around in the input
     bool shrunkForCreep = false; // some pages were made smaller to keep them off the fold
+    // Mm of the trim allowance at the fore-edge that the creep took: the outermost sheet's
+    // pages lie that much nearer the fore-edge, so that much less is cut off there.
+    double creepFromAllowance = 0;
     double smallestScale = 1; // the smallest any page was printed at, of its own size
     double largestScale = 0; // the largest, 0 where no page was printed
     double smallestWidth = 0; // the page printed smallest, as printed, points

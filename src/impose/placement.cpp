@@ -47,6 +47,10 @@ SideLayout::SideLayout(const plan::DocumentPlan &plan, const Finishing &finishin
         const int pairs = block.leafPairs();
         m_creepRoom = std::max(m_creepRoom, creepOf(finishing, pairs - 1, pairs));
     }
+    if (finishing.scaleToFit) {
+        const double spare = points(finishing.trim) - points(bleedOf(finishing));
+        m_creepFromAllowance = std::clamp(spare, 0.0, m_creepRoom);
+    }
 }
 
 // What of a page bleeds at its cut edges: never across the spine, never past its place onto
@@ -105,7 +109,11 @@ std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
         fitting.creep = creepOf(m_finishing, cell.depth, job.pairs);
         // What is cut keeps its room at every edge of the place but the spine's.
         const Box whole = cellBox(i);
-        const Box half = inside(whole, cutRoomOf(m_finishing), spineOnRight);
+        Box half = inside(whole, cutRoomOf(m_finishing), spineOnRight);
+        if (spineOnRight)
+            half.llx -= m_creepFromAllowance;
+        else
+            half.urx += m_creepFromAllowance;
         const std::optional<Placement> placement = placeInHalf(view, half, spineOnRight, fitting);
         if (!placement) {
             // The page has an area, so the gutter and the creep took all the room.

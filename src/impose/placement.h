@@ -60,6 +60,10 @@ public:
     Box cellBox(int cell) const;
     // The largest creep of any sheet, in points: room kept free beside the fold.
     double creepRoom() const { return m_creepRoom; }
+    // Of that room, in points, what the trim allowance at the fore-edge gives before the
+    // fitted pages shrink: every page moves that far into it, the inner ones back by their
+    // creep. What stays of the allowance beside the bleed is what can give.
+    double creepFromAllowance() const { return m_creepFromAllowance; }
 
 private:
     Box bleedShown(const PageView &view, const Box &area, const Box &place, bool spineOnRight,
@@ -71,6 +75,7 @@ private:
     double m_width;
     double m_height;
     double m_creepRoom = 0;
+    double m_creepFromAllowance = 0;
 };
 
 } // namespace impose

@@ -438,10 +438,25 @@ QStringList Wording::summary(const QString &input, const impose::Settings &setti
         paragraphs << tr("Each page's bleed, up to %1 mm beyond its trim box, is printed at head, "
                          "tail and fore-edge.")
                           .arg(result.bleed);
-    if (settings.finishing.trim > 0)
+    // What the creep took of the allowance is not cut off the outermost sheet's fore-edge.
+    const double trim = settings.finishing.trim;
+    const double foreEdge = trim - result.creepFromAllowance;
+    if (trim > 0 && result.creepFromAllowance > 0 && foreEdge < 0.005)
+        paragraphs << tr("Once the block is sewn, trim %1 mm off the head and the tail, and the "
+                         "fore-edge flush with the outermost sheet: the creep took all of its "
+                         "allowance there.")
+                          .arg(trim);
+    else if (trim > 0 && result.creepFromAllowance > 0)
+        paragraphs << tr("Once the block is sewn, trim %1 mm off the head and the tail and %2 mm "
+                         "off the fore-edge, measured on the outermost sheet: the creep took %3 "
+                         "mm of its allowance there.")
+                          .arg(trim)
+                          .arg(foreEdge, 0, 'g', 3)
+                          .arg(result.creepFromAllowance, 0, 'g', 3);
+    else if (trim > 0)
         paragraphs << tr("Once the block is sewn, trim %1 mm off the head, the tail and the "
                          "fore-edge.")
-                          .arg(settings.finishing.trim);
+                          .arg(trim);
     return paragraphs + warningParagraphs(result);
 }
 
