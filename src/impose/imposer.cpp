@@ -187,7 +187,10 @@ namespace {
                     box = { width - box.urx, height - box.ury, width - box.llx, height - box.lly };
                 if (atHead)
                     box = { box.lly, width - box.urx, box.ury, width - box.llx };
-                pages.append(box);
+                // A back moved against the printer's shift moves its pages' edges with it.
+                const SideJob &job = jobs[i];
+                pages.append({ box.llx + job.shiftX, box.lly + job.shiftY, box.urx + job.shiftX,
+                               box.ury + job.shiftY });
             }
             edges.append(pages);
         }
