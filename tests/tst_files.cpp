@@ -665,7 +665,7 @@ void TestFiles::languageFollowsTheLocale()
              qPrintable(out));
     QCOMPARE(QString::fromUtf8(wrong.err),
              QStringLiteral("lagomat-impose: unbekannter Wert für --fold: 'sixmo'; geben Sie "
-                            "folio, quarto oder octavo an\n"));
+                            "folio, quarto, octavo oder leaves an\n"));
 }
 
 QTEST_MAIN(TestFiles)

@@ -161,6 +161,8 @@ class TestFolds : public QObject // clazy:exclude=ctor-missing-parent-argument
 private slots:
     void everyBindingReadsInOrder_data();
     void everyBindingReadsInOrder();
+    void leavesCutAndStackedReadInOrder_data();
+    void leavesCutAndStackedReadInOrder();
     void foldedBlocksReadInOrder_data();
     void foldedBlocksReadInOrder();
     void reportIsWhatTheSheetsShow_data();
@@ -486,6 +488,182 @@ void TestFolds::everyBindingReadsInOrder()
     QCOMPARE(shown, book);
 }
 
+void TestFolds::leavesCutAndStackedReadInOrder_data()
+{
+    QTest::addColumn<QString>("spine");
+    QTest::addColumn<QString>("duplex");
+    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QList<int>>("blocks"); // sheets in each
+    for (const char *spine : { "left", "right", "top" }) {
+        for (const char *duplex : { "short", "long", "manual" }) {
+            QTest::addRow("%s, %s", spine, duplex)
+                << QString::fromLatin1(spine) << QString::fromLatin1(duplex) << words("--sheets 3")
+                << 22 << QList<int> { 3, 3 };
+        }
+    }
+    QTest::newRow("left, by hand, backs outermost first, a short block first")
+        << "left"
+        << "manual" << words("--sheets 3 --reverse-backs --short-block first") << 18
+        << QList<int> { 2, 3 };
+    QTest::newRow("right, A4 with a trim allowance, the back in register")
+        << "right"
+        << "long" << words("--sheets 2 --paper a4 --trim 3 --back-shift 1,0.5") << 16
+        << QList<int> { 2, 2 };
+}
+
+// Single leaves judged as a binder makes them: each back behind its front as the printer
+// put it, each block's stack cut once where the summary says, the half it names laid under
+// the other, and the leaves read from the top, each turned about its bound edge: every
+// page once, in order, its head up, a blank only past the book's end.
+void TestFolds::leavesCutAndStackedReadInOrder()
+{
+    QFETCH(QString, spine);
+    QFETCH(QString, duplex);
+    QFETCH(QStringList, more);
+    QFETCH(int, pages);
+    QFETCH(QList<int>, blocks);
+    const bool atHead = spine == QLatin1String("top");
+    const bool byHand = duplex == QLatin1String("manual");
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("leaves.pdf"));
+    const Run result = runImpose(
+        QStringList { testfiles::numbered(pages, { 105, 148 }), QStringLiteral("-o"), output,
+                      QStringLiteral("--fold"), QStringLiteral("leaves"), QStringLiteral("--spine"),
+                      spine, QStringLiteral("--duplex"), duplex } +
+        more);
+    QCOMPARE(result.code, 0);
+    const QString summary = QString::fromUtf8(result.out).simplified();
+    // The cut and which half goes under which, as the summary words them.
+    static const QRegularExpression cut(
+        QStringLiteral("cut the stack once through its middle, from (head to foot|side to side)"));
+    static const QRegularExpression under(
+        QStringLiteral("lay the (left-hand|right-hand|lower|upper) half under the "
+                       "(left-hand|right-hand|lower|upper) one"));
+    const QRegularExpressionMatch cutSaid = cut.match(summary);
+    const QRegularExpressionMatch underSaid = under.match(summary);
+    QVERIFY2(cutSaid.hasMatch() && underSaid.hasMatch(), qPrintable(summary));
+    const bool cutDown = cutSaid.captured(1) == QLatin1String("head to foot");
+    const QString onTop = underSaid.captured(2);
+    const bool turnedAboutHead = summary.contains(QLatin1String("to be bound at the head"));
+    QCOMPARE(turnedAboutHead, atHead);
+    const bool outermostFirst = summary.contains(QLatin1String("backs come outermost first"));
+
+    const QList<Page> sides = readPages(output);
+    const int sheetCount = std::accumulate(blocks.cbegin(), blocks.cend(), 0);
+    QCOMPARE(sides.size(), 2 * sheetCount);
+    const QSizeF sheet = sides.first().size;
+    const bool landscape = sheet.width() >= sheet.height();
+    const bool aboutVertical = byHand      ? !atHead
+        : duplex == QLatin1String("short") ? landscape
+                                           : !landscape;
+    const int columns = atHead ? 1 : 2;
+    const int rows = atHead ? 2 : 1;
+    const QPointF printerShift =
+        more.contains(QStringLiteral("--back-shift")) ? QPointF(1, 0.5) * pointsPerMm : QPointF();
+    QList<int> read;
+    int side = 0;
+    int position = 0; // the book's page each leaf face should be, from 1
+    for (const int count : std::as_const(blocks)) {
+        // Each leaf's faces, by the half of the cut stack it is in and its sheet.
+        QMap<std::pair<int, int>, QList<Piece>> leaves;
+        for (int s = 0; s < count; ++s) {
+            const Page &front = sides.at(byHand ? side + s : side + 2 * s);
+            const int back =
+                byHand ? side + count + (outermostFirst ? s : count - 1 - s) : side + 2 * s + 1;
+            QList<Piece> pieces = piecesOn(front, columns, rows);
+            for (Piece piece : piecesOn(sides.at(back), columns, rows)) {
+                if (aboutVertical) {
+                    piece.x = sheet.width() - piece.x;
+                } else {
+                    piece.y = sheet.height() - piece.y;
+                    piece.headUp = !piece.headUp;
+                }
+                piece.x += printerShift.x();
+                piece.y += printerShift.y();
+                piece.facing = false;
+                pieces.append(piece);
+            }
+            for (Piece piece : pieces) {
+                const double along = cutDown ? piece.x : piece.y;
+                const double middle = cutDown ? sheet.width() / 2 : sheet.height() / 2;
+                const bool left = along < middle; // or the upper half
+                const bool top =
+                    onTop == QLatin1String("left-hand") || onTop == QLatin1String("upper") ? left
+                                                                                           : !left;
+                // Turned about the head, a leaf shows its back the other way up.
+                if (!piece.facing && turnedAboutHead)
+                    piece.headUp = !piece.headUp;
+                leaves[{ top ? 0 : 1, s }].append(piece);
+            }
+        }
+        side += 2 * count;
+        for (int half = 0; half < 2; ++half) {
+            for (int s = 0; s < count; ++s) {
+                const QList<Piece> faces = leaves.value({ half, s });
+                QVERIFY2(faces.size() <= 2, qPrintable(QString::number(faces.size())));
+                for (const bool facing : { true, false }) {
+                    ++position;
+                    const auto face =
+                        std::find_if(faces.cbegin(), faces.cend(), [facing](const Piece &piece) {
+                            return piece.facing == facing;
+                        });
+                    if (face == faces.cend()) {
+                        QVERIFY2(position > pages,
+                                 qPrintable(QStringLiteral("page %1 is blank").arg(position)));
+                        continue;
+                    }
+                    QCOMPARE(face->page, position);
+                    QVERIFY2(
+                        face->headUp,
+                        qPrintable(QStringLiteral("page %1 stands on its head").arg(face->page)));
+                    read.append(face->page);
+                }
+            }
+        }
+    }
+    QList<int> book(pages);
+    std::iota(book.begin(), book.end(), 1);
+    QCOMPARE(read, book);
+
+    // The window's book view cuts and stacks the same sides with the library's own model.
+    QList<impose::Side> printed;
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        const int count = blocks.at(b);
+        for (int s = 0; s < count; ++s) {
+            printed.append({ int(b), s, false, {} });
+            if (!byHand)
+                printed.append({ int(b), s, true, {} });
+        }
+        for (int s = 0; byHand && s < count; ++s)
+            printed.append({ int(b), outermostFirst ? s : count - 1 - s, true, {} });
+    }
+    plan::Binding binding;
+    binding.fold = plan::Fold::Leaves;
+    binding.spine = atHead                ? plan::Spine::Top
+        : spine == QLatin1String("right") ? plan::Spine::Right
+                                          : plan::Spine::Left;
+    const impose::Duplex mode = byHand     ? impose::Duplex::Manual
+        : duplex == QLatin1String("short") ? impose::Duplex::Short
+                                           : impose::Duplex::Long;
+    QList<int> shown;
+    for (const QList<impose::Place> &places : impose::readBack(printed, binding, mode, landscape)) {
+        for (const impose::Place &place : places) {
+            const Page &printedSide = sides.at(place.side);
+            for (const Piece &piece : piecesOn(printedSide, columns, rows)) {
+                const int column = int(piece.x / (printedSide.size.width() / columns));
+                const int row = int(piece.y / (printedSide.size.height() / rows));
+                if (column != place.column || row != place.row)
+                    continue;
+                QVERIFY2(piece.headUp == place.upright,
+                         qPrintable(QStringLiteral("page %1 turned").arg(piece.page)));
+                shown.append(piece.page);
+            }
+        }
+    }
+    QCOMPARE(shown, book);
+}
+
 void TestFolds::foldedBlocksReadInOrder_data()
 {
     QTest::addColumn<int>("pages");
@@ -756,6 +934,10 @@ void TestFolds::everyFoldMarked_data()
     QTest::newRow("octavo on 594 x 420 mm")
         << words("--fold octavo --paper 594x420mm") << QSizeF(594, 420)
         << QList<double> { 148.5, 445.5 } << QList<double> { 297 } << QList<double> { 210 };
+    // Single leaves: the cut through the middle marked solid, as a crop is.
+    QTest::newRow("single leaves on A4") << words("--fold leaves --paper a4") << QSizeF(297, 210)
+                                         << QList<double> { 148.5 } << QList<double> {}
+                                         << QList<double> {};
 }
 
 // With --marks, each fold has its marks where it leaves the pages: solid at the spine,

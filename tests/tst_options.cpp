@@ -181,7 +181,7 @@ void TestOptions::failuresInOneLine_data()
     QTest::newRow("one of several words")
         << impose::Failure(Kind::BadValue, {}, 0,
                            impose::detail::Refused { SettingId::Fold, QStringLiteral("sexto") })
-        << "unknown --fold 'sexto'; give folio, quarto or octavo";
+        << "unknown --fold 'sexto'; give folio, quarto, octavo or leaves";
     QTest::newRow("two ways to say the creep")
         << impose::Failure(Kind::BadValue, {}, 0,
                            impose::detail::Clash { SettingId::Creep, SettingId::PaperThickness })

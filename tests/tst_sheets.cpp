@@ -325,6 +325,16 @@ void TestSheets::savedAsTheCommandLineWrites_data()
         << imposerun::words("--fold octavo --paper 17x11in --scale none --align fold "
                             "--gutter 4 --printer-margin 3 --duplex long --back-shift -1.5,2")
         << 1;
+    QTest::newRow("single leaves on A4, bound on the right, with marks")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("leaves"));
+               choose(w, "spine", QStringLiteral("right"));
+               choose(w, "paper", QStringLiteral("a4"));
+               control<QCheckBox>(w, "marks")->setChecked(true);
+               control<QSpinBox>(w, "fewest")->setValue(3);
+               control<QCheckBox>(w, "fixedSize")->setChecked(true);
+           })
+        << imposerun::words("--fold leaves --spine right --paper a4 --marks --sheets 3") << 1;
     QTest::newRow("quarto of the trim box with its bleed and a trim allowance")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("quarto"));
@@ -948,6 +958,17 @@ void TestSheets::bookReadBackFromTheSheets_data()
                choose(w, "duplex", QStringLiteral("manual"));
                control<QSpinBox>(w, "flyleaves")->setValue(1);
                control<QCheckBox>(w, "inset")->setChecked(true);
+           });
+    QTest::newRow("single leaves bound at the head, by hand")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("leaves"));
+               choose(w, "spine", QStringLiteral("top"));
+               choose(w, "duplex", QStringLiteral("manual"));
+           });
+    QTest::newRow("single leaves bound on the right")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("leaves"));
+               choose(w, "spine", QStringLiteral("right"));
            });
 }
 

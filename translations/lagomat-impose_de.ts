@@ -875,5 +875,41 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <source>once the block is sewn, trim %1 mm off the head and the tail and %2 mm off the fore-edge, measured on the outermost sheet: the creep took %3 mm of its allowance there</source>
         <translation>ist der Block geheftet, %1 mm an Kopf und Fuß und %2 mm am Vorderschnitt abschneiden, gemessen am äußeren Bogen: der Verdrängungsausgleich hat dort %3 mm der Zugabe genommen</translation>
     </message>
+    <message>
+        <source>%1 marks the spines of folded sections; single leaves (--fold leaves) are glued or stabbed, and have none</source>
+        <translation>%1 markiert die Rücken gefalzter Lagen; Einzelblätter (--fold leaves) werden geklebt oder geheftet und haben keinen</translation>
+    </message>
+    <message>
+        <source>stack each block&apos;s sheets fronts up, the first on top, page 1 at the top right, and cut the stack once through its middle, from head to foot</source>
+        <translation>die Bogen jeder Lage mit den Vorderseiten nach oben stapeln, den ersten oben, Seite 1 oben rechts, und den Stapel einmal durch die Mitte schneiden, vom Kopf zum Fuß</translation>
+    </message>
+    <message>
+        <source>lay the left-hand half under the right-hand one: the leaves lie in reading order, page 1 on top, to be bound on the right</source>
+        <translation>die linke Hälfte unter die rechte legen: die Blätter liegen in Lesefolge, Seite 1 oben, zum Binden am rechten Rand</translation>
+    </message>
+    <message>
+        <source>stack each block&apos;s sheets fronts up, the first on top, page 1 in the upper half, and cut the stack once through its middle, from side to side</source>
+        <translation>die Bogen jeder Lage mit den Vorderseiten nach oben stapeln, den ersten oben, Seite 1 in der oberen Hälfte, und den Stapel einmal durch die Mitte schneiden, von Seite zu Seite</translation>
+    </message>
+    <message>
+        <source>lay the lower half under the upper one: the leaves lie in reading order, page 1 on top, to be bound at the head</source>
+        <translation>die untere Hälfte unter die obere legen: die Blätter liegen in Lesefolge, Seite 1 oben, zum Binden am Kopf</translation>
+    </message>
+    <message>
+        <source>stack each block&apos;s sheets fronts up, the first on top, page 1 at the top left, and cut the stack once through its middle, from head to foot</source>
+        <translation>die Bogen jeder Lage mit den Vorderseiten nach oben stapeln, den ersten oben, Seite 1 oben links, und den Stapel einmal durch die Mitte schneiden, vom Kopf zum Fuß</translation>
+    </message>
+    <message>
+        <source>lay the right-hand half under the left-hand one: the leaves lie in reading order, page 1 on top, to be bound on the left</source>
+        <translation>die rechte Hälfte unter die linke legen: die Blätter liegen in Lesefolge, Seite 1 oben, zum Binden am linken Rand</translation>
+    </message>
+    <message>
+        <source>bind with the grain: long-grain paper, its grain along the sheet&apos;s long edge (%1 mm), parallel to the spine</source>
+        <translation>mit der Laufrichtung binden: Papier in Schmalbahn, die Laufrichtung entlang der langen Kante des Bogens (%1 mm), parallel zum Rücken</translation>
+    </message>
+    <message>
+        <source>bind with the grain: short-grain paper, its grain along the sheet&apos;s short edge (%1 mm), parallel to the spine</source>
+        <translation>mit der Laufrichtung binden: Papier in Breitbahn, die Laufrichtung entlang der kurzen Kante des Bogens (%1 mm), parallel zum Rücken</translation>
+    </message>
 </context>
 </TS>

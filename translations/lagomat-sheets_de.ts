@@ -587,6 +587,18 @@
         <source>Once the block is sewn, trim %1 mm off the head and the tail and %2 mm off the fore-edge, measured on the outermost sheet: the creep took %3 mm of its allowance there.</source>
         <translation>Ist der Block geheftet, %1 mm an Kopf und Fuß und %2 mm am Vorderschnitt abschneiden, gemessen am äußeren Bogen: der Verdrängungsausgleich hat dort %3 mm der Zugabe genommen.</translation>
     </message>
+    <message>
+        <source>Stack each block&apos;s sheets fronts up, the first on top, page 1 at the top right, and cut the stack once through its middle, from head to foot. Lay the left-hand half under the right-hand one: the leaves lie in reading order, page 1 on top, to be bound on the right.</source>
+        <translation>Die Bogen jeder Lage mit den Vorderseiten nach oben stapeln, den ersten oben, Seite 1 oben rechts, und den Stapel einmal durch die Mitte schneiden, vom Kopf zum Fuß. Die linke Hälfte unter die rechte legen: die Blätter liegen in Lesefolge, Seite 1 oben, zum Binden am rechten Rand.</translation>
+    </message>
+    <message>
+        <source>Stack each block&apos;s sheets fronts up, the first on top, page 1 in the upper half, and cut the stack once through its middle, from side to side. Lay the lower half under the upper one: the leaves lie in reading order, page 1 on top, to be bound at the head.</source>
+        <translation>Die Bogen jeder Lage mit den Vorderseiten nach oben stapeln, den ersten oben, Seite 1 in der oberen Hälfte, und den Stapel einmal durch die Mitte schneiden, von Seite zu Seite. Die untere Hälfte unter die obere legen: die Blätter liegen in Lesefolge, Seite 1 oben, zum Binden am Kopf.</translation>
+    </message>
+    <message>
+        <source>Stack each block&apos;s sheets fronts up, the first on top, page 1 at the top left, and cut the stack once through its middle, from head to foot. Lay the right-hand half under the left-hand one: the leaves lie in reading order, page 1 on top, to be bound on the left.</source>
+        <translation>Die Bogen jeder Lage mit den Vorderseiten nach oben stapeln, den ersten oben, Seite 1 oben links, und den Stapel einmal durch die Mitte schneiden, vom Kopf zum Fuß. Die rechte Hälfte unter die linke legen: die Blätter liegen in Lesefolge, Seite 1 oben, zum Binden am linken Rand.</translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>
@@ -1169,6 +1181,10 @@
     <message>
         <source>Back shift:</source>
         <translation>Rückseitenversatz:</translation>
+    </message>
+    <message>
+        <source>Single leaves: cut once, 4 pages a sheet, for glued or stab-bound books</source>
+        <translation>Einzelblätter: einmal geschnitten, 4 Seiten je Bogen, für geklebte oder japanisch gebundene Bücher</translation>
     </message>
 </context>
 <context>

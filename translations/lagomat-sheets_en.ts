@@ -587,6 +587,18 @@
         <source>Once the block is sewn, trim %1 mm off the head and the tail and %2 mm off the fore-edge, measured on the outermost sheet: the creep took %3 mm of its allowance there.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stack each block&apos;s sheets fronts up, the first on top, page 1 at the top right, and cut the stack once through its middle, from head to foot. Lay the left-hand half under the right-hand one: the leaves lie in reading order, page 1 on top, to be bound on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stack each block&apos;s sheets fronts up, the first on top, page 1 in the upper half, and cut the stack once through its middle, from side to side. Lay the lower half under the upper one: the leaves lie in reading order, page 1 on top, to be bound at the head.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stack each block&apos;s sheets fronts up, the first on top, page 1 at the top left, and cut the stack once through its middle, from head to foot. Lay the right-hand half under the left-hand one: the leaves lie in reading order, page 1 on top, to be bound on the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>
@@ -1168,6 +1180,10 @@
     </message>
     <message>
         <source>Back shift:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single leaves: cut once, 4 pages a sheet, for glued or stab-bound books</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

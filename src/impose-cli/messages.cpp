@@ -106,6 +106,11 @@ QString needs(impose::detail::Needs needs)
     case SettingId::Bleed:
         return Words::tr("--bleed is for --page-box trim: the bleed is what a page draws beyond "
                          "its trim box");
+    case SettingId::Sewing:
+    case SettingId::Collation:
+        return Words::tr("%1 marks the spines of folded sections; single leaves (--fold leaves) "
+                         "are glued or stabbed, and have none")
+            .arg(option(needs.setting));
     case SettingId::Tapes:
         if (!needs.missing)
             return Words::tr("--tapes needs --sewing 3 or more: the stations at head and "

@@ -44,8 +44,8 @@ struct Described
 
 constexpr std::array<Described, 28> described { {
     { SettingId::Fold, "FOLD",
-      "folio (4 pages a sheet, folded once), quarto (8, folded twice) or octavo (16, three "
-      "times)",
+      "folio (4 pages a sheet, folded once), quarto (8, folded twice), octavo (16, three "
+      "times) or leaves (4, cut once into single leaves, for perfect and stab binding)",
       nullptr },
     { SettingId::Spine, "SIDE",
       "Where the book is bound: left, right (a book that reads from right to left) or top "

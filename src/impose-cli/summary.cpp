@@ -144,31 +144,66 @@ QString sectionFolding(plan::Binding binding, const QString &spineAt)
         .arg(sequence, spineAt, cut);
 }
 
+// Single leaves: the stack cut once, the half at the spine's side laid on the other.
+QStringList leavesCut(plan::Binding binding)
+{
+    switch (binding.spine) {
+    case plan::Spine::Right:
+        return { Words::tr("stack each block's sheets fronts up, the first on top, page 1 at the "
+                           "top right, and cut the stack once through its middle, from head to "
+                           "foot"),
+                 Words::tr("lay the left-hand half under the right-hand one: the leaves lie in "
+                           "reading order, page 1 on top, to be bound on the right") };
+    case plan::Spine::Top:
+        return { Words::tr("stack each block's sheets fronts up, the first on top, page 1 in "
+                           "the upper half, and cut the stack once through its middle, from "
+                           "side to side"),
+                 Words::tr("lay the lower half under the upper one: the leaves lie in reading "
+                           "order, page 1 on top, to be bound at the head") };
+    case plan::Spine::Left:
+        break;
+    }
+    return { Words::tr("stack each block's sheets fronts up, the first on top, page 1 at the "
+                       "top left, and cut the stack once through its middle, from head to foot"),
+             Words::tr("lay the right-hand half under the left-hand one: the leaves lie in "
+                       "reading order, page 1 on top, to be bound on the left") };
+}
+
 QStringList folding(plan::Binding binding, const impose::Result &result)
 {
     const QString spineAt = binding.spine == plan::Spine::Right ? Words::tr("on the right")
         : binding.spine == plan::Spine::Top                     ? Words::tr("at the head")
                                                                 : Words::tr("on the left");
     QStringList lines;
-    if (binding.fold != plan::Fold::Folio)
+    const bool leaves = binding.fold == plan::Fold::Leaves;
+    if (leaves) {
+        for (const QString &line : leavesCut(binding))
+            lines << wrapped(line);
+    } else if (binding.fold != plan::Fold::Folio) {
         lines << wrapped(sectionFolding(binding, spineAt));
-    else if (binding.spine == plan::Spine::Left)
+    } else if (binding.spine == plan::Spine::Left) {
         lines << Words::tr("fold each sheet in the middle, its front outside, and nest a block's "
                            "sheets, the first outside");
-    else
+    } else {
         lines << wrapped(
             Words::tr("fold each sheet in the middle, its front outside: face down, "
                       "%1; nest a block's sheets, the first outside, the spine %2")
                 .arg(foldStep({ true }, binding.spine, Words::tr("the spine")), spineAt));
+    }
     // The grain runs parallel to the spine: down the sheet, or across it at the head.
     const bool across = binding.spine == plan::Spine::Top;
     const double along = across ? result.paperWidth : result.paperHeight;
     const bool longGrain = along >= (across ? result.paperHeight : result.paperWidth);
-    lines << (longGrain ? Words::tr("fold with the grain: long-grain paper, its grain along the "
-                                    "sheet's long edge (%1 mm), parallel to the spine")
-                        : Words::tr("fold with the grain: short-grain paper, its grain along the "
-                                    "sheet's short edge (%1 mm), parallel to the spine"))
-                 .arg(std::round(impose::millimetres(along)));
+    const QString grain = leaves
+        ? (longGrain ? Words::tr("bind with the grain: long-grain paper, its grain along the "
+                                 "sheet's long edge (%1 mm), parallel to the spine")
+                     : Words::tr("bind with the grain: short-grain paper, its grain along the "
+                                 "sheet's short edge (%1 mm), parallel to the spine"))
+        : (longGrain ? Words::tr("fold with the grain: long-grain paper, its grain along the "
+                                 "sheet's long edge (%1 mm), parallel to the spine")
+                     : Words::tr("fold with the grain: short-grain paper, its grain along the "
+                                 "sheet's short edge (%1 mm), parallel to the spine"));
+    lines << grain.arg(std::round(impose::millimetres(along)));
     return lines;
 }
 

@@ -115,6 +115,8 @@ std::vector<FoldLine> foldLinesOf(plan::Fold fold, double width, double height)
                  { false, height / 2, false },
                  { true, width / 4, true },
                  { true, 3 * width / 4, true } };
+    case plan::Fold::Leaves:
+        return { { true, width / 2, false, true } };
     case plan::Fold::Folio:
         break;
     }

@@ -72,10 +72,12 @@ struct FoldLine
     bool vertical = true;
     double at = 0;
     bool spine = true; // else cut open after folding
+    bool cut = false; // not folded at all: the sheet is cut apart here
 };
 
 // The folds of a sheet `width` by `height` folded as `fold` says. Folded three times, the
-// first fold's halves fold again at their middles, which become one spine.
+// first fold's halves fold again at their middles, which become one spine. Single leaves
+// have one line, the cut through the middle.
 std::vector<FoldLine> foldLinesOf(plan::Fold fold, double width, double height);
 
 // Short marks at both ends of the fold, between the pages and the sheet's edge, inside

@@ -96,8 +96,11 @@ std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
         const int page = m_plan.documentPage(cell.page);
         if (page == 0)
             continue;
-        // Columns meet the spine in pairs: every even one on its right.
-        const bool spineOnRight = i % 2 == 0;
+        // Columns meet the spine in pairs: every even one on its right. A single leaf is
+        // bound at its own edge, on the book's side.
+        const bool spineOnRight = m_plan.binding.fold == plan::Fold::Leaves
+            ? m_plan.binding.spine == plan::Spine::Right
+            : i % 2 == 0;
         PageView view = m_views.at(size_t(page) - 1);
         // A page with no area shows nothing and takes no room.
         if (!(view.width() > 0 && view.height() > 0))

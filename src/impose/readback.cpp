@@ -132,6 +132,27 @@ namespace {
         return own * sheets;
     }
 
+    // Single leaves: the stack cut once through its middle, the half at the spine's side
+    // laid on the other, read from the top, each leaf turned about its bound edge: its
+    // face first, then its back, which a turn about the head shows the other way up.
+    QList<Place> cutAndStacked(Pieces &stack, int sheets, plan::Binding binding,
+                               const Packet &sheet)
+    {
+        const bool atHead = binding.spine == plan::Spine::Top;
+        const double middle = atHead ? sheet.bottom / 2 : sheet.right / 2;
+        QMap<int, Place> inOrder;
+        for (Piece piece : stack) {
+            const double along = atHead ? piece.y : piece.x;
+            const bool firstHalf =
+                binding.spine == plan::Spine::Right ? along > middle : along < middle;
+            const int leaf = (firstHalf ? 0 : sheets) + piece.depth;
+            if (!piece.facing && atHead)
+                piece.place.upright = !piece.place.upright;
+            inOrder.insert(2 * leaf + (piece.facing ? 0 : 1), piece.place);
+        }
+        return inOrder.values();
+    }
+
     // Turned over about its last fold, spine to the side it is bound on, and read from
     // the top: a leaf's face towards the reader first, then its other face.
     QList<Place> readFrom(const Pieces &stack, int layers, Step last)
@@ -188,6 +209,10 @@ QList<QList<Place>> readBack(const QList<Side> &sides, plan::Binding binding, Du
     book.reserve(blocks);
     for (size_t b = 0; b < stacks.size(); ++b) {
         Pieces &stack = stacks[b];
+        if (binding.fold == plan::Fold::Leaves) {
+            book.append(cutAndStacked(stack, sheets[b], binding, sheet));
+            continue;
+        }
         const int layers = binding.inset ? foldedInset(stack, sheets[b], steps, sheet)
                                          : foldedTogether(stack, sheets[b], steps, sheet);
         book.append(readFrom(stack, layers, steps.back()));

@@ -31,7 +31,8 @@ int placeColumns(plan::Binding binding);
 int placeRows(plan::Binding binding);
 
 // For each block, its places in reading order: the cover first. `sides` in print order,
-// of a sheet `landscape` (wider than tall) as printed.
+// of a sheet `landscape` (wider than tall) as printed. Single leaves are cut and stacked
+// as the summary says, not folded.
 QList<QList<Place>> readBack(const QList<Side> &sides, plan::Binding binding, Duplex duplex,
                              bool landscape);
 

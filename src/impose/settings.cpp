@@ -69,7 +69,7 @@ namespace {
         const int fewestSheets = plan::smallestBlockSize;
         const int mostSheets = plan::largestBlockSize;
 
-        Row fold = choice(Id::Fold, "fold", { "folio", "quarto", "octavo" });
+        Row fold = choice(Id::Fold, "fold", { "folio", "quarto", "octavo", "leaves" });
         fold.plansBlocks = true;
         add(
             fold, [](const Settings &s) { return double(s.binding.fold); },
@@ -200,14 +200,19 @@ namespace {
         add(
             flag(Id::Marks, "marks"), [](const Settings &s) { return double(s.finishing.marks); },
             [](Settings &s, double v) { s.finishing.marks = v != 0; });
+        // Sections are sewn and collated by their spines; single leaves have none.
+        const Requirement folded { Id::Fold, double(plan::Fold::Folio),
+                                   double(plan::Fold::Octavo) };
+        Row collation = flag(Id::Collation, "collation");
+        collation.needs = folded;
         add(
-            flag(Id::Collation, "collation"),
-            [](const Settings &s) { return double(s.finishing.collation); },
+            collation, [](const Settings &s) { return double(s.finishing.collation); },
             [](Settings &s, double v) { s.finishing.collation = v != 0; });
         // A single station sews nothing; 0 is none.
+        Row sewing = count(Id::Sewing, "sewing", 2, 12);
+        sewing.needs = folded;
         add(
-            count(Id::Sewing, "sewing", 2, 12),
-            [](const Settings &s) { return double(s.finishing.sewingStations); },
+            sewing, [](const Settings &s) { return double(s.finishing.sewingStations); },
             [](Settings &s, double v) { s.finishing.sewingStations = int(v); });
         // Its default, 0, follows the page.
         Row margin = length(Id::SewingMargin, "sewing-margin", 500, 0.5, 1);

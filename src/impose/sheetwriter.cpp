@@ -148,7 +148,8 @@ std::string SheetWriter::foldAndCropMarks(const std::vector<Box> &areas, const B
     std::vector<Line> spines;
     std::vector<Line> cuts;
     for (const FoldLine &fold : foldLinesOf(m_plan.binding.fold, m_width, m_height)) {
-        std::vector<Line> &into = fold.spine ? spines : cuts;
+        // A cut is marked as the crops are; a fold cut open after folding, dashed.
+        std::vector<Line> &into = fold.spine || fold.cut ? spines : cuts;
         const std::vector<Line> lines = foldMarks(m_width, m_height, printable, areas, fold);
         into.insert(into.end(), lines.begin(), lines.end());
     }

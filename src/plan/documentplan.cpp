@@ -15,6 +15,7 @@ Limits defaultLimits(Fold fold)
     case Fold::Octavo:
         return { 1, 1, false };
     case Fold::Folio:
+    case Fold::Leaves: // what a hand cuts cleanly at once
         break;
     }
     return { defaultFewestSheets, defaultMostSheets, false };
@@ -49,6 +50,8 @@ BlocksShape shapeOf(const DocumentPlan &plan)
 
 int DocumentPlan::sheetsFoldedTogether() const
 {
+    if (binding.fold == Fold::Leaves)
+        return 0;
     if (binding.fold == Fold::Folio || binding.inset)
         return blocks.isEmpty() ? 0 : 1;
     int most = 0;

@@ -49,7 +49,8 @@ struct DocumentPlan
     int documentPage(int planned) const;
     int sheetCount() const;
     // The most sheets folded together as one stack: a block's, or 1 where each sheet is
-    // folded alone (folio, inset). Above mostFoldedTogether, no hand folds them cleanly.
+    // folded alone (folio, inset), 0 for single leaves, which are not folded. Above
+    // mostFoldedTogether, no hand folds them cleanly.
     int sheetsFoldedTogether() const;
 };
 

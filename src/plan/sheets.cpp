@@ -121,6 +121,24 @@ namespace {
         return grids;
     }
 
+    // A stack cut through its middle, the left half laid on the right one: sheet k carries
+    // leaf k on its left and leaf n + k on its right, each with its back behind it.
+    QList<GridSheet> leafGrids(int sheetCount, int first, int pages)
+    {
+        QList<GridSheet> grids;
+        grids.reserve(sheetCount);
+        const auto cell = [first, pages](int position) {
+            return Cell { first + position > pages ? 0 : first + position, false, 0, position };
+        };
+        for (int k = 0; k < sheetCount; ++k) {
+            const int left = 2 * k + 1;
+            const int right = 2 * (sheetCount + k) + 1;
+            // The back, seen turned over about the vertical middle, mirrors the columns.
+            grids.append({ { cell(left), cell(right) }, { cell(right + 1), cell(left + 1) } });
+        }
+        return grids;
+    }
+
     // The mirror of each side: each row from the right.
     void mirrored(QList<GridSheet> &grids, Fold fold)
     {
@@ -142,9 +160,12 @@ namespace {
         block.lastPage = std::min(first + pagesPerSheet(fold) * sheetCount, pages);
         block.last = last;
         // Folio sheets nest the same whether folded together or one by one.
-        block.grids = binding.inset && fold != Fold::Folio
-            ? insetGrids(sheetCount, fold, first, pages)
-            : foldedGrids(sheetCount, fold, first, pages);
+        if (fold == Fold::Leaves)
+            block.grids = leafGrids(sheetCount, first, pages);
+        else if (binding.inset && fold != Fold::Folio)
+            block.grids = insetGrids(sheetCount, fold, first, pages);
+        else
+            block.grids = foldedGrids(sheetCount, fold, first, pages);
         if (binding.spine == Spine::Right)
             mirrored(block.grids, fold);
         // Folded once, each side is a pair: the report's.
@@ -169,7 +190,7 @@ Fold foldOf(int pagesPerSheet)
 
 int columnsOf(Fold fold) { return fold == Fold::Octavo ? 4 : 2; }
 
-int rowsOf(Fold fold) { return fold == Fold::Folio ? 1 : 2; }
+int rowsOf(Fold fold) { return fold == Fold::Folio || fold == Fold::Leaves ? 1 : 2; }
 
 Edge edgeBroughtOver(FoldStep step, Spine spine)
 {
@@ -187,6 +208,8 @@ QList<FoldStep> foldingSteps(Fold fold)
         return { { false }, { true } };
     case Fold::Octavo:
         return { { true }, { false }, { true } };
+    case Fold::Leaves:
+        return {};
     case Fold::Folio:
         break;
     }
@@ -196,7 +219,8 @@ QList<FoldStep> foldingSteps(Fold fold)
 QList<Block> blocksOf(const BlockPlan &blockPlan, Binding binding)
 {
     Binding bound = binding;
-    bound.fold = foldOf(blockPlan.pagesPerSheet);
+    if (binding.fold != Fold::Leaves)
+        bound.fold = foldOf(blockPlan.pagesPerSheet);
     // Each block's sheets, the short one where the binding puts it.
     QList<int> sizes(blockPlan.fullBlocks, blockPlan.sheetsPerBlock);
     qsizetype shortAt = -1;

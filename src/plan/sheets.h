@@ -28,8 +28,9 @@ struct Sheet
 
 // How often a sheet is folded: once (folio, 4 pages, 2 x 1 on each side of a landscape
 // sheet), twice (quarto, 8 pages, 2 x 2 on a portrait sheet) or three times (octavo, 16
-// pages, 4 x 2 on a landscape sheet).
-enum class Fold { Folio, Quarto, Octavo };
+// pages, 4 x 2 on a landscape sheet); or not at all, cut into single leaves (4 pages, 2 x
+// 1, for perfect and stab binding).
+enum class Fold { Folio, Quarto, Octavo, Leaves };
 
 // Where the book is bound: on the left as most books, on the right as books that read
 // from right to left, or at the head as calendars.
@@ -94,6 +95,10 @@ struct Block
     }
 };
 
+// Single leaves: a block is a stack cut once through its middle, the half at the spine's
+// side on top of the other, each leaf a page and its back. Sheet k of n carries, at that
+// side, the k-th leaf of the block and, at the other, leaf n + k.
+//
 // Every block of the plan with its sheets, for any page count from 1 up. Sheet k carries
 // the k-th front pair of the report and the k-th back pair from the end. A block's sheets
 // stacked fronts up, the first on top, and folded as `foldingSteps` says, read as the
@@ -108,7 +113,7 @@ QList<Block> blocksOf(const BlockPlan &blockPlan, Binding binding = {});
 
 // The folds in the order made, with the stack fronts up: each folds the right half (a
 // vertical fold) or the top half (a horizontal one) back behind the rest. The last is
-// the spine; the others are cut open.
+// the spine; the others are cut open. Single leaves are not folded: none.
 struct FoldStep
 {
     bool vertical = true;
@@ -123,7 +128,7 @@ enum class Edge { Left, Right, Top, Bottom };
 Edge edgeBroughtOver(FoldStep step, Spine spine);
 
 // The pages of a block folded and nested, outermost sheet outside, in the order a reader
-// meets them: cover first, back cover last.
+// meets them: cover first, back cover last. Folio only.
 QList<int> readingOrder(const Block &block);
 
 } // namespace plan

@@ -140,7 +140,9 @@ QComboBox *SettingsPanel::choices(SettingId id, QWidget *parent)
     case SettingId::Fold:
         labels = { tr("Folio: folded once, 4 pages a sheet"),
                    tr("Quarto: folded twice, 8 pages a sheet"),
-                   tr("Octavo: folded three times, 16 pages a sheet") };
+                   tr("Octavo: folded three times, 16 pages a sheet"),
+                   tr("Single leaves: cut once, 4 pages a sheet, for glued or stab-bound "
+                      "books") };
         break;
     case SettingId::Duplex:
         labels = { tr("Both sides, flip on the short edge"),

@@ -109,7 +109,10 @@ void SidePreview::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor guide(0, 120, 215);
     for (const impose::FoldLine &fold : m_folds) {
-        QPen pen(guide, fold.spine ? 2 : 1.5, fold.spine ? Qt::SolidLine : Qt::DashLine);
+        QPen pen(guide, fold.spine ? 2 : 1.5,
+                 fold.spine     ? Qt::SolidLine
+                     : fold.cut ? Qt::DashDotLine
+                                : Qt::DashLine);
         painter.setPen(pen);
         if (fold.vertical) {
             const double x = side.left() + fold.at * side.width();

@@ -338,6 +338,26 @@ QString Wording::foldingParagraph(plan::Binding binding)
     const QString spineAt = binding.spine == plan::Spine::Right ? tr("on the right")
         : atHead                                                ? tr("at the head")
                                                                 : tr("on the left");
+    if (fold == plan::Fold::Leaves) {
+        switch (binding.spine) {
+        case plan::Spine::Right:
+            return tr("Stack each block's sheets fronts up, the first on top, page 1 at the top "
+                      "right, and cut the stack once through its middle, from head to foot. Lay "
+                      "the left-hand half under the right-hand one: the leaves lie in reading "
+                      "order, page 1 on top, to be bound on the right.");
+        case plan::Spine::Top:
+            return tr("Stack each block's sheets fronts up, the first on top, page 1 in the upper "
+                      "half, and cut the stack once through its middle, from side to side. Lay "
+                      "the lower half under the upper one: the leaves lie in reading order, page "
+                      "1 on top, to be bound at the head.");
+        case plan::Spine::Left:
+            break;
+        }
+        return tr("Stack each block's sheets fronts up, the first on top, page 1 at the top left, "
+                  "and cut the stack once through its middle, from head to foot. Lay the "
+                  "right-hand half under the left-hand one: the leaves lie in reading order, page "
+                  "1 on top, to be bound on the left.");
+    }
     if (fold == plan::Fold::Folio) {
         if (binding.spine == plan::Spine::Left)
             return tr("Fold each sheet in the middle, its front outside, and nest a block's "
