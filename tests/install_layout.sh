@@ -42,11 +42,13 @@ expected='./bin/lagomat
 ./share/doc/lagomat/druckanleitung.md
 ./share/doc/lagomat/guide-de-folded.png
 ./share/doc/lagomat/guide-de-last-block.png
+./share/doc/lagomat/guide-de-leaves.png
 ./share/doc/lagomat/guide-de-octavo.png
 ./share/doc/lagomat/guide-de-quarto.png
 ./share/doc/lagomat/guide-de-sheets.png
 ./share/doc/lagomat/guide-en-folded.png
 ./share/doc/lagomat/guide-en-last-block.png
+./share/doc/lagomat/guide-en-leaves.png
 ./share/doc/lagomat/guide-en-octavo.png
 ./share/doc/lagomat/guide-en-quarto.png
 ./share/doc/lagomat/guide-en-sheets.png

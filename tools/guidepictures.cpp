@@ -6,6 +6,8 @@
 //   guide-LANG-sheets.png     block 1's sheets laid flat, front and back, outermost first
 //   guide-LANG-folded.png     the same sheets folded and nested, pages in reading order
 //   guide-LANG-last-block.png the last block, with its blank halves
+//   guide-LANG-leaves.png     single leaves: a block's fronts with the cut, and its two
+//                             halves stacked, the leaves in reading order
 
 #include "blockplan.h"
 #include "sheets.h"
@@ -38,6 +40,10 @@ struct Words
     QString blank;
     QString fold;
     QString reading;
+    QString cut;
+    QString firstHalf; // the half at the spine, laid on top
+    QString secondHalf;
+    QString leaf; // %1 its face, %2 its back
 };
 
 Words english()
@@ -51,7 +57,11 @@ Words english()
              QStringLiteral("turned over\nlike a book page"),
              QStringLiteral("blank"),
              QStringLiteral("fold"),
-             QStringLiteral("read from\nthe top down") };
+             QStringLiteral("read from\nthe top down"),
+             QStringLiteral("cut"),
+             QStringLiteral("left-hand half, on top"),
+             QStringLiteral("right-hand half, laid under it"),
+             QStringLiteral("%1, its back %2") };
 }
 
 Words german()
@@ -65,7 +75,11 @@ Words german()
              QStringLiteral("wie eine Buchseite\ngewendet"),
              QStringLiteral("leer"),
              QStringLiteral("Falz"),
-             QStringLiteral("von oben\nnach unten\ngelesen") };
+             QStringLiteral("von oben\nnach unten\ngelesen"),
+             QStringLiteral("Schnitt"),
+             QStringLiteral("linke Hälfte, oben"),
+             QStringLiteral("rechte Hälfte, darunter gelegt"),
+             QStringLiteral("%1, Rückseite %2") };
 }
 
 constexpr int margin = 24;
@@ -267,6 +281,76 @@ QImage foldedBlock(const plan::Block &block, const Words &words)
     return image;
 }
 
+// Single leaves: the block's sheets, fronts up, cut through the middle; then its two
+// halves, the left one laid on the right one, each leaf with its face and its back.
+QImage cutLeaves(const plan::Block &block, const Words &words)
+{
+    const qsizetype count = block.grids.size();
+    const qreal frontX = margin + labelWidth;
+    const qreal top = margin + 34;
+    const qreal listX = frontX + faceWidth + turnWidth;
+    const qreal listWidth = 330;
+    const qreal lineHeight = 30;
+    const qreal sheetsHeight = qreal(count) * (faceHeight + rowGap) - rowGap;
+    const qreal listHeight = qreal(2 * count) * lineHeight + 2 * 40;
+    QImage image =
+        canvas(listX + listWidth + margin, top + std::max(sheetsHeight, listHeight) + margin);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(ink);
+    painter.setFont(font(20, true));
+    painter.drawText(QRectF(frontX, margin, faceWidth, 28), Qt::AlignCenter, words.front);
+    for (qsizetype k = 0; k < count; ++k) {
+        const qreal y = top + qreal(k) * (faceHeight + rowGap);
+        painter.setPen(ink);
+        painter.setFont(font(19, true));
+        painter.drawText(QRectF(margin, y, labelWidth - 16, faceHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                         words.sheet.arg(k + 1));
+        const QRectF face(frontX, y, faceWidth, faceHeight);
+        const plan::GridSheet &sheet = block.grids.at(k);
+        painter.setPen(QPen(ink, 2.5));
+        painter.setBrush(Qt::white);
+        painter.drawRect(face);
+        drawHalf(painter, QRectF(face.left(), y, faceWidth / 2, faceHeight), sheet.front.at(0).page,
+                 words);
+        drawHalf(painter, QRectF(face.center().x(), y, faceWidth / 2, faceHeight),
+                 sheet.front.at(1).page, words);
+        painter.setPen(QPen(ink, 2, Qt::DashDotLine));
+        painter.drawLine(QPointF(face.center().x(), y - 10),
+                         QPointF(face.center().x(), y + faceHeight + 10));
+    }
+    painter.setPen(ink);
+    painter.setFont(font(16, true));
+    painter.drawText(QRectF(frontX, top + sheetsHeight + 4, faceWidth, 24), Qt::AlignCenter,
+                     words.cut);
+    // The stack after the cut: the left half on top, then the right half under it.
+    qreal y = top;
+    for (const int column : { 0, 1 }) {
+        painter.setPen(ink);
+        painter.setFont(font(18, true));
+        painter.drawText(QRectF(listX, y, listWidth, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                         column == 0 ? words.firstHalf : words.secondHalf);
+        y += 40;
+        painter.setFont(font(18));
+        for (qsizetype k = 0; k < count; ++k) {
+            const plan::GridSheet &sheet = block.grids.at(k);
+            // The back, seen turned over, has the front's left half behind its right one.
+            const int face = sheet.front.at(column).page;
+            const int back = sheet.back.at(1 - column).page;
+            painter.drawText(QRectF(listX + 16, y, listWidth - 16, lineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             words.leaf.arg(pageLabel(face, words), pageLabel(back, words)));
+            y += lineHeight;
+        }
+    }
+    const qreal arrowX = listX + listWidth - 24;
+    painter.setPen(QPen(ink, 2.5));
+    painter.drawLine(QPointF(arrowX, top + 40), QPointF(arrowX, y - 10));
+    drawArrowHead(painter, QPointF(arrowX, y), qDegreesToRadians(90.0));
+    return image;
+}
+
 bool save(const QImage &image, const QDir &folder, const Words &words, const char *what)
 {
     const QString path =
@@ -296,8 +380,15 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The same document in single leaves, 3 sheets a block.
+    plan::Binding leaves;
+    leaves.fold = plan::Fold::Leaves;
+    const QList<plan::Block> stacks = plan::blocksOf(
+        plan::makePlan(examplePages, 3, plan::pagesPerSheet(plan::Fold::Leaves)), leaves);
+
     bool saved = true;
     for (const Words &words : { english(), german() }) {
+        saved &= save(cutLeaves(stacks.constFirst(), words), folder, words, "leaves");
         saved &= save(flatSheets(blocks.constFirst(), words), folder, words, "sheets");
         saved &= save(foldedBlock(blocks.constFirst(), words), folder, words, "folded");
         saved &= save(flatSheets(blocks.constLast(), words), folder, words, "last-block");
