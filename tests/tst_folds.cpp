@@ -497,7 +497,8 @@ void TestFolds::leavesCutAndStackedReadInOrder_data()
     QTest::addColumn<QList<int>>("blocks"); // sheets in each
     for (const char *spine : { "left", "right", "top" }) {
         for (const char *duplex : { "short", "long", "manual" }) {
-            QTest::addRow("%s, %s", spine, duplex)
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1, %2").arg(QLatin1String(spine), QLatin1String(duplex))))
                 << QString::fromLatin1(spine) << QString::fromLatin1(duplex) << words("--sheets 3")
                 << 22 << QList<int> { 3, 3 };
         }
@@ -935,9 +936,9 @@ void TestFolds::everyFoldMarked_data()
         << words("--fold octavo --paper 594x420mm") << QSizeF(594, 420)
         << QList<double> { 148.5, 445.5 } << QList<double> { 297 } << QList<double> { 210 };
     // Single leaves: the cut through the middle marked solid, as a crop is.
-    QTest::newRow("single leaves on A4") << words("--fold leaves --paper a4") << QSizeF(297, 210)
-                                         << QList<double> { 148.5 } << QList<double> {}
-                                         << QList<double> {};
+    QTest::newRow("single leaves on A4")
+        << words("--fold leaves --paper a4") << QSizeF(297, 210) << QList<double> { 148.5 }
+        << QList<double> {} << QList<double> {};
 }
 
 // With --marks, each fold has its marks where it leaves the pages: solid at the spine,

@@ -219,6 +219,18 @@ void TestSettings::rulesBetweenSettings_data()
     QTest::newRow("tapes between three stations") << "sewing=3 tapes=10"
                                                   << ""
                                                   << "4 10";
+    QTest::newRow("single leaves") << "fold=leaves spine=right"
+                                   << ""
+                                   << "4 10";
+    QTest::newRow("single leaves are not sewn") << "fold=leaves sewing=3"
+                                                << "needs sewing fold"
+                                                << "";
+    QTest::newRow("single leaves do not creep") << "fold=leaves paper-thickness=0.1"
+                                                << "needs paper-thickness fold"
+                                                << "";
+    QTest::newRow("single leaves are not inset") << "fold=leaves inset=true"
+                                                 << "needs inset fold"
+                                                 << "";
     QTest::newRow("a sewing margin without sewing") << "sewing-margin=15"
                                                     << "needs sewing-margin sewing missing"
                                                     << "";

@@ -333,9 +333,6 @@ void TestSheetsPrint::backShiftKeptPerPrinter()
 {
     const std::unique_ptr<SheetsWindow> window = opened(QStringLiteral("short"));
     QVERIFY(window);
-    auto *across = window->findChild<QDoubleSpinBox *>(QStringLiteral("backShiftAcross"));
-    auto *down = window->findChild<QDoubleSpinBox *>(QStringLiteral("backShiftDown"));
-    QVERIFY(across != nullptr && down != nullptr);
     // What the queue received, once the job is done.
     const auto printedOn = [&](const QString &printer) {
         QFile::remove(m_server->captured(printer));
@@ -358,22 +355,39 @@ void TestSheetsPrint::backShiftKeptPerPrinter()
     const auto settle = [&window] {
         return QTest::qWaitFor([&window] { return !window->isBusy(); }, patience);
     };
-    across->setValue(1.5);
-    down->setValue(-0.5);
+    // The panel's two boxes of the back shift: set, and as they stand.
+    const auto boxes = [&window] {
+        return std::make_pair(
+            window->findChild<QDoubleSpinBox *>(QStringLiteral("backShiftAcross")),
+            window->findChild<QDoubleSpinBox *>(QStringLiteral("backShiftDown")));
+    };
+    const auto setShift = [&boxes](double across, double down) {
+        const auto [acrossBox, downBox] = boxes();
+        if (acrossBox == nullptr || downBox == nullptr)
+            return false;
+        acrossBox->setValue(across);
+        downBox->setValue(down);
+        return true;
+    };
+    const auto shiftShown = [&boxes] {
+        const auto [acrossBox, downBox] = boxes();
+        return acrossBox == nullptr || downBox == nullptr
+            ? QPointF(-100, -100)
+            : QPointF(acrossBox->value(), downBox->value());
+    };
+    QVERIFY(setShift(1.5, -0.5));
     QVERIFY(settle());
     const QByteArray shifted = printedOn(QStringLiteral("other"));
     QVERIFY(!shifted.isEmpty());
-    across->setValue(0);
-    down->setValue(0);
+    QVERIFY(setShift(0, 0));
     QVERIFY(settle());
     const QByteArray inRegister = printedOn(QStringLiteral("sheets"));
     QVERIFY(!inRegister.isEmpty() && inRegister != shifted);
     // Back to the other printer: its shift is set again, the sheets made with it, sent.
     QCOMPARE(printedOn(QStringLiteral("other")), shifted);
-    QCOMPARE(across->value(), 1.5);
-    QCOMPARE(down->value(), -0.5);
+    QCOMPARE(shiftShown(), QPointF(1.5, -0.5));
     QCOMPARE(printedOn(QStringLiteral("sheets")), inRegister);
-    QCOMPARE(across->value(), 0.0);
+    QCOMPARE(shiftShown(), QPointF(0, 0));
 }
 
 // A stopped queue: said in the window, and nothing queued.

@@ -911,5 +911,9 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <source>bind with the grain: short-grain paper, its grain along the sheet&apos;s short edge (%1 mm), parallel to the spine</source>
         <translation>mit der Laufrichtung binden: Papier in Breitbahn, die Laufrichtung entlang der kurzen Kante des Bogens (%1 mm), parallel zum Rücken</translation>
     </message>
+    <message>
+        <source>%1 moves the pages of folded sections; single leaves (--fold leaves) lie flat and do not creep</source>
+        <translation>%1 verschiebt die Seiten gefalzter Lagen; Einzelblätter (--fold leaves) liegen flach und verdrängen nicht</translation>
+    </message>
 </context>
 </TS>

@@ -111,6 +111,11 @@ QString needs(impose::detail::Needs needs)
         return Words::tr("%1 marks the spines of folded sections; single leaves (--fold leaves) "
                          "are glued or stabbed, and have none")
             .arg(option(needs.setting));
+    case SettingId::Creep:
+    case SettingId::PaperThickness:
+        return Words::tr("%1 moves the pages of folded sections; single leaves (--fold leaves) "
+                         "lie flat and do not creep")
+            .arg(option(needs.setting));
     case SettingId::Tapes:
         if (!needs.missing)
             return Words::tr("--tapes needs --sewing 3 or more: the stations at head and "

@@ -88,6 +88,22 @@ namespace {
         return aboutVertical ? std::make_pair(x, y) : std::make_pair(-x, -y);
     }
 
+    // The largest and smallest scale the side's pages print at, and a page shrunk for creep.
+    void noteScales(const std::vector<PlacedPage> &placed, const std::vector<PageView> &views,
+                    Result &result)
+    {
+        for (const PlacedPage &page : placed) {
+            result.shrunkForCreep |= page.shrunkForCreep;
+            result.largestScale = std::max(result.largestScale, page.scale);
+            if (page.scale < result.smallestScale) {
+                const PageView &view = views.at(size_t(page.page - 1));
+                result.smallestScale = page.scale;
+                result.smallestWidth = view.width() * page.scale;
+                result.smallestHeight = view.height() * page.scale;
+            }
+        }
+    }
+
     // The document's page size that most pages of the book have, the first page's where
     // none is more common: automatic paper fits it, and a rotated cover page does not make
     // every other page tiny.
@@ -301,16 +317,7 @@ namespace {
             job.pairs = result.plan.blocks.at(side.block).leafPairs();
             job.blocks = int(result.plan.blocks.size());
             placements.push_back(layout.place(job));
-            for (const PlacedPage &page : placements.back()) {
-                result.shrunkForCreep |= page.shrunkForCreep;
-                result.largestScale = std::max(result.largestScale, page.scale);
-                if (page.scale < result.smallestScale) {
-                    const PageView &view = document.views.at(size_t(page.page - 1));
-                    result.smallestScale = page.scale;
-                    result.smallestWidth = view.width() * page.scale;
-                    result.smallestHeight = view.height() * page.scale;
-                }
-            }
+            noteScales(placements.back(), document.views, result);
             jobs.push_back(std::move(job));
         }
 

@@ -27,11 +27,8 @@ struct BackShift
 {
     double across = 0;
     double down = 0;
-    bool operator==(const BackShift &other) const
-    {
-        return across == other.across && down == other.down;
-    }
-    bool operator!=(const BackShift &other) const { return !(*this == other); }
+    bool operator==(BackShift other) const { return across == other.across && down == other.down; }
+    bool operator!=(BackShift other) const { return !(*this == other); }
 };
 
 // A PDF transformation: x' = a x + c y + e, y' = b x + d y + f.

@@ -83,6 +83,27 @@ Box SideLayout::cellBox(int cell) const
              (rows - row) * cellHeight };
 }
 
+bool SideLayout::spineOnRightOf(int cell) const
+{
+    // Columns meet the spine in pairs: every even one on its right. A single leaf is bound
+    // at its own edge, on the book's side.
+    if (m_plan.binding.fold == plan::Fold::Leaves)
+        return m_plan.binding.spine == plan::Spine::Right;
+    return cell % 2 == 0;
+}
+
+Box SideLayout::roomIn(const Box &place, bool spineOnRight) const
+{
+    // What is cut keeps its room at every edge of the place but the spine's; the creep
+    // takes of it at the fore-edge first.
+    Box half = inside(place, cutRoomOf(m_finishing), spineOnRight);
+    if (spineOnRight)
+        half.llx -= m_creepFromAllowance;
+    else
+        half.urx += m_creepFromAllowance;
+    return half;
+}
+
 std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
 {
     Fitting fitting;
@@ -96,11 +117,7 @@ std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
         const int page = m_plan.documentPage(cell.page);
         if (page == 0)
             continue;
-        // Columns meet the spine in pairs: every even one on its right. A single leaf is
-        // bound at its own edge, on the book's side.
-        const bool spineOnRight = m_plan.binding.fold == plan::Fold::Leaves
-            ? m_plan.binding.spine == plan::Spine::Right
-            : i % 2 == 0;
+        const bool spineOnRight = spineOnRightOf(i);
         PageView view = m_views.at(size_t(page) - 1);
         // A page with no area shows nothing and takes no room.
         if (!(view.width() > 0 && view.height() > 0))
@@ -110,14 +127,9 @@ std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
         if (m_plan.binding.spine == plan::Spine::Top)
             view.rotate = (view.rotate + (spineOnRight ? 90 : 270)) % 360;
         fitting.creep = creepOf(m_finishing, cell.depth, job.pairs);
-        // What is cut keeps its room at every edge of the place but the spine's.
         const Box whole = cellBox(i);
-        Box half = inside(whole, cutRoomOf(m_finishing), spineOnRight);
-        if (spineOnRight)
-            half.llx -= m_creepFromAllowance;
-        else
-            half.urx += m_creepFromAllowance;
-        const std::optional<Placement> placement = placeInHalf(view, half, spineOnRight, fitting);
+        const std::optional<Placement> placement =
+            placeInHalf(view, roomIn(whole, spineOnRight), spineOnRight, fitting);
         if (!placement) {
             // The page has an area, so the gutter and the creep took all the room.
             throw Failure(Failure::Kind::BadSetting, QString(), 0,

@@ -66,6 +66,9 @@ public:
     double creepFromAllowance() const { return m_creepFromAllowance; }
 
 private:
+    // Whether the spine lies at the right of a cell's place; the room its page is fitted in.
+    bool spineOnRightOf(int cell) const;
+    Box roomIn(const Box &place, bool spineOnRight) const;
     Box bleedShown(const PageView &view, const Box &area, const Box &place, bool spineOnRight,
                    const Matrix &m, bool turn) const;
 

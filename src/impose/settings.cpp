@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace impose::settings {
@@ -186,13 +187,18 @@ namespace {
             length(Id::Gutter, "gutter", 100, 0.5, 1),
             [](const Settings &s) { return s.finishing.gutter; },
             [](Settings &s, double v) { s.finishing.gutter = v; });
+        // Folded sections creep; single leaves lie flat.
+        const Requirement folded { Id::Fold, double(plan::Fold::Folio),
+                                   double(plan::Fold::Octavo) };
         Row creep = length(Id::Creep, "creep", 50, 0.05, 2);
         creep.clashes = { Id::PaperThickness };
+        creep.needs = folded;
         add(
             creep, [](const Settings &s) { return s.finishing.creep; },
             [](Settings &s, double v) { s.finishing.creep = v; });
         Row thickness = length(Id::PaperThickness, "paper-thickness", 2, 0.05, 2);
         thickness.clashes = { Id::Creep };
+        thickness.needs = folded;
         add(
             thickness, [](const Settings &s) { return s.finishing.paperThickness; },
             [](Settings &s, double v) { s.finishing.paperThickness = v; });
@@ -201,8 +207,6 @@ namespace {
             flag(Id::Marks, "marks"), [](const Settings &s) { return double(s.finishing.marks); },
             [](Settings &s, double v) { s.finishing.marks = v != 0; });
         // Sections are sewn and collated by their spines; single leaves have none.
-        const Requirement folded { Id::Fold, double(plan::Fold::Folio),
-                                   double(plan::Fold::Octavo) };
         Row collation = flag(Id::Collation, "collation");
         collation.needs = folded;
         add(
@@ -351,14 +355,15 @@ std::optional<BackShift> shiftOf(const Row &row, const QString &text)
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 2)
         return std::nullopt;
-    double both[2] = {};
-    for (int i = 0; i < 2; ++i) {
+    std::array<double, 2> both {};
+    for (size_t i = 0; i < both.size(); ++i) {
         bool ok = false;
-        both[i] = parts.at(i).trimmed().toDouble(&ok);
-        if (!ok || !(both[i] >= row.lowest && both[i] <= row.highest))
+        const double value = parts.at(qsizetype(i)).trimmed().toDouble(&ok);
+        if (!ok || !(value >= row.lowest && value <= row.highest))
             return std::nullopt;
+        both.at(i) = value;
     }
-    return BackShift { both[0], both[1] };
+    return BackShift { both.at(0), both.at(1) };
 }
 
 namespace {
@@ -444,6 +449,36 @@ Settings read(const Values &values)
     return settings;
 }
 
+namespace {
+
+    // The rows that are no number, written as their text where they differ from the
+    // default; whether `row` is one.
+    bool writtenAsText(const Row &row, const Settings &settings, Values &values)
+    {
+        switch (row.kind) {
+        case Kind::Paper:
+            if (!settings.paper.automatic)
+                values.append({ row.id, settings.paper.name });
+            return true;
+        case Kind::Pages:
+            if (!settings.pages.isEmpty())
+                values.append({ row.id, plan::pageListText(settings.pages) });
+            return true;
+        case Kind::Shift:
+            if (settings.backShift != BackShift {})
+                values.append({ row.id, shiftText(settings.backShift) });
+            return true;
+        case Kind::Choice:
+        case Kind::Count:
+        case Kind::Length:
+        case Kind::Flag:
+            break;
+        }
+        return false;
+    }
+
+} // namespace
+
 Values write(const Settings &settings)
 {
     Values values;
@@ -454,21 +489,8 @@ Values write(const Settings &settings)
                                          [&values](Id other) { return isGiven(values, other); });
         if (clashes)
             continue;
-        if (row.kind == Kind::Paper) {
-            if (!settings.paper.automatic)
-                values.append({ row.id, settings.paper.name });
+        if (writtenAsText(row, settings, values))
             continue;
-        }
-        if (row.kind == Kind::Pages) {
-            if (!settings.pages.isEmpty())
-                values.append({ row.id, plan::pageListText(settings.pages) });
-            continue;
-        }
-        if (row.kind == Kind::Shift) {
-            if (settings.backShift != BackShift {})
-                values.append({ row.id, shiftText(settings.backShift) });
-            continue;
-        }
         // A fixed size is said once, as --sheets.
         if ((row.id == Id::Min || row.id == Id::Max) && settings.limits.fixed)
             continue;

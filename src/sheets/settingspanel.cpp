@@ -591,7 +591,10 @@ void SettingsPanel::updateEnabled()
     m_paperNote->setText(tr("Each side of the sheet must be from %1 to %2 mm.")
                              .arg(paper.lowest)
                              .arg(paper.highest));
-    m_creep->setEnabled(m_creepMode->currentIndex() != NoCreep);
+    // Single leaves do not creep.
+    const bool creeps = settings::applies(settings::row(SettingId::Creep), current);
+    m_creepMode->setEnabled(creeps);
+    m_creep->setEnabled(creeps && m_creepMode->currentIndex() != NoCreep);
     m_creep->setMaximum(settings::row(m_creepMode->currentIndex() == CreepFromPaper
                                           ? SettingId::PaperThickness
                                           : SettingId::Creep)
