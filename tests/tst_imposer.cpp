@@ -8,6 +8,7 @@
 #include "fixtures.h"
 #include "handwritten.h"
 #include "imposer.h"
+#include "pdfnumber.h"
 #include "testfiles.h"
 #include "units.h"
 
@@ -17,9 +18,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <qpdf/QPDFMatrix.hh>
+#include <qpdf/QPDFObjectHandle.hh>
 
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <future>
 #include <thread>
 #include <tuple>
@@ -127,6 +131,8 @@ private slots:
     void failuresAreKinds();
     void automaticPaperFitsTheCommonPage_data();
     void automaticPaperFitsTheCommonPage();
+    void numbersAsQpdfWritesThem_data();
+    void numbersAsQpdfWritesThem();
 };
 
 void TestImposer::memoryHoldsTheFilesBytes_data()
@@ -494,6 +500,50 @@ void TestImposer::automaticPaperFitsTheCommonPage()
              qPrintable(QString::number(width / impose::pointsPerMm)));
     QVERIFY2(std::abs(height / impose::pointsPerMm - sheetMm.height()) < 0.5,
              qPrintable(QString::number(height / impose::pointsPerMm)));
+}
+
+void TestImposer::numbersAsQpdfWritesThem_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::newRow("zeroes, ties and tiny values")
+        << QList<double> { 0.0,        -0.0,     0.5,  -0.5,  0.125,      0.0000049,
+                           -0.0000049, 0.000005, 1e-9, -1e-9, 0.1234565,  2.5e-6,
+                           -2.5e-6,    99999.99, 1e-5, -1e-5, 0.00001001, 595.2756 };
+    QTest::newRow("sheet sizes and offsets")
+        << QList<double> { 841.8898, 595.2756, 14400, 1e15, -1e15, 210.0 / 25.4 * 72, 1.0 / 3 };
+    // Each magnitude a sheet's numbers have, at random, from a fixed seed.
+    QList<double> random;
+    QRandomGenerator generator(20261217);
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, generator.bounded(-7, 6));
+        random << (generator.generateDouble() - 0.5) * 2 * magnitude;
+    }
+    QTest::newRow("20000 at random") << random;
+}
+
+// The sheets' numbers, written without qpdf's streams, are qpdf's own text for them: a real
+// of every number of places the sheets use, and a matrix.
+void TestImposer::numbersAsQpdfWritesThem()
+{
+    QFETCH(QList<double>, values);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const double value = values.at(i);
+        for (const int places : { 0, 4, 5, 6 }) {
+            std::string ours;
+            impose::appendNumber(ours, value, places);
+            QCOMPARE(QString::fromStdString(ours),
+                     QString::fromStdString(QPDFObjectHandle::newReal(value, places).unparse()));
+        }
+        const double next = values.at((i + 1) % values.size());
+        const impose::Matrix m { value, next, -value, -next, value * 1000, -next * 1000 };
+        QCOMPARE(QString::fromStdString(impose::matrixText(m)),
+                 QString::fromStdString(QPDFMatrix(m.a, m.b, m.c, m.d, m.e, m.f).unparse()));
+    }
+    QPDFObjectHandle rectangle = impose::rectangleArray(0.1, -2, 841.88976, 1e-7);
+    QCOMPARE(QString::fromStdString(rectangle.unparse()),
+             QString::fromStdString(
+                 QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(0.1, -2, 841.88976, 1e-7))
+                     .unparse()));
 }
 
 QTEST_MAIN(TestImposer)

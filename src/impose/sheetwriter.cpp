@@ -6,10 +6,10 @@
 #include "marks.h"
 #include "output.h"
 #include "paper.h"
+#include "pdfnumber.h"
 #include "units.h"
 
 #include <qpdf/Pipeline.hh>
-#include <qpdf/QPDFMatrix.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
@@ -206,8 +206,8 @@ std::string SheetWriter::marksFor(const SideJob &job, const std::vector<PlacedPa
     if (outside)
         content += collationFor(job, *outside, printable);
     if (!content.empty() && job.turn) {
-        content = "q " + QPDFMatrix(-1, 0, 0, -1, m_width, m_height).unparse() + " cm\n" + content +
-            "Q\n";
+        content =
+            "q " + matrixText({ -1, 0, 0, -1, m_width, m_height }) + " cm\n" + content + "Q\n";
     }
     return content;
 }
@@ -247,12 +247,14 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
         // With a bleed the form draws its bleed box: what shows is cut here.
         if (page.bleed) {
             const Box &shown = *page.bleed;
-            content += QPDFObjectHandle::newReal(shown.llx, 4).unparse() + ' ' +
-                QPDFObjectHandle::newReal(shown.lly, 4).unparse() + ' ' +
-                QPDFObjectHandle::newReal(shown.width(), 4).unparse() + ' ' +
-                QPDFObjectHandle::newReal(shown.height(), 4).unparse() + " re W n ";
+            for (const double value : { shown.llx, shown.lly, shown.width(), shown.height() }) {
+                appendNumber(content, value, 4);
+                content += ' ';
+            }
+            content += "re W n ";
         }
-        content += QPDFMatrix(m.a, m.b, m.c, m.d, m.e, m.f).unparse() + " cm " + name + " Do Q\n";
+        appendMatrix(content, m);
+        content += " cm " + name + " Do Q\n";
         xobjects.replaceKey(name, m_document.forms[size_t(page.page) - 1]);
     }
     const std::string marks = marksFor(job, placed);
@@ -261,18 +263,17 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
     // left edge becomes the sheet's head.
     const bool atHead = m_plan.binding.spine == plan::Spine::Top;
     if (atHead)
-        content = "q " + QPDFMatrix(0, -1, 1, 0, 0, width).unparse() + " cm\n" + content + "Q\n";
+        content = "q " + matrixText({ 0, -1, 1, 0, 0, width }) + " cm\n" + content + "Q\n";
     const double sheetWidth = atHead ? height : width;
     const double sheetHeight = atHead ? width : height;
     if (job.shiftX != 0 || job.shiftY != 0) {
-        content = "q " + QPDFMatrix(1, 0, 0, 1, job.shiftX, job.shiftY).unparse() + " cm\n" +
-            content + "Q\n";
+        content =
+            "q " + matrixText({ 1, 0, 0, 1, job.shiftX, job.shiftY }) + " cm\n" + content + "Q\n";
     }
     // A PDF page is at most 14,400 units a side; a larger sheet counts in larger units.
     const double unit = std::max(1.0, std::max(width, height) / largestSide);
     if (unit > 1) {
-        content =
-            "q " + QPDFMatrix(1 / unit, 0, 0, 1 / unit, 0, 0).unparse() + " cm\n" + content + "Q\n";
+        content = "q " + matrixText({ 1 / unit, 0, 0, 1 / unit, 0, 0 }) + " cm\n" + content + "Q\n";
     }
     QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
     resources.replaceKey("/XObject", xobjects);
@@ -281,9 +282,7 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
     QPDFObjectHandle sheet = QPDFObjectHandle::newDictionary();
     sheet.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
     sheet.replaceKey("/Parent", pagesNode);
-    sheet.replaceKey("/MediaBox",
-                     QPDFObjectHandle::newArray(
-                         QPDFObjectHandle::Rectangle(0, 0, sheetWidth / unit, sheetHeight / unit)));
+    sheet.replaceKey("/MediaBox", rectangleArray(0, 0, sheetWidth / unit, sheetHeight / unit));
     if (unit > 1)
         sheet.replaceKey("/UserUnit", QPDFObjectHandle::newReal(unit, 6));
     sheet.replaceKey("/Resources", resources);

@@ -6,6 +6,7 @@
 #include "annotations.h"
 #include "failure.h"
 #include "filename.h"
+#include "pdfnumber.h"
 #include "sourcedocument.h"
 
 #include <QFile>
@@ -292,9 +293,7 @@ namespace {
             form.replaceStreamData(std::make_shared<JoinedContent>(std::move(streams)),
                                    QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
         }
-        form.getDict().replaceKey("/BBox",
-                                  QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
-                                      box.llx, box.lly, box.urx, box.ury)));
+        form.getDict().replaceKey("/BBox", rectangleArray(box.llx, box.lly, box.urx, box.ury));
         return form;
     }
 
@@ -572,9 +571,8 @@ void Source::Document::boxForms(bool bleed)
             if (!forms[i].isInitialized())
                 continue;
             const Box &drawn = bleed && views[i].trimmed ? views[i].bleedBox : views[i].box;
-            forms[i].getDict().replaceKey("/BBox",
-                                          QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
-                                              drawn.llx, drawn.lly, drawn.urx, drawn.ury)));
+            forms[i].getDict().replaceKey(
+                "/BBox", rectangleArray(drawn.llx, drawn.lly, drawn.urx, drawn.ury));
         }
     };
     guarded(name, rebox, Blame::Program);
