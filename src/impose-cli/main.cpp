@@ -50,6 +50,9 @@ int delivered()
     return exitFailure;
 }
 
+// The document once imposed, kept until the process ends.
+impose::Source *imposedSource = nullptr;
+
 int report(const Options &options, const impose::Source &source)
 {
     const plan::DocumentPlan documentPlan = impose::planOf(source, options.settings);
@@ -73,7 +76,7 @@ int run(const Options &options)
         complain(cannotReadPasswordFile(options.passwordFile, failure.error));
         return exitFailure;
     }
-    const std::unique_ptr<impose::Source> source = openSource(options.input, password);
+    std::unique_ptr<impose::Source> source = openSource(options.input, password);
     if (options.action == Options::Action::Report) {
         for (const QString &line :
              findingsWarnings(source->findings(), options.input, options.verbose))
@@ -93,6 +96,10 @@ int run(const Options &options)
     else if (files)
         output = files.get();
     const impose::Result result = impose::impose(*source, options.settings, *output);
+    // The sheets are written; the parsed document is not needed again before the process
+    // ends, and freeing its objects one by one costs more than the system's taking back
+    // the memory at once. Still held, so that a leak checker sees it in use.
+    imposedSource = source.release();
     for (const QString &line : findingsWarnings(result.findings, options.input, options.verbose) +
              resultWarnings(result, files ? files->strayParts() : QStringList()))
         complain(line);
