@@ -8,8 +8,9 @@ set -eu
 # Building, testing and the pictures; the imposer's PDF library, and qpdf and poppler's
 # tools, which judge its output.
 # Lagomat Sheets renders its preview with Qt's PDF module and builds its German with Qt's
-# translation tools (their CMake package is in qt6-tools-dev).
-packages="cmake g++ make qt6-base-dev qt6-pdf-dev qt6-tools-dev qt6-l10n-tools libqpdf-dev qpdf poppler-utils fonts-dejavu-core xvfb xauth xdotool imagemagick libxcb1-dev pkgconf valgrind desktop-file-utils dpkg-dev file git"
+# translation tools (their CMake package is in qt6-tools-dev). MuPDF's tools are the
+# benchmark's yardstick (make bench), no dependency of the programs.
+packages="cmake g++ make qt6-base-dev qt6-pdf-dev qt6-tools-dev qt6-l10n-tools libqpdf-dev qpdf poppler-utils fonts-dejavu-core xvfb xauth xdotool imagemagick libxcb1-dev pkgconf valgrind desktop-file-utils dpkg-dev file git mupdf-tools"
 # Printing: the print server's client library, and for the tests a scheduler of their own
 # with the client commands that set up its queues; what they recommend (drivers, network
 # discovery) is not needed.
