@@ -74,6 +74,69 @@ QList<Piece> piecesOn(const Page &side, int columns, int rows)
     return pieces;
 }
 
+// A sheet's pieces with its back behind its front as seen through the paper: turned over
+// about the vertical middle or the horizontal one as the printer turned it, and landing
+// `shift` points to the right and down of where it should.
+QList<Piece> seenThrough(const Page &front, const Page &back, int columns, int rows,
+                         bool aboutVertical, QPointF shift)
+{
+    QList<Piece> pieces = piecesOn(front, columns, rows);
+    for (Piece piece : piecesOn(back, columns, rows)) {
+        if (aboutVertical) {
+            piece.x = back.size.width() - piece.x;
+        } else {
+            piece.y = back.size.height() - piece.y;
+            piece.headUp = !piece.headUp;
+        }
+        piece.x += shift.x();
+        piece.y += shift.y();
+        piece.facing = false;
+        pieces.append(piece);
+    }
+    return pieces;
+}
+
+// The sides in print order as the printer took them: each block's sheets front and back in
+// turn, or by hand its fronts and then its backs, innermost first unless outermost first.
+QList<impose::Side> printedSides(const QList<int> &blocks, bool byHand, bool outermostFirst)
+{
+    QList<impose::Side> printed;
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        const int count = blocks.at(b);
+        for (int s = 0; s < count; ++s) {
+            printed.append({ int(b), s, false, {} });
+            if (!byHand)
+                printed.append({ int(b), s, true, {} });
+        }
+        for (int s = 0; byHand && s < count; ++s)
+            printed.append({ int(b), outermostFirst ? s : count - 1 - s, true, {} });
+    }
+    return printed;
+}
+
+// The pages poppler finds at the places the library's read-back names, in its order;
+// `turned` says the first whose head lies otherwise than the read-back has it.
+QList<int> pagesAtPlaces(const QList<QList<impose::Place>> &book, const QList<Page> &sides,
+                         int columns, int rows, QString &turned)
+{
+    QList<int> shown;
+    for (const QList<impose::Place> &places : book) {
+        for (const impose::Place &place : places) {
+            const Page &printedSide = sides.at(place.side);
+            for (const Piece &piece : piecesOn(printedSide, columns, rows)) {
+                const int column = int(piece.x / (printedSide.size.width() / columns));
+                const int row = int(piece.y / (printedSide.size.height() / rows));
+                if (column != place.column || row != place.row)
+                    continue;
+                if (piece.headUp != place.upright && turned.isEmpty())
+                    turned = QStringLiteral("page %1 turned").arg(piece.page);
+                shown.append(piece.page);
+            }
+        }
+    }
+    return shown;
+}
+
 // Folds the pieces: each fold takes the right (or top) half of the packet back behind
 // the rest, reflected about the fold, its `layers` in reverse order behind the deepest.
 // Blank pages are no pieces, so the layers are counted, not found.
@@ -340,20 +403,8 @@ void TestFolds::everyBindingReadsInOrder()
         // Each sheet with its back behind it as seen through the paper.
         QList<QList<Piece>> sheets;
         for (int s = 0; s < count; ++s) {
-            QList<Piece> pieces = piecesOn(*fronts.at(s), columns, rows);
-            for (Piece piece : piecesOn(*backs.at(s), columns, rows)) {
-                if (aboutVertical) {
-                    piece.x = sheet.width() - piece.x;
-                } else {
-                    piece.y = sheet.height() - piece.y;
-                    piece.headUp = !piece.headUp;
-                }
-                piece.x += printerShift.x();
-                piece.y += printerShift.y();
-                piece.facing = false;
-                pieces.append(piece);
-            }
-            sheets.append(pieces);
+            sheets.append(seenThrough(*fronts.at(s), *backs.at(s), columns, rows, aboutVertical,
+                                      printerShift));
         }
         QRectF packet(QPointF(0, 0), sheet);
         QList<Piece> stack;
@@ -447,44 +498,17 @@ void TestFolds::everyBindingReadsInOrder()
 
     // The window's book view folds the same sides with the library's own model; what it
     // finds at each place it reads from, poppler reads there too: the book, heads up.
-    QList<impose::Side> printed;
-    for (qsizetype b = 0; b < blocks.size(); ++b) {
-        const int count = blocks.at(b);
-        for (int s = 0; s < count; ++s) {
-            if (byHand) {
-                printed.append({ int(b), s, false, {} });
-            } else {
-                printed.append({ int(b), s, false, {} });
-                printed.append({ int(b), s, true, {} });
-            }
-        }
-        for (int s = 0; byHand && s < count; ++s)
-            printed.append({ int(b), outermostFirst ? s : count - 1 - s, true, {} });
-    }
     const impose::Duplex duplex = byHand              ? impose::Duplex::Manual
         : value("--duplex") == QLatin1String("short") ? impose::Duplex::Short
                                                       : impose::Duplex::Long;
     const QList<QList<impose::Place>> readBack =
-        impose::readBack(printed, binding, duplex, landscape);
+        impose::readBack(printedSides(blocks, byHand, outermostFirst), binding, duplex, landscape);
     QCOMPARE(readBack.size(), blocks.size());
     QCOMPARE(impose::placeColumns(binding), columns);
     QCOMPARE(impose::placeRows(binding), rows);
-    QList<int> shown;
-    for (const QList<impose::Place> &places : readBack) {
-        for (const impose::Place &place : places) {
-            const Page &printedSide = sides.at(place.side);
-            const QList<Piece> pieces = piecesOn(printedSide, columns, rows);
-            for (const Piece &piece : pieces) {
-                const int column = int(piece.x / (printedSide.size.width() / columns));
-                const int row = int(piece.y / (printedSide.size.height() / rows));
-                if (column != place.column || row != place.row)
-                    continue;
-                QVERIFY2(piece.headUp == place.upright,
-                         qPrintable(QStringLiteral("page %1 turned").arg(piece.page)));
-                shown.append(piece.page);
-            }
-        }
-    }
+    QString turned;
+    const QList<int> shown = pagesAtPlaces(readBack, sides, columns, rows, turned);
+    QVERIFY2(turned.isEmpty(), qPrintable(turned));
     QCOMPARE(shown, book);
 }
 
@@ -572,19 +596,8 @@ void TestFolds::leavesCutAndStackedReadInOrder()
             const Page &front = sides.at(byHand ? side + s : side + 2 * s);
             const int back =
                 byHand ? side + count + (outermostFirst ? s : count - 1 - s) : side + 2 * s + 1;
-            QList<Piece> pieces = piecesOn(front, columns, rows);
-            for (Piece piece : piecesOn(sides.at(back), columns, rows)) {
-                if (aboutVertical) {
-                    piece.x = sheet.width() - piece.x;
-                } else {
-                    piece.y = sheet.height() - piece.y;
-                    piece.headUp = !piece.headUp;
-                }
-                piece.x += printerShift.x();
-                piece.y += printerShift.y();
-                piece.facing = false;
-                pieces.append(piece);
-            }
+            const QList<Piece> pieces =
+                seenThrough(front, sides.at(back), columns, rows, aboutVertical, printerShift);
             for (Piece piece : pieces) {
                 const double along = cutDown ? piece.x : piece.y;
                 const double middle = cutDown ? sheet.width() / 2 : sheet.height() / 2;
@@ -628,17 +641,6 @@ void TestFolds::leavesCutAndStackedReadInOrder()
     QCOMPARE(read, book);
 
     // The window's book view cuts and stacks the same sides with the library's own model.
-    QList<impose::Side> printed;
-    for (qsizetype b = 0; b < blocks.size(); ++b) {
-        const int count = blocks.at(b);
-        for (int s = 0; s < count; ++s) {
-            printed.append({ int(b), s, false, {} });
-            if (!byHand)
-                printed.append({ int(b), s, true, {} });
-        }
-        for (int s = 0; byHand && s < count; ++s)
-            printed.append({ int(b), outermostFirst ? s : count - 1 - s, true, {} });
-    }
     plan::Binding binding;
     binding.fold = plan::Fold::Leaves;
     binding.spine = atHead                ? plan::Spine::Top
@@ -647,21 +649,11 @@ void TestFolds::leavesCutAndStackedReadInOrder()
     const impose::Duplex mode = byHand     ? impose::Duplex::Manual
         : duplex == QLatin1String("short") ? impose::Duplex::Short
                                            : impose::Duplex::Long;
-    QList<int> shown;
-    for (const QList<impose::Place> &places : impose::readBack(printed, binding, mode, landscape)) {
-        for (const impose::Place &place : places) {
-            const Page &printedSide = sides.at(place.side);
-            for (const Piece &piece : piecesOn(printedSide, columns, rows)) {
-                const int column = int(piece.x / (printedSide.size.width() / columns));
-                const int row = int(piece.y / (printedSide.size.height() / rows));
-                if (column != place.column || row != place.row)
-                    continue;
-                QVERIFY2(piece.headUp == place.upright,
-                         qPrintable(QStringLiteral("page %1 turned").arg(piece.page)));
-                shown.append(piece.page);
-            }
-        }
-    }
+    QString turned;
+    const QList<int> shown = pagesAtPlaces(
+        impose::readBack(printedSides(blocks, byHand, outermostFirst), binding, mode, landscape),
+        sides, columns, rows, turned);
+    QVERIFY2(turned.isEmpty(), qPrintable(turned));
     QCOMPARE(shown, book);
 }
 
