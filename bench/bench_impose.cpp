@@ -53,7 +53,9 @@ Sample measure(std::vector<std::string> command)
         std::exit(1);
     }
     // The processor's time, user and system: what the program costs, whatever else runs.
-    const auto seconds = [](timeval time) { return double(time.tv_sec) + time.tv_usec / 1e6; };
+    const auto seconds = [](timeval time) {
+        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+    };
     return { seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss };
 }
 

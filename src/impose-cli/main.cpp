@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -50,8 +51,15 @@ int delivered()
     return exitFailure;
 }
 
-// The document once imposed, kept until the process ends.
-impose::Source *imposedSource = nullptr;
+// Keeps the document, once imposed, until the process ends: freeing its objects one by one
+// costs more than the system's taking back the memory at once. Still held, so that a leak
+// checker sees it in use.
+void keepUntilExit(std::unique_ptr<impose::Source> source)
+{
+    static const impose::Source *kept = nullptr;
+    kept = source.release();
+    (void)kept;
+}
 
 int report(const Options &options, const impose::Source &source)
 {
@@ -96,10 +104,8 @@ int run(const Options &options)
     else if (files)
         output = files.get();
     const impose::Result result = impose::impose(*source, options.settings, *output);
-    // The sheets are written; the parsed document is not needed again before the process
-    // ends, and freeing its objects one by one costs more than the system's taking back
-    // the memory at once. Still held, so that a leak checker sees it in use.
-    imposedSource = source.release();
+    // The sheets are written; the parsed document is not needed again.
+    keepUntilExit(std::move(source));
     for (const QString &line : findingsWarnings(result.findings, options.input, options.verbose) +
              resultWarnings(result, files ? files->strayParts() : QStringList()))
         complain(line);
