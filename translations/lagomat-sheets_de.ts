@@ -995,10 +995,6 @@
         <translation>Zuerst</translation>
     </message>
     <message>
-        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack, or sheet by sheet and inset, and their head and fore-edge folds cut open. The block sizes follow the fold until you set them.</source>
-        <translation>Wie oft jeder Bogen gefalzt wird. Lagen in Quart und Oktav werden als ein Stapel gefalzt, oder Bogen für Bogen gefalzt und dann ineinandergesteckt, und ihr Kopf- und Vorderschnittfalz werden aufgeschnitten. Die Lagenstärken folgen der Falzung, bis Sie sie einstellen.</translation>
-    </message>
-    <message>
         <source>Where the book is bound. On the right, the first page is on top with the spine on the right, as Arabic, Hebrew and Japanese books are read; at the head, the pages stand one above the other, as a calendar&apos;s.</source>
         <translation>Wo das Buch gebunden wird. Rechts liegt die erste Seite oben und der Rücken rechts, wie arabische, hebräische und japanische Bücher gelesen werden; am Kopf stehen die Seiten übereinander wie die eines Kalenders.</translation>
     </message>
@@ -1183,8 +1179,12 @@
         <translation>Rückseitenversatz:</translation>
     </message>
     <message>
-        <source>Single leaves: cut once, 4 pages a sheet, for glued or stab-bound books</source>
-        <translation>Einzelblätter: einmal geschnitten, 4 Seiten je Bogen, für geklebte oder japanisch gebundene Bücher</translation>
+        <source>Single leaves: cut once, 4 pages a sheet</source>
+        <translation>Einzelblätter: einmal geschnitten, 4 Seiten je Bogen</translation>
+    </message>
+    <message>
+        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack, or sheet by sheet and inset, and their head and fore-edge folds cut open. Single leaves are not folded but cut, for glued and stab-bound books. The block sizes follow the fold until you set them.</source>
+        <translation>Wie oft jeder Bogen gefalzt wird. Lagen in Quart und Oktav werden als ein Stapel gefalzt, oder Bogen für Bogen gefalzt und dann ineinandergesteckt, und ihr Kopf- und Vorderschnittfalz werden aufgeschnitten. Einzelblätter werden nicht gefalzt, sondern geschnitten, für geklebte und japanisch gebundene Bücher. Die Lagenstärken folgen der Falzung, bis Sie sie einstellen.</translation>
     </message>
 </context>
 <context>

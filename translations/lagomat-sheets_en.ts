@@ -995,10 +995,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack, or sheet by sheet and inset, and their head and fore-edge folds cut open. The block sizes follow the fold until you set them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Where the book is bound. On the right, the first page is on top with the spine on the right, as Arabic, Hebrew and Japanese books are read; at the head, the pages stand one above the other, as a calendar&apos;s.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1183,7 +1179,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Single leaves: cut once, 4 pages a sheet, for glued or stab-bound books</source>
+        <source>Single leaves: cut once, 4 pages a sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack, or sheet by sheet and inset, and their head and fore-edge folds cut open. Single leaves are not folded but cut, for glued and stab-bound books. The block sizes follow the fold until you set them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -141,8 +141,7 @@ QComboBox *SettingsPanel::choices(SettingId id, QWidget *parent)
         labels = { tr("Folio: folded once, 4 pages a sheet"),
                    tr("Quarto: folded twice, 8 pages a sheet"),
                    tr("Octavo: folded three times, 16 pages a sheet"),
-                   tr("Single leaves: cut once, 4 pages a sheet, for glued or stab-bound "
-                      "books") };
+                   tr("Single leaves: cut once, 4 pages a sheet") };
         break;
     case SettingId::Duplex:
         labels = { tr("Both sides, flip on the short edge"),
@@ -206,7 +205,8 @@ void SettingsPanel::buildBlocks(QWidget *box)
     m_fold = choices(SettingId::Fold, box);
     m_fold->setToolTip(tr("How often each sheet is folded. Quarto and octavo blocks are folded "
                           "as one stack, or sheet by sheet and inset, and their head and "
-                          "fore-edge folds cut open. The block sizes follow the fold until "
+                          "fore-edge folds cut open. Single leaves are not folded but cut, for "
+                          "glued and stab-bound books. The block sizes follow the fold until "
                           "you set them."));
     form->addRow(tr("F&old:"), m_fold);
 
