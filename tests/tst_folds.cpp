@@ -74,6 +74,17 @@ QList<Piece> piecesOn(const Page &side, int columns, int rows)
     return pieces;
 }
 
+// The printer of a row prints each back off its front as the row's --back-shift says, seen
+// on the front: to the right and down by so many mm; in points.
+QPointF printerShiftOf(const QStringList &options)
+{
+    const qsizetype at = options.indexOf(QLatin1String("--back-shift"));
+    const QStringList shift = options.value(at + 1).split(QLatin1Char(','));
+    if (at < 0 || shift.size() != 2)
+        return {};
+    return QPointF(shift.at(0).toDouble(), shift.at(1).toDouble()) * pointsPerMm;
+}
+
 // A sheet's pieces with its back behind its front as seen through the paper: turned over
 // about the vertical middle or the horizontal one as the printer turned it, and landing
 // `shift` points to the right and down of where it should.
@@ -374,11 +385,7 @@ void TestFolds::everyBindingReadsInOrder()
         : value("--duplex") == QLatin1String("short") ? landscape
                                                       : !landscape;
 
-    // The printer prints each back off its front as --back-shift says, seen on the front:
-    // to the right and down by so many mm.
-    QPointF printerShift;
-    if (const QStringList shift = value("--back-shift").split(QLatin1Char(',')); shift.size() == 2)
-        printerShift = QPointF(shift.at(0).toDouble(), shift.at(1).toDouble()) * pointsPerMm;
+    const QPointF printerShift = printerShiftOf(given);
 
     QList<int> read;
     int side = 0;
@@ -584,8 +591,7 @@ void TestFolds::leavesCutAndStackedReadInOrder()
                                            : !landscape;
     const int columns = atHead ? 1 : 2;
     const int rows = atHead ? 2 : 1;
-    const QPointF printerShift =
-        more.contains(QStringLiteral("--back-shift")) ? QPointF(1, 0.5) * pointsPerMm : QPointF();
+    const QPointF printerShift = printerShiftOf(more);
     QList<int> read;
     int side = 0;
     int position = 0; // the book's page each leaf face should be, from 1

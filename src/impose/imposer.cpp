@@ -59,19 +59,18 @@ namespace {
         }
     }
 
+    bool aboutVerticalOf(const Settings &settings, const Result &result)
+    {
+        return turnsAboutVertical(settings.duplex, settings.binding.spine,
+                                  result.paperWidth >= result.paperHeight);
+    }
+
     // The backs as the printer prints them. A back is laid out as seen when the sheet is
     // turned over about the spine's line: its vertical middle, or bound at the head its
-    // horizontal one. A flip on the short edge turns a landscape sheet about its vertical
-    // middle and a portrait one about its horizontal one, a flip on the long edge the other
-    // way; where the printer flips about the other line, the back is turned.
+    // horizontal one; where the printer turns it about the other line, the back is turned.
     bool turnsBacks(const Settings &settings, const Result &result)
     {
-        if (settings.duplex == Duplex::Manual)
-            return false;
-        const bool aboutVertical = settings.binding.spine != plan::Spine::Top;
-        const bool landscape = result.paperWidth >= result.paperHeight;
-        const bool printerAboutVertical = (settings.duplex == Duplex::Short) == landscape;
-        return aboutVertical != printerAboutVertical;
+        return aboutVerticalOf(settings, result) != (settings.binding.spine != plan::Spine::Top);
     }
 
     // The back's content moved against the printer's shift. Seen on the front, the back lands
@@ -79,10 +78,7 @@ namespace {
     // way, which on the back itself is mirrored about the line the sheet turns over.
     std::pair<double, double> backShiftOf(const Settings &settings, const Result &result)
     {
-        const bool landscape = result.paperWidth >= result.paperHeight;
-        const bool aboutVertical = settings.duplex == Duplex::Manual
-            ? settings.binding.spine != plan::Spine::Top
-            : (settings.duplex == Duplex::Short) == landscape;
+        const bool aboutVertical = aboutVerticalOf(settings, result);
         const double x = points(settings.backShift.across);
         const double y = points(settings.backShift.down);
         return aboutVertical ? std::make_pair(x, y) : std::make_pair(-x, -y);
@@ -303,6 +299,7 @@ namespace {
             sidesInOrder(result.plan.blocks, settings.duplex, settings.reverseBacks);
         const SideLayout layout(result.plan, finishing, document.views, frameWidth, frameHeight);
         result.creepFromAllowance = millimetres(layout.creepFromAllowance());
+        const auto [backShiftX, backShiftY] = backShiftOf(settings, result);
         std::vector<SideJob> jobs;
         std::vector<std::vector<PlacedPage>> placements;
         jobs.reserve(size_t(sides.size()));
@@ -311,8 +308,10 @@ namespace {
             SideJob job;
             job.side = side;
             job.turn = side.back && turnsBacks(settings, result);
-            if (side.back)
-                std::tie(job.shiftX, job.shiftY) = backShiftOf(settings, result);
+            if (side.back) {
+                job.shiftX = backShiftX;
+                job.shiftY = backShiftY;
+            }
             result.backsTurned |= job.turn;
             job.pairs = result.plan.blocks.at(side.block).leafPairs();
             job.blocks = int(result.plan.blocks.size());

@@ -105,6 +105,13 @@ Matrix turned(const Matrix &placement, double sheetWidth, double sheetHeight)
              sheetHeight - placement.f };
 }
 
+bool turnsAboutVertical(Duplex duplex, plan::Spine spine, bool landscape)
+{
+    if (duplex == Duplex::Manual)
+        return spine != plan::Spine::Top;
+    return (duplex == Duplex::Short) == landscape;
+}
+
 QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool reverseBacks)
 {
     QList<Side> sides;

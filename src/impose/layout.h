@@ -95,6 +95,12 @@ struct Side
     QList<plan::Cell> cells; // rows from the top, each from the left, as seen on the side
 };
 
+// Whether the paper turns over about its vertical middle to take its back, else about its
+// horizontal one: a flip on the short edge turns a landscape sheet about its vertical
+// middle and a portrait one about its horizontal one, a flip on the long edge the other
+// way; by hand, the stack goes back turned about the spine's line, as the test sheet shows.
+bool turnsAboutVertical(Duplex duplex, plan::Spine spine, bool landscape);
+
 // Sides in print order; for Manual each block's fronts outermost first, then its backs
 // innermost first, or outermost first with `reverseBacks`.
 QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool reverseBacks);

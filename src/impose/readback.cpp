@@ -187,12 +187,7 @@ QList<QList<Place>> readBack(const QList<Side> &sides, plan::Binding binding, Du
 {
     const int columns = placeColumns(binding);
     const int rows = placeRows(binding);
-    const bool atHead = binding.spine == plan::Spine::Top;
-    // The line the paper turns about to print the back; by hand, the stack goes back
-    // turned about the spine's line, as the test sheet shows.
-    const bool aboutVertical = duplex == Duplex::Manual ? !atHead
-        : duplex == Duplex::Short                       ? landscape
-                                                        : !landscape;
+    const bool aboutVertical = turnsAboutVertical(duplex, binding.spine, landscape);
     const Steps steps = stepsOf(binding);
     int blocks = 0;
     for (const Side &side : sides)

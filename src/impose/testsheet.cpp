@@ -187,13 +187,13 @@ void writeTestSheet(double width, double height, const TestSheetText &text, Outp
         textIn({ margin, margin + 2 * band, inner - scaleRoom, band - 40 }, text.front,
                text.steps) +
         scale(true, width / 2, foot, text.across) + scale(false, height / 2, right, text.down);
-    // Their zeros on the back: a line down the middle and one across it, the same lines
-    // whichever way the sheet turns over.
     // The back's upper band stands upright when the sheet is turned over like a book page;
     // the printer turns an upright sheet the other way about for the same edge.
     const bool upright = height > width;
     const QStringList &above = upright ? text.turned : text.upright;
     const QStringList &below = upright ? text.upright : text.turned;
+    // The scales' zeros on the back: a line down the middle and one across it, the same
+    // lines whichever way the sheet turns over.
     QByteArray back = headArrow(width, height) + "0 g 0.75 w " + n(width / 2) + ' ' +
         n(margin + band) + " m " + n(width / 2) + ' ' + n(margin + 2 * band) + " l S " + n(margin) +
         ' ' + n(height / 2) + " m " + n(width - margin) + ' ' + n(height / 2) + " l S\n" +
