@@ -665,7 +665,7 @@ void TestFiles::languageFollowsTheLocale()
              qPrintable(out));
     QCOMPARE(QString::fromUtf8(wrong.err),
              QStringLiteral("lagomat-impose: unbekannter Wert für --fold: 'sixmo'; geben Sie "
-                            "folio, quarto, octavo oder leaves an\n"));
+                            "folio, quarto, octavo, leaves, stab oder zine an\n"));
 }
 
 QTEST_MAIN(TestFiles)

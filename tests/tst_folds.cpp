@@ -24,8 +24,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVector3D>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -237,6 +239,12 @@ private slots:
     void everyBindingReadsInOrder();
     void leavesCutAndStackedReadInOrder_data();
     void leavesCutAndStackedReadInOrder();
+    void stabFoldedReadInOrder_data();
+    void stabFoldedReadInOrder();
+    void stabHolesWhereTheSummarySays_data();
+    void stabHolesWhereTheSummarySays();
+    void zineFoldedReadInOrder_data();
+    void zineFoldedReadInOrder();
     void foldedBlocksReadInOrder_data();
     void foldedBlocksReadInOrder();
     void reportIsWhatTheSheetsShow_data();
@@ -659,6 +667,396 @@ void TestFolds::leavesCutAndStackedReadInOrder()
     const QList<int> shown = pagesAtPlaces(
         impose::readBack(printedSides(blocks, byHand, outermostFirst), binding, mode, landscape),
         sides, columns, rows, turned);
+    QVERIFY2(turned.isEmpty(), qPrintable(turned));
+    QCOMPARE(shown, book);
+}
+
+void TestFolds::stabFoldedReadInOrder_data()
+{
+    QTest::addColumn<QString>("spine");
+    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QList<int>>("blocks"); // sheets in each
+    for (const char *spine : { "left", "right", "top" }) {
+        QTest::newRow(spine) << QString::fromLatin1(spine) << words("--sheets 4") << 13
+                             << QList<int> { 4, 3 };
+    }
+    QTest::newRow("left, A4, a flyleaf at each end, a short block first")
+        << "left" << words("--paper a4 --flyleaves 1 --short-block first --sheets 3") << 9
+        << QList<int> { 1, 3, 3 };
+}
+
+// The Japanese fold judged as a binder makes it: each sheet printed on one side, folded in
+// its middle with the print outside as the summary says, the folded sheets stacked in the
+// order printed, and the leaves read from the top, each turned about the open edges that
+// the summary names the spine: every page once, in order, its head up.
+void TestFolds::stabFoldedReadInOrder()
+{
+    QFETCH(QString, spine);
+    QFETCH(QStringList, more);
+    QFETCH(int, pages);
+    QFETCH(QList<int>, blocks);
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("stab.pdf"));
+    const Run result =
+        runImpose(QStringList { testfiles::numbered(pages, { 105, 148 }), QStringLiteral("-o"),
+                                output, QStringLiteral("--fold"), QStringLiteral("stab"),
+                                QStringLiteral("--spine"), spine } +
+                  more);
+    QCOMPARE(result.code, 0);
+    const QString summary = QString::fromUtf8(result.out).simplified();
+    static const QRegularExpression behind(
+        QStringLiteral("fold each sheet in the middle with its print outside, the "
+                       "(left-hand|right-hand|lower|upper) page behind the "
+                       "(left-hand|right-hand|lower|upper) one"));
+    static const QRegularExpression spineSaid(
+        QStringLiteral("the open edges form the spine, (on the left|on the right|at the head)"));
+    const QRegularExpressionMatch fold = behind.match(summary);
+    const QRegularExpressionMatch bound = spineSaid.match(summary);
+    QVERIFY2(fold.hasMatch() && bound.hasMatch(), qPrintable(summary));
+    QVERIFY(summary.contains(QLatin1String("print on one side only")));
+    const QString moves = fold.captured(1);
+    const bool vertical = moves.endsWith(QLatin1String("-hand"));
+    const bool firstHalf = moves == QLatin1String("left-hand") || moves == QLatin1String("upper");
+    const bool atHead = bound.captured(1) == QLatin1String("at the head");
+
+    const QList<Page> sides = readPages(output);
+    const int sheetCount = std::accumulate(blocks.cbegin(), blocks.cend(), 0);
+    QCOMPARE(sides.size(), sheetCount);
+    const QSizeF sheet = sides.first().size;
+    const int columns = atHead ? 1 : 2;
+    const int rows = atHead ? 2 : 1;
+    // The open edges lie opposite the fold: beside the half that stays.
+    const QString openAt = !vertical ? QStringLiteral("at the head")
+        : firstHalf                  ? QStringLiteral("on the right")
+                                     : QStringLiteral("on the left");
+    QCOMPARE(bound.captured(1), openAt);
+    QCOMPARE(atHead, spine == QLatin1String("top"));
+    const int flyleaves = more.contains(QLatin1String("--flyleaves")) ? 1 : 0;
+    QList<int> read;
+    int position = 0; // the book's page each leaf face should be, from 1
+    for (const Page &side : sides) {
+        QList<Piece> leaf = piecesOn(side, columns, rows);
+        QRectF packet(QPointF(0, 0), sheet);
+        int layers = 1;
+        foldBy(leaf, packet, { vertical, firstHalf }, layers);
+        for (const bool facing : { true, false }) {
+            ++position;
+            const int expected = position - 2 * flyleaves;
+            const auto face = std::find_if(leaf.cbegin(), leaf.cend(), [facing](const Piece &p) {
+                return p.facing == facing;
+            });
+            if (face == leaf.cend()) {
+                QVERIFY2(expected < 1 || expected > pages,
+                         qPrintable(QStringLiteral("page %1 is blank").arg(expected)));
+                continue;
+            }
+            QCOMPARE(face->page, expected);
+            // Turned about the head, a leaf shows its back the other way up.
+            const bool headUp = !facing && atHead ? !face->headUp : face->headUp;
+            QVERIFY2(headUp,
+                     qPrintable(QStringLiteral("page %1 stands on its head").arg(face->page)));
+            read.append(face->page);
+        }
+    }
+    QList<int> book(pages);
+    std::iota(book.begin(), book.end(), 1);
+    QCOMPARE(read, book);
+
+    // The window's book view reads the same sides with the library's own model.
+    plan::Binding binding;
+    binding.fold = plan::Fold::Stab;
+    binding.spine = atHead                ? plan::Spine::Top
+        : spine == QLatin1String("right") ? plan::Spine::Right
+                                          : plan::Spine::Left;
+    QList<impose::Side> printed;
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        for (int s = 0; s < blocks.at(b); ++s)
+            printed.append({ int(b), s, false, {} });
+    }
+    QString turned;
+    const QList<int> shown = pagesAtPlaces(
+        impose::readBack(printed, binding, impose::Duplex::Short, sheet.width() > sheet.height()),
+        sides, columns, rows, turned);
+    QVERIFY2(turned.isEmpty(), qPrintable(turned));
+    QCOMPARE(shown, book);
+}
+
+void TestFolds::stabHolesWhereTheSummarySays_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("left, 4 holes 15 mm from head and tail")
+        << words("--spine left --sewing 4 --sewing-margin 15");
+    QTest::newRow("right, 3 holes 20 mm from the spine")
+        << words("--spine right --sewing 3 --stab-margin 20");
+    QTest::newRow("at the head, 4 holes 6.5 mm from the spine, 12 mm from the sides")
+        << words("--spine top --sewing 4 --stab-margin 6.5 --sewing-margin 12");
+}
+
+// The stab holes' crosses lie on the first leaf alone, as many as the summary says, as far
+// from the paper's edge at the spine as it says, evenly spaced from the sewing margin at
+// one end to the other; measured on the rendered sides.
+void TestFolds::stabHolesWhereTheSummarySays()
+{
+    QFETCH(QStringList, options);
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("holes.pdf"));
+    const Run result =
+        runImpose(QStringList { testfiles::numbered(12, { 105, 148 }), QStringLiteral("-o"),
+                                output, QStringLiteral("--fold"), QStringLiteral("stab") } +
+                  options);
+    QCOMPARE(result.code, 0);
+    static const QRegularExpression said(
+        QStringLiteral("at the (\\d+) stab holes marked on the first leaf, ([\\d.]+) mm from the "
+                       "spine's edge"));
+    const QString summary = QString::fromUtf8(result.out).simplified();
+    const QRegularExpressionMatch holesSaid = said.match(summary);
+    QVERIFY2(holesSaid.hasMatch(), qPrintable(summary));
+    const int holes = holesSaid.captured(1).toInt();
+    const double fromSpine = holesSaid.captured(2).toDouble() * pointsPerMm;
+    const qsizetype at = options.indexOf(QLatin1String("--sewing-margin"));
+    const bool atHead = options.contains(QLatin1String("top"));
+    const bool onRight = options.contains(QLatin1String("right"));
+    const QList<Page> sides = readPages(output);
+    QCOMPARE(sides.size(), 6);
+    for (int side = 1; side <= int(sides.size()); ++side) {
+        const QImage image = renderSide(output, side);
+        QVERIFY(!image.isNull());
+        const auto dark = [&image](int x, int y) {
+            return image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128;
+        };
+        // A cross: dark three pixels out along both of its arms, both ways; sought within
+        // 5 mm of where the summary puts the holes, off the pages' numbers.
+        const auto nearTheHoles = [&](int x, int y) {
+            const double from = atHead ? y + 0.5 : onRight ? image.width() - x - 0.5 : x + 0.5;
+            return std::abs(from - fromSpine) < 5 * pointsPerMm;
+        };
+        QList<QPointF> crosses;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (nearTheHoles(x, y) && dark(x, y) && dark(x - 3, y) && dark(x + 3, y) &&
+                    dark(x, y - 3) && dark(x, y + 3) && !dark(x - 3, y - 3) &&
+                    !dark(x + 3, y + 3))
+                    crosses.append(QPointF(x + 0.5, y + 0.5));
+            }
+        }
+        if (side > 1) {
+            QVERIFY2(crosses.isEmpty(),
+                     qPrintable(QStringLiteral("a stab hole on side %1").arg(side)));
+            continue;
+        }
+        QVERIFY2(int(crosses.size()) == holes,
+                 qPrintable(QStringLiteral("%1 crosses: %2").arg(crosses.size()).arg([&] {
+                     QStringList found;
+                     for (const QPointF &p : std::as_const(crosses))
+                         found << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+                     return found.join(QLatin1Char(' '));
+                 }())));
+        // Along the spine, and across it from the paper's edge.
+        const double length = atHead ? image.width() : image.height();
+        const auto along = [atHead](QPointF p) { return atHead ? p.x() : p.y(); };
+        const auto across = [&](QPointF p) {
+            return atHead ? p.y() : onRight ? image.width() - p.x() : p.x();
+        };
+        std::sort(crosses.begin(), crosses.end(),
+                  [&along](QPointF a, QPointF b) { return along(a) < along(b); });
+        for (const QPointF &cross : std::as_const(crosses))
+            QVERIFY2(std::abs(across(cross) - fromSpine) <= 1,
+                     qPrintable(QStringLiteral("a hole %1 pt from the spine").arg(across(cross))));
+        // The page fills its place, so the sewing margin runs from the paper's ends.
+        if (at >= 0) {
+            const double margin = options.at(at + 1).toDouble() * pointsPerMm;
+            QVERIFY(std::abs(along(crosses.first()) - margin) <= 1);
+            QVERIFY(std::abs(length - along(crosses.last()) - margin) <= 1);
+        }
+        const double step = (along(crosses.last()) - along(crosses.first())) / (holes - 1);
+        for (int i = 1; i < holes; ++i)
+            QVERIFY(std::abs(along(crosses.at(i)) - along(crosses.first()) - i * step) <= 1);
+    }
+}
+
+void TestFolds::zineFoldedReadInOrder_data()
+{
+    QTest::addColumn<QString>("spine");
+    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<int>("pages");
+    for (const char *spine : { "left", "right", "top" }) {
+        QTest::newRow(spine) << QString::fromLatin1(spine) << QStringList() << 8;
+        QTest::newRow(qPrintable(QStringLiteral("%1, 21 pages on A4").arg(QLatin1String(spine))))
+            << QString::fromLatin1(spine) << words("--paper a4") << 21;
+    }
+}
+
+// The zine judged as a binder makes it: the sheet folded along its length with the print
+// outside (its upper half behind), slit between its middle pages as the summary says, and
+// pushed together: the two outer columns stay leaves in the sheet's plane, the slit opens
+// the middle pages into two more, one of each layer, folded at the crease between them.
+// Read round from the cover through its own leaf onwards, every page comes once, in
+// order; its head points along the spine where the summary binds it at a side, towards
+// the spine where it binds it at the head, and the cover's spine lies where it says.
+void TestFolds::zineFoldedReadInOrder()
+{
+    QFETCH(QString, spine);
+    QFETCH(QStringList, more);
+    QFETCH(int, pages);
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("zine.pdf"));
+    const Run result =
+        runImpose(QStringList { testfiles::numbered(pages, { 105, 148 }), QStringLiteral("-o"),
+                                output, QStringLiteral("--fold"), QStringLiteral("zine"),
+                                QStringLiteral("--spine"), spine } +
+                  more);
+    QCOMPARE(result.code, 0);
+    const QString summary = QString::fromUtf8(result.out).simplified();
+    QVERIFY2(summary.contains(QLatin1String("cut along the middle crease from the fold to the "
+                                            "next crease: between the middle pages only")) &&
+                 summary.contains(QLatin1String("fold it in half along its length with its "
+                                                "print outside")),
+             qPrintable(summary));
+    static const QRegularExpression spineSaid(
+        QStringLiteral("page 1 on the cover, the spine (on the left|on the right|at the head)"));
+    const QRegularExpressionMatch bound = spineSaid.match(summary);
+    QVERIFY2(bound.hasMatch(), qPrintable(summary));
+    const bool atHead = bound.captured(1) == QLatin1String("at the head");
+    const bool onLeft = bound.captured(1) == QLatin1String("on the left");
+    QCOMPARE(atHead, spine == QLatin1String("top"));
+    QCOMPARE(onLeft, spine == QLatin1String("left"));
+
+    const QList<Page> sides = readPages(output);
+    QCOMPARE(int(sides.size()), (pages + 7) / 8);
+    QList<int> read;
+    for (qsizetype sheet = 0; sheet < sides.size(); ++sheet) {
+        const Page &side = sides.at(sheet);
+        // Turned long side across if need be; y grows downwards.
+        const bool portrait = side.size.height() > side.size.width();
+        const double width = portrait ? side.size.height() : side.size.width();
+        const double height = portrait ? side.size.width() : side.size.height();
+        const auto turn = [&](QPointF p) {
+            return portrait ? QPointF(side.size.height() - p.y(), p.x()) : p;
+        };
+        // Each leaf face: its arm's direction from the spine and its normal, as (x, z) in
+        // the plane across the spine, and its page with its head as (x, up, z).
+        struct Face
+        {
+            int page = 0;
+            QVector3D head;
+        };
+        // The arms in turn round the spine: the right column, the front layer's middle,
+        // the left column, the back layer's middle; each with a face on either side.
+        std::array<std::array<Face, 2>, 4> arms {};
+        const std::array<QVector3D, 4> along { QVector3D(1, 0, 0), QVector3D(0, 0, 1),
+                                               QVector3D(-1, 0, 0), QVector3D(0, 0, -1) };
+        for (const Word &number : side.words) {
+            bool ok = false;
+            const int page = number.text.toInt(&ok);
+            if (!ok)
+                continue;
+            const QPointF middle = turn(number.box.center());
+            const int column = std::clamp(int(middle.x() / (width / 4)), 0, 3);
+            const bool upper = middle.y() < height / 2;
+            // Its head mark, in its place, the nearest to its number.
+            QPointF head;
+            double nearest = 1e9;
+            for (const Word &mark : side.words) {
+                const QPointF at = turn(mark.box.center());
+                const double distance = QLineF(at, middle).length();
+                if (mark.text == QLatin1String("head") && distance < nearest &&
+                    std::clamp(int(at.x() / (width / 4)), 0, 3) == column &&
+                    (at.y() < height / 2) == upper) {
+                    nearest = distance;
+                    head = at - middle;
+                }
+            }
+            QVERIFY2(nearest < 1e9, qPrintable(QStringLiteral("page %1 has no head").arg(page)));
+            // In the sheet's plane, up; the upper half folded behind turns its heads over.
+            const bool across = std::abs(head.x()) > std::abs(head.y());
+            QVector3D flat(across ? (head.x() > 0 ? 1 : -1) : 0,
+                           across ? 0 : (head.y() < 0 ? 1 : -1), 0);
+            if (upper)
+                flat.setY(-flat.y());
+            // The outer columns stay as they lie; the middle ones turn a quarter about the
+            // spine into their arm, the crease between them outermost.
+            QVector3D shown = flat;
+            int arm = 0;
+            int faceSide = 0; // 0: its face towards the next arm round, 1: the one before
+            if (column == 0 || column == 3) {
+                arm = column == 3 ? 0 : 2;
+                faceSide = (column == 3) == upper ? 1 : 0;
+            } else if (!upper) {
+                arm = 1;
+                shown = column == 1 ? QVector3D(0, flat.y(), flat.x())
+                                    : QVector3D(0, flat.y(), -flat.x());
+                faceSide = column == 1 ? 0 : 1;
+            } else {
+                arm = 3;
+                shown = column == 1 ? QVector3D(0, flat.y(), -flat.x())
+                                    : QVector3D(0, flat.y(), flat.x());
+                faceSide = column == 1 ? 1 : 0;
+            }
+            QVERIFY2(arms.at(size_t(arm)).at(size_t(faceSide)).page == 0,
+                     qPrintable(QStringLiteral("page %1 shares its face").arg(page)));
+            arms.at(size_t(arm)).at(size_t(faceSide)) = { page, shown };
+        }
+        // The cover, then on through its own leaf, round the spine.
+        const int cover = int(sheet) * 8 + 1;
+        int coverArm = -1;
+        int coverSide = 0;
+        for (int a = 0; a < 4; ++a) {
+            for (int f = 0; f < 2; ++f) {
+                if (arms.at(size_t(a)).at(size_t(f)).page == cover) {
+                    coverArm = a;
+                    coverSide = f;
+                }
+            }
+        }
+        QVERIFY2(coverArm >= 0, qPrintable(QStringLiteral("no cover %1").arg(cover)));
+        const int step = coverSide == 1 ? 1 : -1; // the next arm round the way the leaf turns
+        const Face &first = arms.at(size_t(coverArm)).at(size_t(coverSide));
+        // The reader faces the cover, its head up: the arm runs to their right of the spine
+        // for a book bound on the left.
+        const QVector3D normal =
+            QVector3D::crossProduct(along.at(size_t(coverArm)), QVector3D(0, 1, 0)) *
+            (coverSide == 0 ? 1 : -1);
+        const QVector3D right = QVector3D::crossProduct(-normal, first.head);
+        if (!atHead)
+            QCOMPARE(QVector3D::dotProduct(along.at(size_t(coverArm)), right) > 0, onLeft);
+        for (int i = 0; i < 8; ++i) {
+            const int a = ((coverArm + step * (i / 2)) % 4 + 4) % 4;
+            const int f = (coverSide + i) % 2;
+            const Face &face = arms.at(size_t(a)).at(size_t(f));
+            const int expected = cover + i;
+            if (face.page == 0) {
+                QVERIFY2(expected > pages,
+                         qPrintable(QStringLiteral("page %1 is blank").arg(expected)));
+                continue;
+            }
+            QCOMPARE(face.page, expected);
+            // Along the spine as the cover's; bound at the head, towards the spine, but a
+            // leaf's back, read once the leaf is turned up over the head, away from it.
+            const QVector3D wanted =
+                atHead ? along.at(size_t(a)) * (i % 2 == 0 ? -1 : 1) : first.head;
+            QVERIFY2(face.head == wanted && (atHead || std::abs(face.head.y()) == 1),
+                     qPrintable(QStringLiteral("page %1 stands turned").arg(face.page)));
+            read.append(face.page);
+        }
+    }
+    QList<int> book(pages);
+    std::iota(book.begin(), book.end(), 1);
+    QCOMPARE(read, book);
+
+    // The window's book view reads the same sides with the library's own model.
+    plan::Binding binding;
+    binding.fold = plan::Fold::Zine;
+    binding.spine = atHead ? plan::Spine::Top : onLeft ? plan::Spine::Left : plan::Spine::Right;
+    QList<impose::Side> printed;
+    for (int s = 0; s < int(sides.size()); ++s)
+        printed.append({ s, 0, false, {} });
+    const QSizeF sheet = sides.first().size;
+    const bool landscape = sheet.width() > sheet.height();
+    QString turned;
+    const QList<int> shown = pagesAtPlaces(
+        impose::readBack(printed, binding, impose::Duplex::Short, landscape), sides,
+        landscape ? 4 : 2, landscape ? 2 : 4, turned);
     QVERIFY2(turned.isEmpty(), qPrintable(turned));
     QCOMPARE(shown, book);
 }

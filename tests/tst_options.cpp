@@ -181,7 +181,7 @@ void TestOptions::failuresInOneLine_data()
     QTest::newRow("one of several words")
         << impose::Failure(Kind::BadValue, {}, 0,
                            impose::detail::Refused { SettingId::Fold, QStringLiteral("sexto") })
-        << "unknown --fold 'sexto'; give folio, quarto, octavo or leaves";
+        << "unknown --fold 'sexto'; give folio, quarto, octavo, leaves, stab or zine";
     QTest::newRow("two ways to say the creep")
         << impose::Failure(Kind::BadValue, {}, 0,
                            impose::detail::Clash { SettingId::Creep, SettingId::PaperThickness })
@@ -279,7 +279,7 @@ void TestOptions::summaryParagraphs()
     else if (paragraph == QLatin1String("advice"))
         said = printerPaperAdvice(given, result);
     else if (paragraph == QLatin1String("folding"))
-        said = folding({ plan::Fold(fold) }, result);
+        said = folding({ plan::Fold(fold) }, result, given.settings.finishing);
     else if (paragraph == QLatin1String("printing"))
         said = printingHow(given);
     else

@@ -685,7 +685,7 @@ void TestRules::foldAndCropMarksPlaced()
     const std::vector<impose::FoldLine> folds =
         impose::foldLinesOf(plan::Fold::Folio, width, height);
     QCOMPARE(int(folds.size()), 1);
-    QVERIFY(folds.front().vertical && folds.front().spine);
+    QVERIFY(folds.front().vertical && folds.front().stays);
     QCOMPARE(folds.front().at, 200.0);
     const std::vector<impose::Line> fold =
         impose::foldMarks(width, height, printable, pages, folds.front());
@@ -729,30 +729,40 @@ void TestRules::paperThePrinterLoads()
 void TestRules::printJobOptions_data()
 {
     QTest::addColumn<int>("duplex");
+    QTest::addColumn<int>("fold");
     QTest::addColumn<int>("copies");
     QTest::addColumn<QString>("pages");
     QTest::addColumn<QString>("options");
+    const int folio = int(plan::Fold::Folio);
     QTest::newRow("the short edge, the whole document")
-        << int(impose::Duplex::Short) << 1 << ""
+        << int(impose::Duplex::Short) << folio << 1 << ""
         << "sides=two-sided-short-edge print-scaling=none number-up=1 copies=1 media=A4";
     QTest::newRow("the long edge, 3 copies")
-        << int(impose::Duplex::Long) << 3 << ""
+        << int(impose::Duplex::Long) << folio << 3 << ""
         << "sides=two-sided-long-edge print-scaling=none number-up=1 copies=3 media=A4";
-    QTest::newRow("by hand, a block's fronts") << int(impose::Duplex::Manual) << 1 << "1-3"
+    QTest::newRow("by hand, a block's fronts") << int(impose::Duplex::Manual) << folio << 1 << "1-3"
                                                << "sides=one-sided print-scaling=none "
                                                   "number-up=1 copies=1 media=A4 page-ranges=1-3";
+    // Sheets with no backs go on one side, whatever the duplex setting held.
+    for (const plan::Fold fold : { plan::Fold::Stab, plan::Fold::Zine }) {
+        QTest::newRow(qPrintable(QStringLiteral("one side only, fold %1").arg(int(fold))))
+            << int(impose::Duplex::Long) << int(fold) << 1 << ""
+            << "sides=one-sided print-scaling=none number-up=1 copies=1 media=A4";
+    }
 }
 
 // Each job at actual size, one page a side, the flip its duplex mode needs.
 void TestRules::printJobOptions()
 {
     QFETCH(int, duplex);
+    QFETCH(int, fold);
     QFETCH(int, copies);
     QFETCH(QString, pages);
     QFETCH(QString, options);
-    print::Job job =
-        print::jobFor(QString(), QStringLiteral("book.pdf"), "%PDF-", 297 * pointsPerMm,
-                      210 * pointsPerMm, impose::Duplex(duplex), copies);
+    print::Job job = print::jobFor(QString(), QStringLiteral("book.pdf"), "%PDF-",
+                                   297 * pointsPerMm, 210 * pointsPerMm,
+                                   print::sidesFor(impose::Duplex(duplex), plan::Fold(fold)),
+                                   copies);
     job.pageRanges = pages;
     QStringList found;
     for (const auto &[key, value] : print::optionsOf(job))

@@ -876,10 +876,6 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <translation>ist der Block geheftet, %1 mm an Kopf und Fuß und %2 mm am Vorderschnitt abschneiden, gemessen am äußeren Bogen: der Verdrängungsausgleich hat dort %3 mm der Zugabe genommen</translation>
     </message>
     <message>
-        <source>%1 marks the spines of folded sections; single leaves (--fold leaves) are glued or stabbed, and have none</source>
-        <translation>%1 markiert die Rücken gefalzter Lagen; Einzelblätter (--fold leaves) werden geklebt oder geheftet und haben keinen</translation>
-    </message>
-    <message>
         <source>stack each block&apos;s sheets fronts up, the first on top, page 1 at the top right, and cut the stack once through its middle, from head to foot</source>
         <translation>die Bogen jeder Lage mit den Vorderseiten nach oben stapeln, den ersten oben, Seite 1 oben rechts, und den Stapel einmal durch die Mitte schneiden, vom Kopf zum Fuß</translation>
     </message>
@@ -912,8 +908,88 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <translation>mit der Laufrichtung binden: Papier in Breitbahn, die Laufrichtung entlang der kurzen Kante des Bogens (%1 mm), parallel zum Rücken</translation>
     </message>
     <message>
-        <source>%1 moves the pages of folded sections; single leaves (--fold leaves) lie flat and do not creep</source>
-        <translation>%1 verschiebt die Seiten gefalzter Lagen; Einzelblätter (--fold leaves) liegen flach und verdrängen nicht</translation>
+        <source>--sewing marks the spines of folded sections, or the stab holes of --fold stab; single leaves (--fold leaves) are glued, and a zine has no sewing</source>
+        <translation>--sewing markiert die Rücken gefalzter Lagen oder die Stichlöcher von --fold stab; Einzelblätter (--fold leaves) werden geklebt, und ein Zine wird nicht geheftet</translation>
+    </message>
+    <message>
+        <source>--collation marks the spines of folded sections; single leaves, stab-bound leaves and zines have none</source>
+        <translation>--collation markiert die Rücken gefalzter Lagen; Einzelblätter, japanisch gebundene Blätter und Zines haben keine</translation>
+    </message>
+    <message>
+        <source>%1 moves the pages of folded sections; single leaves, stab-bound leaves and zines lie flat and do not creep</source>
+        <translation>%1 verschiebt die Seiten gefalzter Lagen; Einzelblätter, japanisch gebundene Blätter und Zines liegen flach und schieben sich nicht heraus</translation>
+    </message>
+    <message>
+        <source>%1 is for sheets printed on both sides; --fold stab and --fold zine print on one side only</source>
+        <translation>%1 gilt für beidseitig bedruckte Bogen; --fold stab und --fold zine drucken nur einseitig</translation>
+    </message>
+    <message>
+        <source>--trim leaves room to cut head, tail and fore-edge once bound; the fore-edges of --fold stab and --fold zine are folds and stay uncut</source>
+        <translation>--trim lässt Raum, um Kopf, Fuß und Vorderschnitt nach dem Binden zu beschneiden; die Vorderschnitte von --fold stab und --fold zine sind Falze und bleiben unbeschnitten</translation>
+    </message>
+    <message>
+        <source>--stab-margin places the stab holes of --fold stab</source>
+        <translation>--stab-margin setzt die Stichlöcher von --fold stab</translation>
+    </message>
+    <message>
+        <source>fold each sheet in the middle with its print outside, the left-hand page behind the right-hand one: the fold is the fore-edge, on the left</source>
+        <translation>jeden Bogen in der Mitte falzen, den Druck außen, die linke Seite hinter die rechte: der Falz ist der Vorderschnitt, links</translation>
+    </message>
+    <message>
+        <source>stack the folded sheets in the order printed, the first on top: page 1 lies on top and the open edges form the spine, on the right</source>
+        <translation>die gefalzten Bogen in Druckfolge stapeln, den ersten oben: Seite 1 liegt oben, und die offenen Kanten bilden den Rücken, rechts</translation>
+    </message>
+    <message>
+        <source>fold each sheet in the middle with its print outside, the lower page behind the upper one: the fold is the foot</source>
+        <translation>jeden Bogen in der Mitte falzen, den Druck außen, die untere Seite hinter die obere: der Falz ist der Fuß</translation>
+    </message>
+    <message>
+        <source>stack the folded sheets in the order printed, the first on top: page 1 lies on top and the open edges form the spine, at the head</source>
+        <translation>die gefalzten Bogen in Druckfolge stapeln, den ersten oben: Seite 1 liegt oben, und die offenen Kanten bilden den Rücken, am Kopf</translation>
+    </message>
+    <message>
+        <source>fold each sheet in the middle with its print outside, the right-hand page behind the left-hand one: the fold is the fore-edge, on the right</source>
+        <translation>jeden Bogen in der Mitte falzen, den Druck außen, die rechte Seite hinter die linke: der Falz ist der Vorderschnitt, rechts</translation>
+    </message>
+    <message>
+        <source>stack the folded sheets in the order printed, the first on top: page 1 lies on top and the open edges form the spine, on the left</source>
+        <translation>die gefalzten Bogen in Druckfolge stapeln, den ersten oben: Seite 1 liegt oben, und die offenen Kanten bilden den Rücken, links</translation>
+    </message>
+    <message>
+        <source>pierce the whole book at the %1 stab holes marked on the first leaf, %2 mm from the spine&apos;s edge, and sew through them</source>
+        <translation>das ganze Buch an den %1 Stichlöchern durchstechen, die auf dem ersten Blatt %2 mm von der Rückenkante markiert sind, und durch sie heften</translation>
+    </message>
+    <message>
+        <source>the spine on the right</source>
+        <translation>der Rücken rechts</translation>
+    </message>
+    <message>
+        <source>the spine at the head</source>
+        <translation>der Rücken am Kopf</translation>
+    </message>
+    <message>
+        <source>the spine on the left</source>
+        <translation>der Rücken links</translation>
+    </message>
+    <message>
+        <source>crease each sheet where its pages meet: three creases across its length and one along it, in the middle</source>
+        <translation>jeden Bogen dort vorfalzen, wo seine Seiten aneinanderstoßen: drei Falzlinien quer zur Länge und eine längs, in der Mitte</translation>
+    </message>
+    <message>
+        <source>fold it in half across its length, print inside, and cut along the middle crease from the fold to the next crease: between the middle pages only</source>
+        <translation>ihn quer zur Länge in der Hälfte falten, den Druck innen, und längs der mittleren Falzlinie vom Falz bis zur nächsten Falzlinie einschneiden: nur zwischen den mittleren Seiten</translation>
+    </message>
+    <message>
+        <source>open it, fold it in half along its length with its print outside and push its ends together: the slit opens, and the pages close into a booklet of 8, page 1 on the cover, %1</source>
+        <translation>ihn öffnen, der Länge nach in der Hälfte falten, den Druck außen, und die Enden zusammenschieben: der Schlitz öffnet sich, und die Seiten schließen sich zu einem Heft von 8 Seiten, Seite 1 auf dem Umschlag, %1</translation>
+    </message>
+    <message>
+        <source>print on one side only, at actual size (no fit to page)</source>
+        <translation>nur einseitig drucken, in Originalgröße (nicht an die Seite anpassen)</translation>
+    </message>
+    <message>
+        <source>sent %1 sides on %2 to %3 as job %4, one side only, at actual size</source>
+        <translation>%1 Bogenseiten auf %2 an %3 gesendet als Auftrag %4, einseitig, in Originalgröße</translation>
     </message>
 </context>
 </TS>

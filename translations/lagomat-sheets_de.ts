@@ -599,6 +599,30 @@
         <source>Stack each block&apos;s sheets fronts up, the first on top, page 1 at the top left, and cut the stack once through its middle, from head to foot. Lay the right-hand half under the left-hand one: the leaves lie in reading order, page 1 on top, to be bound on the left.</source>
         <translation>Die Bogen jeder Lage mit den Vorderseiten nach oben stapeln, den ersten oben, Seite 1 oben links, und den Stapel einmal durch die Mitte schneiden, vom Kopf zum Fuß. Die rechte Hälfte unter die linke legen: die Blätter liegen in Lesefolge, Seite 1 oben, zum Binden am linken Rand.</translation>
     </message>
+    <message>
+        <source>Print on one side only, at actual size (no fit to page).</source>
+        <translation>Nur einseitig drucken, in Originalgröße (nicht an die Seite anpassen).</translation>
+    </message>
+    <message>
+        <source>Fold each sheet in the middle with its print outside, the left-hand page behind the right-hand one: the fold is the fore-edge, on the left. Stack the folded sheets in the order printed, the first on top: page 1 lies on top and the open edges form the spine, on the right.</source>
+        <translation>Jeden Bogen in der Mitte falzen, den Druck außen, die linke Seite hinter die rechte: der Falz ist der Vorderschnitt, links. Die gefalzten Bogen in Druckfolge stapeln, den ersten oben: Seite 1 liegt oben, und die offenen Kanten bilden den Rücken, rechts.</translation>
+    </message>
+    <message>
+        <source>Fold each sheet in the middle with its print outside, the lower page behind the upper one: the fold is the foot. Stack the folded sheets in the order printed, the first on top: page 1 lies on top and the open edges form the spine, at the head.</source>
+        <translation>Jeden Bogen in der Mitte falzen, den Druck außen, die untere Seite hinter die obere: der Falz ist der Fuß. Die gefalzten Bogen in Druckfolge stapeln, den ersten oben: Seite 1 liegt oben, und die offenen Kanten bilden den Rücken, am Kopf.</translation>
+    </message>
+    <message>
+        <source>Fold each sheet in the middle with its print outside, the right-hand page behind the left-hand one: the fold is the fore-edge, on the right. Stack the folded sheets in the order printed, the first on top: page 1 lies on top and the open edges form the spine, on the left.</source>
+        <translation>Jeden Bogen in der Mitte falzen, den Druck außen, die rechte Seite hinter die linke: der Falz ist der Vorderschnitt, rechts. Die gefalzten Bogen in Druckfolge stapeln, den ersten oben: Seite 1 liegt oben, und die offenen Kanten bilden den Rücken, links.</translation>
+    </message>
+    <message>
+        <source>Crease each sheet where its pages meet: three creases across its length and one along it, in the middle. Fold it in half across its length, print inside, and cut along the middle crease from the fold to the next crease: between the middle pages only. Open it, fold it in half along its length with its print outside and push its ends together: the slit opens, and the pages close into a booklet of 8, page 1 on the cover, the spine %1.</source>
+        <translation>Jeden Bogen dort vorfalzen, wo seine Seiten aneinanderstoßen: drei Falzlinien quer zur Länge und eine längs, in der Mitte. Ihn quer zur Länge in der Hälfte falten, den Druck innen, und längs der mittleren Falzlinie vom Falz bis zur nächsten Falzlinie einschneiden: nur zwischen den mittleren Seiten. Ihn öffnen, der Länge nach in der Hälfte falten, den Druck außen, und die Enden zusammenschieben: der Schlitz öffnet sich, und die Seiten schließen sich zu einem Heft von 8 Seiten, Seite 1 auf dem Umschlag, der Rücken %1.</translation>
+    </message>
+    <message>
+        <source>Pierce the whole book at the %1 stab holes marked on the first leaf, %2 mm from the spine&apos;s edge, and sew through them.</source>
+        <translation>Das ganze Buch an den %1 Stichlöchern durchstechen, die auf dem ersten Blatt %2 mm von der Rückenkante markiert sind, und durch sie heften.</translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>
@@ -951,10 +975,6 @@
         <translation>Ein nummerierter Balken auf dem Rücken jeder Lage, mit jeder Lage eine Stufe tiefer: in der richtigen Folge zusammengetragen, bilden sie eine Treppe.</translation>
     </message>
     <message>
-        <source>Sewing stations marked across the fold of each block&apos;s centre spread, to pierce the holes.</source>
-        <translation>Heftstellen, quer über den Falz der mittleren Doppelseite jeder Lage markiert, um die Stichlöcher zu stechen.</translation>
-    </message>
-    <message>
         <source>no tapes</source>
         <translation>keine Bänder</translation>
     </message>
@@ -1183,8 +1203,28 @@
         <translation>Einzelblätter: einmal geschnitten, 4 Seiten je Bogen</translation>
     </message>
     <message>
-        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack, or sheet by sheet and inset, and their head and fore-edge folds cut open. Single leaves are not folded but cut, for glued and stab-bound books. The block sizes follow the fold until you set them.</source>
-        <translation>Wie oft jeder Bogen gefalzt wird. Lagen in Quart und Oktav werden als ein Stapel gefalzt, oder Bogen für Bogen gefalzt und dann ineinandergesteckt, und ihr Kopf- und Vorderschnittfalz werden aufgeschnitten. Einzelblätter werden nicht gefalzt, sondern geschnitten, für geklebte und japanisch gebundene Bücher. Die Lagenstärken folgen der Falzung, bis Sie sie einstellen.</translation>
+        <source>Japanese fold: one side, 2 pages a sheet</source>
+        <translation>Japanischer Falz: einseitig, 2 Seiten je Bogen</translation>
+    </message>
+    <message>
+        <source>Zine: one side, 8 pages a sheet</source>
+        <translation>Zine: einseitig, 8 Seiten je Bogen</translation>
+    </message>
+    <message>
+        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack, or sheet by sheet and inset, and their head and fore-edge folds cut open. Single leaves are not folded but cut, for glued books. The Japanese fold prints each sheet on one side and folds it once, print outside, the fold at the fore-edge, for stab-bound books. A zine is one sheet printed on one side, slit and folded into a booklet of 8 pages. The block sizes follow the fold until you set them.</source>
+        <translation>Wie oft jeder Bogen gefalzt wird. Lagen in Quart und Oktav werden als ein Stapel gefalzt oder Bogen für Bogen und ineinandergesteckt, und ihre Kopf- und Vorderschnittfalze aufgeschnitten. Einzelblätter werden nicht gefalzt, sondern geschnitten, für geklebte Bücher. Der japanische Falz bedruckt jeden Bogen einseitig und falzt ihn einmal, den Druck außen, der Falz am Vorderschnitt, für japanisch gebundene Bücher. Ein Zine ist ein einseitig bedruckter Bogen, eingeschnitten und zu einem Heft von 8 Seiten gefaltet. Die Lagengrößen folgen dem Falz, bis Sie sie festlegen.</translation>
+    </message>
+    <message>
+        <source>Sewing stations marked across the fold of each block&apos;s centre spread, to pierce the holes. With the Japanese fold, the stab holes along the spine, marked on the first leaf.</source>
+        <translation>Heftstellen, quer über den Falz der Lagenmitte markiert, um die Löcher zu stechen. Beim japanischen Falz die Stichlöcher längs des Rückens, auf dem ersten Blatt markiert.</translation>
+    </message>
+    <message>
+        <source>With the Japanese fold: how far the stab holes lie from the spine&apos;s edge.</source>
+        <translation>Beim japanischen Falz: wie weit die Stichlöcher von der Rückenkante entfernt liegen.</translation>
+    </message>
+    <message>
+        <source>Stab holes from the spine:</source>
+        <translation>Stichlöcher vom Rücken:</translation>
     </message>
 </context>
 <context>

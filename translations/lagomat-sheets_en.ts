@@ -599,6 +599,30 @@
         <source>Stack each block&apos;s sheets fronts up, the first on top, page 1 at the top left, and cut the stack once through its middle, from head to foot. Lay the right-hand half under the left-hand one: the leaves lie in reading order, page 1 on top, to be bound on the left.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print on one side only, at actual size (no fit to page).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold each sheet in the middle with its print outside, the left-hand page behind the right-hand one: the fold is the fore-edge, on the left. Stack the folded sheets in the order printed, the first on top: page 1 lies on top and the open edges form the spine, on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold each sheet in the middle with its print outside, the lower page behind the upper one: the fold is the foot. Stack the folded sheets in the order printed, the first on top: page 1 lies on top and the open edges form the spine, at the head.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold each sheet in the middle with its print outside, the right-hand page behind the left-hand one: the fold is the fore-edge, on the right. Stack the folded sheets in the order printed, the first on top: page 1 lies on top and the open edges form the spine, on the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crease each sheet where its pages meet: three creases across its length and one along it, in the middle. Fold it in half across its length, print inside, and cut along the middle crease from the fold to the next crease: between the middle pages only. Open it, fold it in half along its length with its print outside and push its ends together: the slit opens, and the pages close into a booklet of 8, page 1 on the cover, the spine %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pierce the whole book at the %1 stab holes marked on the first leaf, %2 mm from the spine&apos;s edge, and sew through them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>
@@ -951,10 +975,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sewing stations marked across the fold of each block&apos;s centre spread, to pierce the holes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>no tapes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1183,7 +1203,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack, or sheet by sheet and inset, and their head and fore-edge folds cut open. Single leaves are not folded but cut, for glued and stab-bound books. The block sizes follow the fold until you set them.</source>
+        <source>Japanese fold: one side, 2 pages a sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zine: one side, 8 pages a sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each sheet is folded. Quarto and octavo blocks are folded as one stack, or sheet by sheet and inset, and their head and fore-edge folds cut open. Single leaves are not folded but cut, for glued books. The Japanese fold prints each sheet on one side and folds it once, print outside, the fold at the fore-edge, for stab-bound books. A zine is one sheet printed on one side, slit and folded into a booklet of 8 pages. The block sizes follow the fold until you set them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sewing stations marked across the fold of each block&apos;s centre spread, to pierce the holes. With the Japanese fold, the stab holes along the spine, marked on the first leaf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the Japanese fold: how far the stab holes lie from the spine&apos;s edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stab holes from the spine:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

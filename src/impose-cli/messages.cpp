@@ -107,15 +107,27 @@ QString needs(impose::detail::Needs needs)
         return Words::tr("--bleed is for --page-box trim: the bleed is what a page draws beyond "
                          "its trim box");
     case SettingId::Sewing:
+        return Words::tr("--sewing marks the spines of folded sections, or the stab holes of "
+                         "--fold stab; single leaves (--fold leaves) are glued, and a zine has "
+                         "no sewing");
     case SettingId::Collation:
-        return Words::tr("%1 marks the spines of folded sections; single leaves (--fold leaves) "
-                         "are glued or stabbed, and have none")
-            .arg(option(needs.setting));
+        return Words::tr("--collation marks the spines of folded sections; single leaves, "
+                         "stab-bound leaves and zines have none");
     case SettingId::Creep:
     case SettingId::PaperThickness:
-        return Words::tr("%1 moves the pages of folded sections; single leaves (--fold leaves) "
-                         "lie flat and do not creep")
+        return Words::tr("%1 moves the pages of folded sections; single leaves, stab-bound "
+                         "leaves and zines lie flat and do not creep")
             .arg(option(needs.setting));
+    case SettingId::Duplex:
+    case SettingId::BackShift:
+        return Words::tr("%1 is for sheets printed on both sides; --fold stab and --fold zine "
+                         "print on one side only")
+            .arg(option(needs.setting));
+    case SettingId::Trim:
+        return Words::tr("--trim leaves room to cut head, tail and fore-edge once bound; the "
+                         "fore-edges of --fold stab and --fold zine are folds and stay uncut");
+    case SettingId::StabMargin:
+        return Words::tr("--stab-margin places the stab holes of --fold stab");
     case SettingId::Tapes:
         if (!needs.missing)
             return Words::tr("--tapes needs --sewing 3 or more: the stations at head and "

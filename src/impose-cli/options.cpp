@@ -42,10 +42,12 @@ struct Described
     const char *none; // the help's word for a default outside the range, or nothing
 };
 
-constexpr std::array<Described, 28> described { {
+constexpr std::array<Described, 29> described { {
     { SettingId::Fold, "FOLD",
       "folio (4 pages a sheet, folded once), quarto (8, folded twice), octavo (16, three "
-      "times) or leaves (4, cut once into single leaves, for perfect and stab binding)",
+      "times), leaves (4, cut once into single leaves, for perfect binding), stab (2 on one "
+      "side, each sheet folded once with the print outside, for Japanese stab binding) or zine "
+      "(8 on one side, slit and folded into a booklet)",
       nullptr },
     { SettingId::Spine, "SIDE",
       "Where the book is bound: left, right (a book that reads from right to left) or top "
@@ -70,7 +72,8 @@ constexpr std::array<Described, 28> described { {
       "auto, a3, a4, a5, letter, legal, tabloid, or WxHUNIT such as 297x210mm, 11x8.5in, "
       "842x595pt; landscape, in quarto portrait",
       nullptr },
-    { SettingId::Duplex, "MODE", "short, long or manual", nullptr },
+    { SettingId::Duplex, "MODE", "short, long or manual; not for stab and zine, which print one side",
+      nullptr },
     { SettingId::ReverseBacks, nullptr, "With --duplex manual: the backs outermost first.",
       nullptr },
     { SettingId::BackShift, "X,Y",
@@ -108,11 +111,15 @@ constexpr std::array<Described, 28> described { {
     { SettingId::Collation, nullptr, "A numbered bar on each block's spine, lower for each block.",
       nullptr },
     { SettingId::Sewing, "N",
-      "N sewing stations, marked across the fold of each block's centre spread", "none" },
+      "N sewing stations, marked across the fold of each block's centre spread; with --fold "
+      "stab, N stab holes along the spine of the book's first leaf",
+      "none" },
     { SettingId::SewingMargin, "MM",
       "The stations' distance from head and tail; by default a fourteenth of the page's "
       "height, 10 to 20 mm",
       "from the page" },
+    { SettingId::StabMargin, "MM", "With --fold stab: the stab holes' distance from the spine's edge",
+      nullptr },
     { SettingId::Tapes, "W",
       "Sewing on tapes W mm wide: each station between the end ones (the kettle stitches) "
       "marked as a pair of holes, 1 mm wider apart than the tape",
@@ -150,7 +157,7 @@ QString limitsOf(const settings::Row &row, const char *none)
         text += QStringLiteral(", default ") + QLatin1String(none);
     // The limits' defaults follow the fold.
     if (row.fallback != nullptr) {
-        for (const plan::Fold fold : { plan::Fold::Quarto, plan::Fold::Octavo }) {
+        for (const plan::Fold fold : { plan::Fold::Quarto, plan::Fold::Octavo, plan::Fold::Zine }) {
             impose::Settings folded;
             folded.binding.fold = fold;
             text += QStringLiteral(", %1 in %2")

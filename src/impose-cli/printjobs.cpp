@@ -63,7 +63,8 @@ std::optional<QStringList> printSheets(const Options &options, const impose::Res
                                                               : QFileInfo(options.input).fileName();
     const print::Job job =
         print::jobFor(options.printer, title, document, result.paperWidth, result.paperHeight,
-                      options.settings.duplex, options.copies);
+                      print::sidesFor(options.settings.duplex, options.settings.binding.fold),
+                      options.copies);
     // The paper to load is said before the first question, beside the questions.
     if (byHand(options)) {
         for (const QString &line : handFedPlan(options, result, job.copies))
@@ -85,8 +86,9 @@ std::optional<QString> printTestSheet(const Options &options, const QByteArray &
         complain(noTerminalToAsk(true));
         return std::nullopt;
     }
-    const print::Job job = print::jobFor(options.printer, Words::tr("duplex test sheet"), document,
-                                         width, height, options.settings.duplex, options.copies);
+    const print::Job job =
+        print::jobFor(options.printer, Words::tr("duplex test sheet"), document, width, height,
+                      print::sidesFor(options.settings.duplex), options.copies);
     const std::optional<QList<int>> ids = send(job, print::testSheetRuns(options.settings.duplex));
     if (!ids)
         return std::nullopt;

@@ -169,15 +169,84 @@ QStringList leavesCut(plan::Binding binding)
                        "reading order, page 1 on top, to be bound on the left") };
 }
 
-QStringList folding(plan::Binding binding, const impose::Result &result)
+// The Japanese fold: each sheet a leaf, folded with its print outside, the leaves stacked.
+QStringList stabFolding(plan::Binding binding, const impose::Finishing &finishing)
+{
+    QStringList lines;
+    switch (binding.spine) {
+    case plan::Spine::Right:
+        lines << Words::tr("fold each sheet in the middle with its print outside, the left-hand "
+                           "page behind the right-hand one: the fold is the fore-edge, on the "
+                           "left");
+        lines << Words::tr("stack the folded sheets in the order printed, the first on top: "
+                           "page 1 lies on top and the open edges form the spine, on the right");
+        break;
+    case plan::Spine::Top:
+        lines << Words::tr("fold each sheet in the middle with its print outside, the lower page "
+                           "behind the upper one: the fold is the foot");
+        lines << Words::tr("stack the folded sheets in the order printed, the first on top: "
+                           "page 1 lies on top and the open edges form the spine, at the head");
+        break;
+    case plan::Spine::Left:
+        lines << Words::tr("fold each sheet in the middle with its print outside, the right-hand "
+                           "page behind the left-hand one: the fold is the fore-edge, on the "
+                           "right");
+        lines << Words::tr("stack the folded sheets in the order printed, the first on top: "
+                           "page 1 lies on top and the open edges form the spine, on the left");
+        break;
+    }
+    if (finishing.sewingStations > 0)
+        lines << Words::tr("pierce the whole book at the %1 stab holes marked on the first leaf, "
+                           "%2 mm from the spine's edge, and sew through them")
+                     .arg(finishing.sewingStations)
+                     .arg(finishing.stabMargin);
+    return lines;
+}
+
+// The zine: one sheet creased, slit along the middle between its outer columns, folded
+// lengthwise and pushed together.
+QStringList zineFolding(plan::Binding binding)
+{
+    QString spineAt;
+    switch (binding.spine) {
+    case plan::Spine::Right:
+        spineAt = Words::tr("the spine on the right");
+        break;
+    case plan::Spine::Top:
+        spineAt = Words::tr("the spine at the head");
+        break;
+    case plan::Spine::Left:
+        spineAt = Words::tr("the spine on the left");
+        break;
+    }
+    return { Words::tr("crease each sheet where its pages meet: three creases across its length "
+                       "and one along it, in the middle"),
+             Words::tr("fold it in half across its length, print inside, and cut along the "
+                       "middle crease from the fold to the next crease: between the middle "
+                       "pages only"),
+             Words::tr("open it, fold it in half along its length with its print outside and "
+                       "push its ends together: the slit opens, and the pages close into a "
+                       "booklet of 8, page 1 on the cover, %1")
+                 .arg(spineAt) };
+}
+
+QStringList folding(plan::Binding binding, const impose::Result &result,
+                    const impose::Finishing &finishing)
 {
     const QString spineAt = binding.spine == plan::Spine::Right ? Words::tr("on the right")
         : binding.spine == plan::Spine::Top                     ? Words::tr("at the head")
                                                                 : Words::tr("on the left");
     QStringList lines;
     const bool leaves = binding.fold == plan::Fold::Leaves;
-    if (leaves) {
-        for (const QString &line : leavesCut(binding))
+    QStringList steps;
+    if (leaves)
+        steps = leavesCut(binding);
+    else if (binding.fold == plan::Fold::Stab)
+        steps = stabFolding(binding, finishing);
+    else if (binding.fold == plan::Fold::Zine)
+        steps = zineFolding(binding);
+    if (!steps.isEmpty()) {
+        for (const QString &line : std::as_const(steps))
             lines << wrapped(line);
     } else if (binding.fold != plan::Fold::Folio) {
         lines << wrapped(sectionFolding(binding, spineAt));
@@ -210,7 +279,7 @@ QStringList folding(plan::Binding binding, const impose::Result &result)
 QString writtenLine(const impose::Result &result)
 {
     const QString paper = paperText(result.paperWidth, result.paperHeight);
-    const QString sides = Words::tr("%1 sides").arg(2 * result.plan.sheetCount());
+    const QString sides = Words::tr("%1 sides").arg(result.plan.sideCount());
     const QString orientation =
         result.paperHeight > result.paperWidth ? Words::tr("portrait") : Words::tr("landscape");
     if (result.files.size() == 1)
@@ -265,6 +334,8 @@ QStringList printerPaperAdvice(const Options &options, const impose::Result &res
 QStringList printingHow(const Options &options)
 {
     // Scaled to fit, the pages would leave the places that creep and marks were made for.
+    if (plan::oneSided(options.settings.binding.fold))
+        return { Words::tr("print on one side only, at actual size (no fit to page)") };
     switch (options.settings.duplex) {
     case impose::Duplex::Short:
         return { Words::tr("print both sides, flip on the short edge, at actual size (no fit to "
@@ -367,7 +438,7 @@ QStringList summary(const Options &options, const impose::Result &result)
 {
     QStringList lines { blocksLine(options, result), writtenLine(result) };
     lines << scaledLines(result) << printerPaperAdvice(options, result)
-          << folding(options.settings.binding, result) << trimmingLines(options, result)
+          << folding(options.settings.binding, result, options.settings.finishing) << trimmingLines(options, result)
           << printingHow(options);
     if (options.settings.duplex == impose::Duplex::Manual)
         lines << handFedLines(options, result);
@@ -386,7 +457,7 @@ QStringList printedLines(const Options &options, const impose::Result &result,
     if (options.writeFile)
         lines << Words::tr("wrote %1 as well").arg(shownName(result.files.first().path, true));
     lines << scaledLines(result) << printerPaperAdvice(options, result)
-          << folding(options.settings.binding, result) << trimmingLines(options, result);
+          << folding(options.settings.binding, result, options.settings.finishing) << trimmingLines(options, result);
     return lines;
 }
 
@@ -397,6 +468,13 @@ QString printerOf(const print::Job &job) { return printerName(job.printer); }
 QStringList printedSummary(const Options &options, const impose::Result &result,
                            const print::Job &job, int id)
 {
+    if (job.sides == print::Sides::OneSided)
+        return printedLines(options, result, job,
+                            Words::tr("sent %1 sides on %2 to %3 as job %4, one side only, at "
+                                      "actual size")
+                                .arg(QString::number(result.plan.sideCount()),
+                                     paperText(result.paperWidth, result.paperHeight),
+                                     printerOf(job), QString::number(id)));
     return printedLines(
         options, result, job,
         (job.sides == print::Sides::LongEdge
@@ -404,7 +482,7 @@ QStringList printedSummary(const Options &options, const impose::Result &result,
                          "edge, at actual size")
              : Words::tr("sent %1 sides on %2 to %3 as job %4, both sides, flipped on the short "
                          "edge, at actual size"))
-            .arg(QString::number(2 * result.plan.sheetCount()),
+            .arg(QString::number(result.plan.sideCount()),
                  paperText(result.paperWidth, result.paperHeight), printerOf(job),
                  QString::number(id)));
 }

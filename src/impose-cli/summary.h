@@ -23,7 +23,8 @@ QStringList scaledLines(const impose::Result &result);
 // For automatic paper that a home printer does not take: which option to use instead.
 QStringList printerPaperAdvice(const Options &options, const impose::Result &result);
 // How to fold a block, and the grain that folds cleanly.
-QStringList folding(plan::Binding binding, const impose::Result &result);
+QStringList folding(plan::Binding binding, const impose::Result &result,
+                    const impose::Finishing &finishing);
 // How to print: both sides flipped on an edge, or by hand with the backs' order.
 QStringList printingHow(const Options &options);
 // By hand: an lp line for each block's fronts and one for its backs.

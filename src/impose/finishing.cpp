@@ -117,7 +117,14 @@ std::vector<FoldLine> foldLinesOf(plan::Fold fold, double width, double height)
                  { true, 3 * width / 4, true } };
     case plan::Fold::Leaves:
         return { { true, width / 2, false, true } };
+    case plan::Fold::Zine:
+        return { { true, width / 4, true },
+                 { true, width / 2, true },
+                 { true, 3 * width / 4, true },
+                 { false, height / 2, true },
+                 { false, height / 2, false, true, width / 4, 3 * width / 4 } };
     case plan::Fold::Folio:
+    case plan::Fold::Stab:
         break;
     }
     return { { true, width / 2, true } };
@@ -187,30 +194,58 @@ double sewingMarginOf(const Finishing &finishing, double spine)
     return points(std::clamp(std::round(millimetres(spine) / 14), 10.0, 20.0));
 }
 
+namespace {
+
+    // `stations` heights evenly spaced between `margin` from the head and from the tail of
+    // `area`, each `reach` inside `printable`; a station the printer cannot reach is drawn
+    // at the nearest place it can.
+    std::vector<double> stationHeights(const Box &area, const Box &printable, int stations,
+                                       double margin, double reach)
+    {
+        double top = std::min(area.ury - margin, printable.ury - reach);
+        double bottom = std::max(area.lly + margin, printable.lly + reach);
+        if (top < bottom)
+            top = bottom = (top + bottom) / 2;
+        std::vector<double> heights;
+        for (int i = 0; i < stations; ++i) {
+            heights.push_back(stations == 1 ? (top + bottom) / 2
+                                            : top - i * (top - bottom) / (stations - 1));
+        }
+        return heights;
+    }
+
+} // namespace
+
 std::vector<Line> sewingMarks(double fold, const Box &area, const Box &printable, int stations,
                               double margin, double tapes)
 {
-    // A station the printer cannot reach is drawn at the nearest place it can.
     const double reach = tapes > 0 ? (tapes + tapeClearance) / 2 : 0;
-    double top = std::min(area.ury - margin, printable.ury - reach);
-    double bottom = std::max(area.lly + margin, printable.lly + reach);
-    if (top < bottom)
-        top = bottom = (top + bottom) / 2;
+    const std::vector<double> heights = stationHeights(area, printable, stations, margin, reach);
     std::vector<Line> lines;
-    for (int i = 0; i < stations; ++i) {
-        const double y =
-            stations == 1 ? (top + bottom) / 2 : top - i * (top - bottom) / (stations - 1);
+    for (size_t i = 0; i < heights.size(); ++i) {
+        const double y = heights.at(i);
         const auto mark = [&](double at) {
             lines.push_back({ fold - sewingMarkReach, at, fold + sewingMarkReach, at });
         };
         // The stations at head and tail are single holes for the kettle stitch.
-        const bool kettle = i == 0 || i == stations - 1;
+        const bool kettle = i == 0 || i + 1 == heights.size();
         if (tapes > 0 && !kettle) {
             mark(y + reach);
             mark(y - reach);
         } else {
             mark(y);
         }
+    }
+    return lines;
+}
+
+std::vector<Line> stabHoles(double x, const Box &area, const Box &printable, int holes,
+                            double margin)
+{
+    std::vector<Line> lines;
+    for (const double y : stationHeights(area, printable, holes, margin, stabHoleReach)) {
+        lines.push_back({ x - stabHoleReach, y, x + stabHoleReach, y });
+        lines.push_back({ x, y - stabHoleReach, x, y + stabHoleReach });
     }
     return lines;
 }

@@ -30,6 +30,7 @@ struct Finishing
     int sewingStations = 0;
     double sewingMargin = 0; // from head and tail; 0: from the page, as sewingMarginOf says
     double tapes = 0; // the tapes' width, sewn on between the end stations
+    double stabMargin = 10; // the Japanese fold's holes from the spine's edge
     bool collation = false;
     int flyleaves = 0; // blank leaves before the first page and after the last
     bool marks = false; // fold and crop marks
@@ -66,18 +67,24 @@ struct Line
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// A fold across the sheet: a vertical line at x = `at`, or a horizontal one at y = `at`.
+// A fold across the sheet: a vertical line at x = `at`, or a horizontal one at y = `at`,
+// from edge to edge, or only from `from` to `to` along it.
 struct FoldLine
 {
     bool vertical = true;
     double at = 0;
-    bool spine = true; // else cut open after folding
+    bool stays = true; // folded in the book: its spine or a folded fore-edge; else cut open
     bool cut = false; // not folded at all: the sheet is cut apart here
+    double from = 0;
+    double to = 0; // from = to: the whole line
+    bool whole() const { return !(to > from); }
 };
 
 // The folds of a sheet `width` by `height` folded as `fold` says. Folded three times, the
 // first fold's halves fold again at their middles, which become one spine. Single leaves
-// have one line, the cut through the middle.
+// have one line, the cut through the middle; the Japanese fold one fold, its fore-edge;
+// the zine its spines, its fore-edge, the fold at its heads, and the slit along that fold
+// between its outer columns.
 std::vector<FoldLine> foldLinesOf(plan::Fold fold, double width, double height);
 
 // Short marks at both ends of the fold, between the pages and the sheet's edge, inside
@@ -106,6 +113,15 @@ constexpr double tapeClearance = points(1);
 // `tapes` wide; the end ones, for the kettle stitch, stay single.
 std::vector<Line> sewingMarks(double fold, const Box &area, const Box &printable, int stations,
                               double margin, double tapes);
+
+// A stab hole's cross reaches this far each way from the hole.
+constexpr double stabHoleReach = points(1.5);
+
+// `holes` crosses at x = `x`, evenly spaced between `margin` from the head and from the
+// tail of the page's `area` and kept inside `printable`: where the Japanese fold's book is
+// pierced and sewn.
+std::vector<Line> stabHoles(double x, const Box &area, const Box &printable, int holes,
+                            double margin);
 
 // The filled bar across the spine at x = `fold` on the outside of block `block` (from 0)
 // of `blocks`: the first at the head of the pages' area, the last at its tail, evenly

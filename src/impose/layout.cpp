@@ -121,7 +121,9 @@ QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool r
         if (duplex != Duplex::Manual) {
             for (int k = 0; k < count; ++k) {
                 sides.append({ b, k, false, sheets.at(k).front });
-                sides.append({ b, k, true, sheets.at(k).back });
+                // Printed on one side, a sheet has no back.
+                if (!sheets.at(k).back.isEmpty())
+                    sides.append({ b, k, true, sheets.at(k).back });
             }
             continue;
         }

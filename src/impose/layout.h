@@ -102,7 +102,8 @@ struct Side
 bool turnsAboutVertical(Duplex duplex, plan::Spine spine, bool landscape);
 
 // Sides in print order; for Manual each block's fronts outermost first, then its backs
-// innermost first, or outermost first with `reverseBacks`.
+// innermost first, or outermost first with `reverseBacks`. Sheets printed on one side
+// give their fronts alone.
 QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool reverseBacks);
 
 // Which of `sides` is the side of that block, sheet and face, or the nearest to it where

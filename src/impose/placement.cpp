@@ -85,11 +85,7 @@ Box SideLayout::cellBox(int cell) const
 
 bool SideLayout::spineOnRightOf(int cell) const
 {
-    // Columns meet the spine in pairs: every even one on its right. A single leaf is bound
-    // at its own edge, on the book's side.
-    if (m_plan.binding.fold == plan::Fold::Leaves)
-        return m_plan.binding.spine == plan::Spine::Right;
-    return cell % 2 == 0;
+    return plan::spineOnRightOf(m_plan.binding, cell % plan::columnsOf(m_plan.binding.fold));
 }
 
 Box SideLayout::roomIn(const Box &place, bool spineOnRight) const
@@ -123,9 +119,12 @@ std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
         if (!(view.width() > 0 && view.height() > 0))
             continue;
         // Bound at the head, the frame is a left-bound sheet turned a quarter: each page
-        // turns so that its head meets the spine, beside which it lies.
-        if (m_plan.binding.spine == plan::Spine::Top)
-            view.rotate = (view.rotate + (spineOnRight ? 90 : 270)) % 360;
+        // turns so that its head meets the spine, beside which it lies, or the other way.
+        if (m_plan.binding.spine == plan::Spine::Top) {
+            const int column = i % plan::columnsOf(m_plan.binding.fold);
+            const bool clockwise = plan::clockwiseAtHead(m_plan.binding, column, cell.position);
+            view.rotate = (view.rotate + (clockwise ? 90 : 270)) % 360;
+        }
         fitting.creep = creepOf(m_finishing, cell.depth, job.pairs);
         const Box whole = cellBox(i);
         const std::optional<Placement> placement =

@@ -168,6 +168,57 @@ namespace {
         return inOrder.values();
     }
 
+    // Printed on one side, each sheet is read alone, in the left-bound frame: the Japanese
+    // fold's leaf, its face at the spine's side, then its back; the zine's lower row folded
+    // up in front of the upper, each column a leaf, read round the strip's outside from the
+    // cover at the spine's far end. Bound at the head, the frame is turned a quarter onto the
+    // sheet.
+    QList<QList<Place>> readOneSided(const QList<Side> &sides, plan::Binding binding)
+    {
+        const int columns = plan::columnsOf(binding.fold);
+        const int rows = plan::rowsOf(binding.fold);
+        const bool fromRight = binding.spine == plan::Spine::Right;
+        const bool atHead = binding.spine == plan::Spine::Top;
+        struct Seen
+        {
+            int column = 0;
+            int row = 0;
+            bool upright = true;
+        };
+        std::vector<Seen> order;
+        // Column `i` counted from the right, bound on the left; from the left, on the right.
+        const auto fromFar = [&](int i) { return fromRight ? i : columns - 1 - i; };
+        if (binding.fold == plan::Fold::Stab) {
+            for (int i = columns - 1; i >= 0; --i)
+                order.push_back({ fromFar(i), 0, true });
+        } else {
+            // The cover faces out at the far end; behind it the upper row, folded back
+            // about the heads, back to the spine's end, then the lower row out again.
+            order.push_back({ fromFar(0), 1, true });
+            for (int i = 0; i < columns; ++i)
+                order.push_back({ fromFar(i), 0, false });
+            for (int i = columns - 1; i > 0; --i)
+                order.push_back({ fromFar(i), 1, true });
+        }
+        int blocks = 0;
+        for (const Side &side : sides)
+            blocks = std::max(blocks, side.block + 1);
+        QList<QList<Place>> book(blocks);
+        for (qsizetype s = 0; s < sides.size(); ++s) {
+            for (const Seen &seen : order) {
+                Place place { int(s), seen.column, seen.row, seen.upright };
+                // A leaf's face meets the spine head first; its back, read once the leaf
+                // is turned up over the head, stands the other way.
+                const bool back = (&seen - order.data()) % 2 == 1;
+                if (atHead)
+                    place = { int(s), rows - 1 - seen.row, seen.column,
+                              plan::spineOnRightOf(binding, seen.column) == back };
+                book[sides.at(s).block].append(place);
+            }
+        }
+        return book;
+    }
+
 } // namespace
 
 int placeColumns(plan::Binding binding)
@@ -185,6 +236,8 @@ int placeRows(plan::Binding binding)
 QList<QList<Place>> readBack(const QList<Side> &sides, plan::Binding binding, Duplex duplex,
                              bool landscape)
 {
+    if (plan::oneSided(binding.fold))
+        return readOneSided(sides, binding);
     const int columns = placeColumns(binding);
     const int rows = placeRows(binding);
     const bool aboutVertical = turnsAboutVertical(duplex, binding.spine, landscape);

@@ -34,6 +34,7 @@ enum class SettingId {
     Collation,
     Sewing,
     SewingMargin,
+    StabMargin,
     Tapes,
 };
 

@@ -70,7 +70,7 @@ namespace {
         const int fewestSheets = plan::smallestBlockSize;
         const int mostSheets = plan::largestBlockSize;
 
-        Row fold = choice(Id::Fold, "fold", { "folio", "quarto", "octavo", "leaves" });
+        Row fold = choice(Id::Fold, "fold", { "folio", "quarto", "octavo", "leaves", "stab", "zine" });
         fold.plansBlocks = true;
         add(
             fold, [](const Settings &s) { return double(s.binding.fold); },
@@ -136,9 +136,13 @@ namespace {
         paper.step = 1;
         paper.decimals = 1;
         add(paper, nullptr, nullptr);
+        // Sheets printed on one side have no backs to turn or to shift.
+        const Requirement twoSided { Id::Fold, double(plan::Fold::Folio),
+                                     double(plan::Fold::Leaves) };
+        Row duplex = choice(Id::Duplex, "duplex", { "short", "long", "manual" });
+        duplex.needs = twoSided;
         add(
-            choice(Id::Duplex, "duplex", { "short", "long", "manual" }),
-            [](const Settings &s) { return double(s.duplex); },
+            duplex, [](const Settings &s) { return double(s.duplex); },
             [](Settings &s, double v) { s.duplex = Duplex(int(v)); });
         Row reverseBacks = flag(Id::ReverseBacks, "reverse-backs");
         reverseBacks.needs =
@@ -152,6 +156,7 @@ namespace {
         backShift.highest = 10;
         backShift.step = 0.5;
         backShift.decimals = 1;
+        backShift.needs = twoSided;
         add(backShift, nullptr, nullptr);
         add(
             flag(Id::Split, "split"), [](const Settings &s) { return double(s.split); },
@@ -179,8 +184,12 @@ namespace {
         add(
             bleed, [](const Settings &s) { return s.finishing.bleed; },
             [](Settings &s, double v) { s.finishing.bleed = v; });
+        // Cut once bound, at head, tail and fore-edge: the Japanese fold's and the zine's
+        // fore-edges are folds.
+        Row trim = length(Id::Trim, "trim", 20, 0.5, 1);
+        trim.needs = twoSided;
         add(
-            length(Id::Trim, "trim", 20, 0.5, 1),
+            trim,
             [](const Settings &s) { return s.finishing.trim; },
             [](Settings &s, double v) { s.finishing.trim = v; });
         add(
@@ -212,9 +221,10 @@ namespace {
         add(
             collation, [](const Settings &s) { return double(s.finishing.collation); },
             [](Settings &s, double v) { s.finishing.collation = v != 0; });
-        // A single station sews nothing; 0 is none.
+        // A single station sews nothing; 0 is none. The Japanese fold's are stab holes.
         Row sewing = count(Id::Sewing, "sewing", 2, 12);
         sewing.needs = folded;
+        sewing.needs->also = double(plan::Fold::Stab);
         add(
             sewing, [](const Settings &s) { return double(s.finishing.sewingStations); },
             [](Settings &s, double v) { s.finishing.sewingStations = int(v); });
@@ -225,6 +235,14 @@ namespace {
         add(
             margin, [](const Settings &s) { return s.finishing.sewingMargin; },
             [](Settings &s, double v) { s.finishing.sewingMargin = v; });
+        // The stab holes' row beside the spine.
+        Row stabMargin = length(Id::StabMargin, "stab-margin", 25, 0.5, 1);
+        stabMargin.lowest = 5;
+        stabMargin.needs =
+            Requirement { Id::Fold, double(plan::Fold::Stab), double(plan::Fold::Stab) };
+        add(
+            stabMargin, [](const Settings &s) { return s.finishing.stabMargin; },
+            [](Settings &s, double v) { s.finishing.stabMargin = v; });
         // The end stations are kettle stitches; the tapes lie between them.
         Row tapes = length(Id::Tapes, "tapes", 100, 0.5, 1);
         tapes.needs = Requirement { Id::Sewing, 3, 12 };
@@ -283,8 +301,7 @@ bool applies(const Row &row, const Settings &settings)
 {
     if (!row.needs)
         return true;
-    const double value = settings::row(row.needs->setting).get(settings);
-    return value >= row.needs->lowest && value <= row.needs->highest;
+    return row.needs->holds(settings::row(row.needs->setting).get(settings));
 }
 
 QString textOf(const Row &row, double value)

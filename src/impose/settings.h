@@ -51,12 +51,17 @@ namespace settings {
         Shift, // two lengths, across and down, "X,Y", each from lowest to highest
     };
 
-    // Another setting's value range in which a setting applies.
+    // Another setting's value range in which a setting applies, and one value beside it.
     struct Requirement
     {
         SettingId setting;
         double lowest;
         double highest;
+        std::optional<double> also {};
+        bool holds(double value) const
+        {
+            return (value >= lowest && value <= highest) || (also && value == *also);
+        }
     };
 
     struct Row

@@ -148,8 +148,11 @@ std::string SheetWriter::foldAndCropMarks(const std::vector<Box> &areas, const B
     std::vector<Line> spines;
     std::vector<Line> cuts;
     for (const FoldLine &fold : foldLinesOf(m_plan.binding.fold, m_width, m_height)) {
+        // A slit lies between pages, which its folds find.
+        if (!fold.whole())
+            continue;
         // A cut is marked as the crops are; a fold cut open after folding, dashed.
-        std::vector<Line> &into = fold.spine || fold.cut ? spines : cuts;
+        std::vector<Line> &into = fold.stays || fold.cut ? spines : cuts;
         const std::vector<Line> lines = foldMarks(m_width, m_height, printable, areas, fold);
         into.insert(into.end(), lines.begin(), lines.end());
     }
@@ -177,6 +180,27 @@ std::string SheetWriter::collationFor(const SideJob &job, const Spread &outside,
     return collationMark(bar, job.side.block + 1);
 }
 
+// The stab holes, on the book's first leaf alone: the whole book is pierced through them,
+// measured from the paper's edge at the spine.
+std::string SheetWriter::stabHolesFor(const SideJob &job, const std::vector<PlacedPage> &placed,
+                                      const Box &printable) const
+{
+    if (job.side.block != 0 || job.side.sheet != 0)
+        return {};
+    const bool spineOnRight = m_plan.binding.spine == plan::Spine::Right;
+    const int face = spineOnRight ? 1 : 0;
+    Box area = m_layout.cellBox(face);
+    for (const PlacedPage &page : placed) {
+        if (page.cell == face)
+            area = page.area;
+    }
+    const double margin = points(m_finishing.stabMargin);
+    const double x = spineOnRight ? m_width - margin : margin;
+    return blackStrokes(stabHoles(x, area, printable, m_finishing.sewingStations,
+                                  sewingMarginOf(m_finishing, area.height())),
+                        0.5);
+}
+
 // The binder's marks for a side, drawn over its pages; empty without those options.
 std::string SheetWriter::marksFor(const SideJob &job, const std::vector<PlacedPage> &placed)
 {
@@ -189,8 +213,11 @@ std::string SheetWriter::marksFor(const SideJob &job, const std::vector<PlacedPa
     std::string content;
     if (m_finishing.marks)
         content += foldAndCropMarks(areas, printable);
+    const bool stabbed = m_plan.binding.fold == plan::Fold::Stab;
+    if (stabbed && m_finishing.sewingStations > 0)
+        content += stabHolesFor(job, placed, printable);
     // The centre spread: the inside of the innermost pair of leaves, where the binder sews.
-    const std::optional<Spread> centre = m_finishing.sewingStations > 0
+    const std::optional<Spread> centre = m_finishing.sewingStations > 0 && !stabbed
         ? spreadOf(job, placed, positions / 2, positions / 2 + 1)
         : std::nullopt;
     if (centre) {

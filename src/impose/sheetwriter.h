@@ -47,6 +47,8 @@ public:
     int collationRestartsEvery() const { return m_collationRestartsEvery; }
 
 private:
+    std::string stabHolesFor(const SideJob &job, const std::vector<PlacedPage> &placed,
+                             const Box &printable) const;
     std::string marksFor(const SideJob &job, const std::vector<PlacedPage> &placed);
     std::optional<Spread> spreadOf(const SideJob &job, const std::vector<PlacedPage> &placed,
                                    int first, int second) const;

@@ -187,9 +187,13 @@ void writeGridReport(const BlockPlan &blockPlan, const QList<Block> &blocks, int
         sink.write(tr("\nVorderseite:"));
         for (const GridSheet &sheet : block.grids)
             sink.write(QLatin1Char(' ') + grid(sheet.front, columns, shown) + QLatin1String(" ,"));
-        sink.write(tr("\nRueckseite :"));
-        for (auto sheet = block.grids.crbegin(); sheet != block.grids.crend(); ++sheet)
-            sink.write(QLatin1Char(' ') + grid(sheet->back, columns, shown) + QLatin1String(" ,"));
+        // Printed on one side only, there is no back to list.
+        if (!block.grids.isEmpty() && !block.grids.constFirst().back.isEmpty()) {
+            sink.write(tr("\nRueckseite :"));
+            for (auto sheet = block.grids.crbegin(); sheet != block.grids.crend(); ++sheet)
+                sink.write(QLatin1Char(' ') + grid(sheet->back, columns, shown) +
+                           QLatin1String(" ,"));
+        }
         sink.write(QStringLiteral("\n"));
     }
     sink.write(QStringLiteral("\n---------------\n"));

@@ -13,9 +13,11 @@ Limits defaultLimits(Fold fold)
     case Fold::Quarto:
         return { 1, 2, false };
     case Fold::Octavo:
+    case Fold::Zine: // each sheet its own book
         return { 1, 1, false };
     case Fold::Folio:
     case Fold::Leaves: // what a hand cuts cleanly at once
+    case Fold::Stab:
         break;
     }
     return { defaultFewestSheets, defaultMostSheets, false };
@@ -52,7 +54,7 @@ int DocumentPlan::sheetsFoldedTogether() const
 {
     if (binding.fold == Fold::Leaves)
         return 0;
-    if (binding.fold == Fold::Folio || binding.inset)
+    if (binding.fold == Fold::Folio || binding.inset || oneSided(binding.fold))
         return blocks.isEmpty() ? 0 : 1;
     int most = 0;
     for (const Block &block : blocks)
@@ -67,6 +69,8 @@ int DocumentPlan::sheetCount() const
         sheets += block.sheetCount();
     return sheets;
 }
+
+int DocumentPlan::sideCount() const { return (oneSided(binding.fold) ? 1 : 2) * sheetCount(); }
 
 DocumentPlan planDocument(int pages, int flyleaves, Limits limits, Binding binding,
                           const QList<int> &pageList)
@@ -93,6 +97,8 @@ QList<Cell> listedSide(const QList<Cell> &cells, Binding binding)
 {
     const int columns = columnsOf(binding.fold);
     QList<Cell> side = cells;
+    if (side.isEmpty())
+        return side;
     if (binding.spine == Spine::Right) {
         for (qsizetype row = 0; row < side.size(); row += columns)
             std::reverse(side.begin() + row, side.begin() + row + columns);
@@ -104,7 +110,7 @@ QList<Cell> listedSide(const QList<Cell> &cells, Binding binding)
         for (int c = 0; c < columns; ++c) {
             for (int r = 0; r < rows; ++r) {
                 Cell cell = cells.at(r * columns + c);
-                cell.upsideDown = c % 2 == 0;
+                cell.upsideDown = clockwiseAtHead(binding, c, cell.position);
                 side[c * rows + (rows - 1 - r)] = cell;
             }
         }

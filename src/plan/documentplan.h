@@ -27,7 +27,8 @@ struct Limits
 };
 
 // What folds cleanly by hand: folio 4 to 10 sheets a block, quarto 1 to 2 folded together,
-// octavo one sheet a block.
+// octavo one sheet a block; single leaves and the Japanese fold as folio, the zine one
+// sheet a block, each its own book.
 Limits defaultLimits(Fold fold);
 // The most sheets of a block that still fold cleanly by hand as one stack.
 int mostFoldedTogether(Fold fold);
@@ -48,8 +49,10 @@ struct DocumentPlan
     // The document's page that a planned page shows; 0 for a flyleaf or a blank.
     int documentPage(int planned) const;
     int sheetCount() const;
+    int sideCount() const; // printed: both sides of each sheet, or its front alone
     // The most sheets folded together as one stack: a block's, or 1 where each sheet is
-    // folded alone (folio, inset), 0 for single leaves, which are not folded. Above
+    // folded alone (folio, inset, those printed on one side), 0 for single leaves, which
+    // are not folded. Above
     // mostFoldedTogether, no hand folds them cleanly.
     int sheetsFoldedTogether() const;
 };
@@ -72,7 +75,8 @@ DocumentPlan planDocument(int pages, int flyleaves, Limits limits, Binding bindi
 // The window's report of the plan, numbered with the document's own pages: a flyleaf
 // is a blank (0), as are the pages that fill the last block after the back flyleaves.
 // Folded more than once, each side lists its rows from the top, " / " between them, each
-// row from the left, a page on its head marked "*".
+// row from the left, a page on its head marked "*". Printed on one side only, the sheets
+// have fronts alone.
 void writeReport(const DocumentPlan &documentPlan, TextSink &sink);
 
 // A side's cells as the report lists them, in the reading direction, and how many stand

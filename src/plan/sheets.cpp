@@ -139,6 +139,37 @@ namespace {
         return grids;
     }
 
+    // Each sheet a leaf folded in its middle, print outside: its face at the spine's side.
+    QList<GridSheet> stabGrids(int sheetCount, int first, int pages)
+    {
+        QList<GridSheet> grids;
+        grids.reserve(sheetCount);
+        const auto cell = [first, pages](int position) {
+            return Cell { first + position > pages ? 0 : first + position, false, 0, position };
+        };
+        for (int k = 0; k < sheetCount; ++k)
+            grids.append({ { cell(2 * k + 1), cell(2 * k + 2) }, {} });
+        return grids;
+    }
+
+    // One book of 8 pages a sheet: the cover at the bottom right, the pages behind it
+    // leftwards, then on their heads from the top right back to the left.
+    QList<GridSheet> zineGrids(int sheetCount, int first, int pages)
+    {
+        QList<GridSheet> grids;
+        grids.reserve(sheetCount);
+        for (int k = 0; k < sheetCount; ++k) {
+            const auto cell = [first, pages, k](int position, bool onHead) {
+                const int planned = first + 8 * k + position;
+                return Cell { planned > pages ? 0 : planned, onHead, 0, 8 * k + position };
+            };
+            grids.append({ { cell(5, true), cell(4, true), cell(3, true), cell(2, true),
+                             cell(6, false), cell(7, false), cell(8, false), cell(1, false) },
+                           {} });
+        }
+        return grids;
+    }
+
     // The mirror of each side: each row from the right.
     void mirrored(QList<GridSheet> &grids, Fold fold)
     {
@@ -162,6 +193,10 @@ namespace {
         // Folio sheets nest the same whether folded together or one by one.
         if (fold == Fold::Leaves)
             block.grids = leafGrids(sheetCount, first, pages);
+        else if (fold == Fold::Stab)
+            block.grids = stabGrids(sheetCount, first, pages);
+        else if (fold == Fold::Zine)
+            block.grids = zineGrids(sheetCount, first, pages);
         else if (binding.inset && fold != Fold::Folio)
             block.grids = insetGrids(sheetCount, fold, first, pages);
         else
@@ -181,16 +216,36 @@ namespace {
 
 } // namespace
 
-int pagesPerSheet(Fold fold) { return 4 * columnsOf(fold) * rowsOf(fold) / 2; }
+bool oneSided(Fold fold) { return fold == Fold::Stab || fold == Fold::Zine; }
+
+int pagesPerSheet(Fold fold) { return (oneSided(fold) ? 1 : 2) * columnsOf(fold) * rowsOf(fold); }
 
 Fold foldOf(int pagesPerSheet)
 {
     return pagesPerSheet == 16 ? Fold::Octavo : pagesPerSheet == 8 ? Fold::Quarto : Fold::Folio;
 }
 
-int columnsOf(Fold fold) { return fold == Fold::Octavo ? 4 : 2; }
+int columnsOf(Fold fold) { return fold == Fold::Octavo || fold == Fold::Zine ? 4 : 2; }
 
-int rowsOf(Fold fold) { return fold == Fold::Folio || fold == Fold::Leaves ? 1 : 2; }
+int rowsOf(Fold fold)
+{
+    return fold == Fold::Quarto || fold == Fold::Octavo || fold == Fold::Zine ? 2 : 1;
+}
+
+bool spineOnRightOf(Binding binding, int column)
+{
+    if (binding.fold == Fold::Leaves)
+        return binding.spine == Spine::Right;
+    if (binding.fold == Fold::Stab)
+        return column % 2 == 1;
+    return column % 2 == 0;
+}
+
+bool clockwiseAtHead(Binding binding, int column, int position)
+{
+    const bool leafBack = oneSided(binding.fold) && position % 2 == 0;
+    return spineOnRightOf(binding, column) != leafBack;
+}
 
 Edge edgeBroughtOver(FoldStep step, Spine spine)
 {
@@ -209,8 +264,10 @@ QList<FoldStep> foldingSteps(Fold fold)
     case Fold::Octavo:
         return { { true }, { false }, { true } };
     case Fold::Leaves:
+    case Fold::Zine:
         return {};
     case Fold::Folio:
+    case Fold::Stab:
         break;
     }
     return { { true } };
@@ -219,7 +276,8 @@ QList<FoldStep> foldingSteps(Fold fold)
 QList<Block> blocksOf(const BlockPlan &blockPlan, Binding binding)
 {
     Binding bound = binding;
-    if (binding.fold != Fold::Leaves)
+    // Those that fold no stack are not told by their pages a sheet.
+    if (binding.fold != Fold::Leaves && !oneSided(binding.fold))
         bound.fold = foldOf(blockPlan.pagesPerSheet);
     // Each block's sheets, the short one where the binding puts it.
     QList<int> sizes(blockPlan.fullBlocks, blockPlan.sheetsPerBlock);

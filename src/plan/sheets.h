@@ -29,8 +29,13 @@ struct Sheet
 // How often a sheet is folded: once (folio, 4 pages, 2 x 1 on each side of a landscape
 // sheet), twice (quarto, 8 pages, 2 x 2 on a portrait sheet) or three times (octavo, 16
 // pages, 4 x 2 on a landscape sheet); or not at all, cut into single leaves (4 pages, 2 x
-// 1, for perfect and stab binding).
-enum class Fold { Folio, Quarto, Octavo, Leaves };
+// 1, for perfect and stab binding). Printed on one side only: the Japanese fold (2 pages,
+// 2 x 1, each sheet folded once with the print outside, the fold at the fore-edge) and
+// the zine (8 pages, 4 x 2, one sheet slit and folded into a booklet).
+enum class Fold { Folio, Quarto, Octavo, Leaves, Stab, Zine };
+
+// Whether the sheets of `fold` are printed on one side only: then they have no backs.
+bool oneSided(Fold fold);
 
 // Where the book is bound: on the left as most books, on the right as books that read
 // from right to left, or at the head as calendars.
@@ -55,6 +60,18 @@ Fold foldOf(int pagesPerSheet);
 int columnsOf(Fold fold); // pages across a side
 int rowsOf(Fold fold); // pages down a side
 
+// Whether the page in `column` of a side has its spine at its right edge, as the grids lay
+// it out (bound at the head, in their left-bound frame): columns meet the spine in pairs,
+// every even one at its right; a single leaf is bound at its own edge, on the book's side;
+// the Japanese fold's leaves at the sheet's outer edges, its fold in the middle.
+bool spineOnRightOf(Binding binding, int column);
+
+// Bound at the head, whether the page in `column` of a side of the left-bound frame, read
+// as the `position`-th page of its block, turns a quarter clockwise onto the sheet, else
+// anticlockwise: its head meets the spine beside it. On a sheet printed on one side, a
+// leaf's back is read once the leaf is turned up over the head, so it stands the other way.
+bool clockwiseAtHead(Binding binding, int column, int position);
+
 // One page's place on a side: the planned page (0 blank), whether it stands on its head,
 // how deep its leaf lies in the folded block (0 the outermost pair of leaves), and which
 // page of the block it is.
@@ -72,7 +89,8 @@ struct Cell
 };
 
 // A sheet's sides as grids of cells, rows from the top, each from the left, as seen on
-// that side; the back as seen after turning the sheet over about its vertical middle.
+// that side; the back as seen after turning the sheet over about its vertical middle, and
+// empty where the sheet is printed on one side only.
 struct GridSheet
 {
     QList<Cell> front;
@@ -99,6 +117,14 @@ struct Block
 // side on top of the other, each leaf a page and its back. Sheet k of n carries, at that
 // side, the k-th leaf of the block and, at the other, leaf n + k.
 //
+// The Japanese fold: sheet k is the k-th leaf, folded in its middle with the print
+// outside; its half at the spine's side is the leaf's face, the other half its back.
+//
+// The zine: each sheet is a book of 8 pages. The top row stands on its head, the heads of
+// both rows meet at the middle, and the spine lies between the first two columns and
+// between the last two: folded lengthwise, slit along that fold between the outer
+// columns, and pushed together, the columns become the leaves.
+//
 // Every block of the plan with its sheets, for any page count from 1 up. Sheet k carries
 // the k-th front pair of the report and the k-th back pair from the end. A block's sheets
 // stacked fronts up, the first on top, and folded as `foldingSteps` says, read as the
@@ -113,7 +139,9 @@ QList<Block> blocksOf(const BlockPlan &blockPlan, Binding binding = {});
 
 // The folds in the order made, with the stack fronts up: each folds the right half (a
 // vertical fold) or the top half (a horizontal one) back behind the rest. The last is
-// the spine; the others are cut open. Single leaves are not folded: none.
+// the spine; the others are cut open. Single leaves are not folded: none. Each sheet of
+// the Japanese fold folds once, alone, its fore-edge there. The zine folds as no stack
+// does: none.
 struct FoldStep
 {
     bool vertical = true;

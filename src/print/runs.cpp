@@ -123,14 +123,19 @@ Sides sidesFor(impose::Duplex duplex)
     return Sides::OneSided;
 }
 
+Sides sidesFor(impose::Duplex duplex, plan::Fold fold)
+{
+    return plan::oneSided(fold) ? Sides::OneSided : sidesFor(duplex);
+}
+
 Job jobFor(const QString &printer, const QString &title, const QByteArray &document, double width,
-           double height, impose::Duplex duplex, int copies)
+           double height, Sides sides, int copies)
 {
     Job job;
     job.printer = printer;
     job.title = title;
     job.document = document;
-    job.sides = sidesFor(duplex);
+    job.sides = sides;
     job.media = impose::mediaName(width, height);
     job.copies = copies;
     return job;

@@ -61,10 +61,12 @@ QList<Run> testSheetRuns(impose::Duplex duplex);
 // How the paper is printed for `duplex`: both sides flipped as it says, or one side at a
 // time by hand.
 Sides sidesFor(impose::Duplex duplex);
+// The same for sheets folded as `fold` says: one side only where they have no backs.
+Sides sidesFor(impose::Duplex duplex, plan::Fold fold);
 
 // The job that sends `document`, a sheet `width` by `height` points, set as imposed sheets
-// need it; its page ranges come from each run.
+// need it, printed on `sides`; its page ranges come from each run.
 Job jobFor(const QString &printer, const QString &title, const QByteArray &document, double width,
-           double height, impose::Duplex duplex, int copies);
+           double height, Sides sides, int copies);
 
 } // namespace print

@@ -199,9 +199,10 @@ void Session::print(const QString &printer, int copies, const print::Choice &cho
     const Outcome &sheets = m_shown;
     if (sheets.sheets.isEmpty() || isPrinting())
         return;
-    const print::Job job = print::jobFor(printer, QFileInfo(m_input).fileName(), sheets.sheets,
-                                         sheets.result.paperWidth, sheets.result.paperHeight,
-                                         sheets.settings.duplex, copies);
+    const print::Job job = print::jobFor(
+        printer, QFileInfo(m_input).fileName(), sheets.sheets, sheets.result.paperWidth,
+        sheets.result.paperHeight,
+        print::sidesFor(sheets.settings.duplex, sheets.settings.binding.fold), copies);
     const QList<print::Run> runs = print::runsOf(sheets.result.plan.blocks, sheets.settings.duplex,
                                                  sheets.settings.reverseBacks, choice);
     if (!runs.isEmpty())
@@ -219,7 +220,7 @@ void Session::printTestSheet(const QString &printer, int copies, const impose::P
     impose::writeTestSheet(width, height, text, memory);
     const print::Job job =
         print::jobFor(printer, Wording::testSheetTitle(), memory.documents().constFirst(), width,
-                      height, m_settings.duplex, copies);
+                      height, print::sidesFor(m_settings.duplex), copies);
     sendRuns(job, print::testSheetRuns(m_settings.duplex));
 }
 

@@ -141,7 +141,9 @@ QComboBox *SettingsPanel::choices(SettingId id, QWidget *parent)
         labels = { tr("Folio: folded once, 4 pages a sheet"),
                    tr("Quarto: folded twice, 8 pages a sheet"),
                    tr("Octavo: folded three times, 16 pages a sheet"),
-                   tr("Single leaves: cut once, 4 pages a sheet") };
+                   tr("Single leaves: cut once, 4 pages a sheet"),
+                   tr("Japanese fold: one side, 2 pages a sheet"),
+                   tr("Zine: one side, 8 pages a sheet") };
         break;
     case SettingId::Duplex:
         labels = { tr("Both sides, flip on the short edge"),
@@ -206,8 +208,11 @@ void SettingsPanel::buildBlocks(QWidget *box)
     m_fold->setToolTip(tr("How often each sheet is folded. Quarto and octavo blocks are folded "
                           "as one stack, or sheet by sheet and inset, and their head and "
                           "fore-edge folds cut open. Single leaves are not folded but cut, for "
-                          "glued and stab-bound books. The block sizes follow the fold until "
-                          "you set them."));
+                          "glued books. The Japanese fold prints each sheet on one side and "
+                          "folds it once, print outside, the fold at the fore-edge, for "
+                          "stab-bound books. A zine is one sheet printed on one side, slit and "
+                          "folded into a booklet of 8 pages. The block sizes follow the fold "
+                          "until you set them."));
     form->addRow(tr("F&old:"), m_fold);
 
     m_spine = choices(SettingId::Spine, box);
@@ -408,7 +413,8 @@ void SettingsPanel::buildMarks(QWidget *box)
     m_sewing->setMinimum(m_sewing->minimum() - 1);
     m_sewing->setSpecialValueText(tr("none"));
     m_sewing->setToolTip(tr("Sewing stations marked across the fold of each block's centre "
-                            "spread, to pierce the holes."));
+                            "spread, to pierce the holes. With the Japanese fold, the stab "
+                            "holes along the spine, marked on the first leaf."));
     form->addRow(tr("Sewi&ng stations:"), m_sewing);
     // One step below the shortest margin follows the page.
     m_sewingMargin = length(SettingId::SewingMargin, box);
@@ -417,6 +423,10 @@ void SettingsPanel::buildMarks(QWidget *box)
     m_sewingMargin->setToolTip(tr("The outer stations' distance from head and tail. From the "
                                   "page: a fourteenth of the page's height, 10 to 20 mm."));
     form->addRow(tr("Sewing margin:"), m_sewingMargin);
+    m_stabMargin = length(SettingId::StabMargin, box);
+    m_stabMargin->setToolTip(tr("With the Japanese fold: how far the stab holes lie from the "
+                                "spine's edge."));
+    form->addRow(tr("Stab holes from the spine:"), m_stabMargin);
     m_tapes = length(SettingId::Tapes, box);
     m_tapes->setSpecialValueText(tr("no tapes"));
     m_tapes->setToolTip(tr("Sewing on tapes this wide: each station between the kettle "
@@ -432,7 +442,7 @@ void SettingsPanel::buildMarks(QWidget *box)
 void SettingsPanel::connectControls()
 {
     // Named for the tests and for the settings they stand for.
-    const std::array<std::pair<QWidget *, const char *>, 32> named { {
+    const std::array<std::pair<QWidget *, const char *>, 33> named { {
         { m_fold, "fold" },
         { m_spine, "spine" },
         { m_pages, "pages" },
@@ -464,6 +474,7 @@ void SettingsPanel::connectControls()
         { m_collation, "collation" },
         { m_sewing, "sewing" },
         { m_sewingMargin, "sewingMargin" },
+        { m_stabMargin, "stabMargin" },
         { m_tapes, "tapes" },
     } };
     for (const auto &[widget, name] : named)
@@ -483,7 +494,7 @@ void SettingsPanel::connectControls()
     connect(m_most, &QSpinBox::valueChanged, this, [this] { limitChanged(m_most); });
     for (QDoubleSpinBox *spin :
          { m_customWidth, m_customHeight, m_printerMargin, m_backAcross, m_backDown, m_bleed,
-           m_trim, m_gutter, m_creep, m_sewingMargin, m_tapes })
+           m_trim, m_gutter, m_creep, m_sewingMargin, m_stabMargin, m_tapes })
         connect(spin, &QDoubleSpinBox::valueChanged, this, &SettingsPanel::emitChanged);
     connect(m_customUnit, &QComboBox::currentIndexChanged, this, &SettingsPanel::unitChanged);
 }
@@ -580,6 +591,7 @@ void SettingsPanel::updateEnabled()
             control.value()->setEnabled(settings::applies(row, current));
     }
     m_most->setEnabled(!m_fixed->isChecked());
+    m_backDown->setEnabled(m_backAcross->isEnabled());
     const bool custom = m_paper->currentData().toString() == QLatin1String("custom");
     m_customRow->setEnabled(custom);
     m_customRow->setVisible(custom);
@@ -648,6 +660,7 @@ impose::Settings SettingsPanel::settings() const
     f.sewingMargin =
         m_sewingMargin->value() > m_sewingMargin->minimum() ? m_sewingMargin->value() : 0;
     f.tapes = m_tapes->value();
+    f.stabMargin = m_stabMargin->value();
     return settings::applicable(s);
 }
 
@@ -726,6 +739,7 @@ void SettingsPanel::setSettings(const impose::Settings &settings)
     m_sewing->setValue(f.sewingStations == 0 ? m_sewing->minimum() : f.sewingStations);
     m_sewingMargin->setValue(f.sewingMargin > 0 ? f.sewingMargin : m_sewingMargin->minimum());
     m_tapes->setValue(f.tapes);
+    m_stabMargin->setValue(f.stabMargin);
     m_setting = false;
     updateEnabled();
 }

@@ -107,6 +107,7 @@ private:
     QCheckBox *m_collation = nullptr;
     QSpinBox *m_sewing = nullptr;
     QDoubleSpinBox *m_sewingMargin = nullptr;
+    QDoubleSpinBox *m_stabMargin = nullptr;
     QDoubleSpinBox *m_tapes = nullptr;
     QLabel *m_tapesNote = nullptr;
 

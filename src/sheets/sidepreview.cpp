@@ -109,17 +109,21 @@ void SidePreview::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor guide(0, 120, 215);
     for (const impose::FoldLine &fold : m_folds) {
-        QPen pen(guide, fold.spine ? 2 : 1.5,
-                 fold.spine     ? Qt::SolidLine
-                     : fold.cut ? Qt::DashDotLine
-                                : Qt::DashLine);
+        QPen pen(guide, fold.stays ? 2 : 1.5,
+                 fold.cut        ? Qt::DashDotLine
+                     : fold.stays ? Qt::SolidLine
+                                  : Qt::DashLine);
         painter.setPen(pen);
+        const double from = fold.whole() ? 0 : fold.from;
+        const double to = fold.whole() ? 1 : fold.to;
         if (fold.vertical) {
             const double x = side.left() + fold.at * side.width();
-            painter.drawLine(QPointF(x, side.top()), QPointF(x, side.bottom()));
+            painter.drawLine(QPointF(x, side.top() + from * side.height()),
+                             QPointF(x, side.top() + to * side.height()));
         } else {
             const double y = side.top() + fold.at * side.height();
-            painter.drawLine(QPointF(side.left(), y), QPointF(side.right(), y));
+            painter.drawLine(QPointF(side.left() + from * side.width(), y),
+                             QPointF(side.left() + to * side.width(), y));
         }
     }
     // Where the block is trimmed once sewn: each page's finished edge, dotted.

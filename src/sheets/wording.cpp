@@ -238,7 +238,7 @@ QString Wording::blocksParagraph(const QString &input, const impose::Result &res
     }
     return pages + QStringLiteral("<br>") + shape + QStringLiteral(": ") +
         tr("%n sheet(s)", nullptr, plan.sheetCount()) + QStringLiteral(", ") +
-        tr("%n side(s) to print", nullptr, 2 * plan.sheetCount());
+        tr("%n side(s) to print", nullptr, plan.sideCount());
 }
 
 QString Wording::paperParagraph(const impose::Settings &settings, const impose::Result &result)
@@ -284,6 +284,8 @@ QString Wording::paperParagraph(const impose::Settings &settings, const impose::
 
 QString Wording::printingParagraph(const impose::Settings &settings)
 {
+    if (plan::oneSided(settings.binding.fold))
+        return tr("Print on one side only, at actual size (no fit to page).");
     switch (settings.duplex) {
     case impose::Duplex::Short:
         return tr("Print on both sides, flipping on the short edge, at actual size (no fit to "
@@ -358,6 +360,34 @@ QString Wording::foldingParagraph(plan::Binding binding)
                   "right-hand half under the left-hand one: the leaves lie in reading order, page "
                   "1 on top, to be bound on the left.");
     }
+    if (fold == plan::Fold::Stab) {
+        switch (binding.spine) {
+        case plan::Spine::Right:
+            return tr("Fold each sheet in the middle with its print outside, the left-hand page "
+                      "behind the right-hand one: the fold is the fore-edge, on the left. Stack "
+                      "the folded sheets in the order printed, the first on top: page 1 lies on "
+                      "top and the open edges form the spine, on the right.");
+        case plan::Spine::Top:
+            return tr("Fold each sheet in the middle with its print outside, the lower page "
+                      "behind the upper one: the fold is the foot. Stack the folded sheets in "
+                      "the order printed, the first on top: page 1 lies on top and the open "
+                      "edges form the spine, at the head.");
+        case plan::Spine::Left:
+            break;
+        }
+        return tr("Fold each sheet in the middle with its print outside, the right-hand page "
+                  "behind the left-hand one: the fold is the fore-edge, on the right. Stack the "
+                  "folded sheets in the order printed, the first on top: page 1 lies on top and "
+                  "the open edges form the spine, on the left.");
+    }
+    if (fold == plan::Fold::Zine)
+        return tr("Crease each sheet where its pages meet: three creases across its length and "
+                  "one along it, in the middle. Fold it in half across its length, print "
+                  "inside, and cut along the middle crease from the fold to the next crease: "
+                  "between the middle pages only. Open it, fold it in half along its length "
+                  "with its print outside and push its ends together: the slit opens, and the "
+                  "pages close into a booklet of 8, page 1 on the cover, the spine %1.")
+            .arg(spineAt);
     if (fold == plan::Fold::Folio) {
         if (binding.spine == plan::Spine::Left)
             return tr("Fold each sheet in the middle, its front outside, and nest a block's "
@@ -454,6 +484,12 @@ QStringList Wording::summary(const QString &input, const impose::Settings &setti
     QStringList paragraphs { blocksParagraph(input, result), paperParagraph(settings, result),
                              printingParagraph(settings), foldingParagraph(settings.binding),
                              grainParagraph(result) };
+    const impose::Finishing &finishing = settings.finishing;
+    if (settings.binding.fold == plan::Fold::Stab && finishing.sewingStations > 0)
+        paragraphs << tr("Pierce the whole book at the %1 stab holes marked on the first leaf, "
+                         "%2 mm from the spine's edge, and sew through them.")
+                          .arg(finishing.sewingStations)
+                          .arg(finishing.stabMargin);
     if (result.bleed > 0)
         paragraphs << tr("Each page's bleed, up to %1 mm beyond its trim box, is printed at head, "
                          "tail and fore-edge.")
