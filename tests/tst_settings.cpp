@@ -231,6 +231,31 @@ void TestSettings::rulesBetweenSettings_data()
     QTest::newRow("single leaves are not inset") << "fold=leaves inset=true"
                                                  << "needs inset fold"
                                                  << "";
+    // Stab holes are the Japanese fold's sewing; one side has no back to turn or shift.
+    QTest::newRow("stab holes") << "fold=stab sewing=4 stab-margin=12"
+                                << ""
+                                << "4 10";
+    QTest::newRow("a stab margin without the Japanese fold") << "stab-margin=12"
+                                                            << "needs stab-margin fold missing"
+                                                            << "";
+    QTest::newRow("a stab margin too close to the edge") << "fold=stab stab-margin=4"
+                                                        << "refused stab-margin"
+                                                        << "";
+    QTest::newRow("a zine is not sewn") << "fold=zine sewing=3"
+                                        << "needs sewing fold"
+                                        << "";
+    QTest::newRow("a zine, one sheet a book") << "fold=zine"
+                                              << ""
+                                              << "1 1";
+    QTest::newRow("one side has no duplex") << "fold=zine duplex=long"
+                                            << "needs duplex fold"
+                                            << "";
+    QTest::newRow("one side has no back shift") << "fold=stab back-shift=1,0"
+                                                << "needs back-shift fold"
+                                                << "";
+    QTest::newRow("a fore-edge fold is not trimmed") << "fold=stab trim=3"
+                                                     << "needs trim fold"
+                                                     << "";
     QTest::newRow("a sewing margin without sewing") << "sewing-margin=15"
                                                     << "needs sewing-margin sewing missing"
                                                     << "";

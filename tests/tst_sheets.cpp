@@ -335,6 +335,21 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                control<QCheckBox>(w, "fixedSize")->setChecked(true);
            })
         << imposerun::words("--fold leaves --spine right --paper a4 --marks --sheets 3") << 1;
+    QTest::newRow("the Japanese fold bound on the right, 3 stab holes 12 mm in")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("stab"));
+               choose(w, "spine", QStringLiteral("right"));
+               control<QSpinBox>(w, "sewing")->setValue(3);
+               control<QDoubleSpinBox>(w, "stabMargin")->setValue(12);
+           })
+        << imposerun::words("--fold stab --spine right --sewing 3 --stab-margin 12") << 1;
+    QTest::newRow("a zine on A4 with marks")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("zine"));
+               choose(w, "paper", QStringLiteral("a4"));
+               control<QCheckBox>(w, "marks")->setChecked(true);
+           })
+        << imposerun::words("--fold zine --paper a4 --marks") << 1;
     QTest::newRow("quarto of the trim box with its bleed and a trim allowance")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("quarto"));
@@ -970,6 +985,16 @@ void TestSheets::bookReadBackFromTheSheets_data()
                choose(w, "fold", QStringLiteral("leaves"));
                choose(w, "spine", QStringLiteral("right"));
            });
+    QTest::newRow("the Japanese fold bound at the head")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("stab"));
+               choose(w, "spine", QStringLiteral("top"));
+           });
+    QTest::newRow("zines bound on the right")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("zine"));
+               choose(w, "spine", QStringLiteral("right"));
+           });
 }
 
 // View ▸ Book Spreads shows the book that folding the sheets gives: every page once, in
@@ -1004,14 +1029,14 @@ void TestSheets::bookReadBackFromTheSheets()
             const sheets::BookPage &page = pages.at(i);
             if (page.page == 0)
                 continue;
-            // Where this page is drawn: its half of the spread; alone, the half not empty.
+            // Where this page is drawn: its half of the spread; alone, the half framed.
             const auto halfAt = [&spread, stacked](int slot) {
                 return stacked
                     ? QRect(0, slot * spread.height() / 2, spread.width(), spread.height() / 2)
                     : QRect(slot * spread.width() / 2, 0, spread.width() / 2, spread.height());
             };
             QRect half = halfAt(int(i));
-            if (pages.size() == 1 && qAlpha(spread.pixel(half.center())) == 0)
+            if (pages.size() == 1 && qAlpha(spread.pixel(half.topLeft())) == 0)
                 half = halfAt(1);
             // Its head mark above its number: the ink lies mostly in the upper half.
             int top = half.bottom();

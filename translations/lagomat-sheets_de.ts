@@ -815,10 +815,6 @@
         <translation>&amp;Leerblätter:</translation>
     </message>
     <message>
-        <source>Automatic: two pages side by side</source>
-        <translation>Automatisch: zwei Seiten nebeneinander</translation>
-    </message>
-    <message>
         <source>A3</source>
         <translation>A3</translation>
     </message>
@@ -1225,6 +1221,10 @@
     <message>
         <source>Stab holes from the spine:</source>
         <translation>Stichlöcher vom Rücken:</translation>
+    </message>
+    <message>
+        <source>Automatic: as the pages need it</source>
+        <translation>Automatisch: wie die Seiten es brauchen</translation>
     </message>
 </context>
 <context>

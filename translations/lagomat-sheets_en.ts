@@ -815,10 +815,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatic: two pages side by side</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1224,6 +1220,10 @@
     </message>
     <message>
         <source>Stab holes from the spine:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic: as the pages need it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

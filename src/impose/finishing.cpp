@@ -121,8 +121,9 @@ std::vector<FoldLine> foldLinesOf(plan::Fold fold, double width, double height)
         return { { true, width / 4, true },
                  { true, width / 2, true },
                  { true, 3 * width / 4, true },
-                 { false, height / 2, true },
-                 { false, height / 2, false, true, width / 4, 3 * width / 4 } };
+                 { false, height / 2, true, false, 0, width / 4 },
+                 { false, height / 2, false, true, width / 4, 3 * width / 4 },
+                 { false, height / 2, true, false, 3 * width / 4, width } };
     case plan::Fold::Folio:
     case plan::Fold::Stab:
         break;

@@ -83,8 +83,8 @@ struct FoldLine
 // The folds of a sheet `width` by `height` folded as `fold` says. Folded three times, the
 // first fold's halves fold again at their middles, which become one spine. Single leaves
 // have one line, the cut through the middle; the Japanese fold one fold, its fore-edge;
-// the zine its spines, its fore-edge, the fold at its heads, and the slit along that fold
-// between its outer columns.
+// the zine its spines, its fore-edge, and across its middle the fold at the heads of its
+// outer columns and the slit between them.
 std::vector<FoldLine> foldLinesOf(plan::Fold fold, double width, double height);
 
 // Short marks at both ends of the fold, between the pages and the sheet's edge, inside

@@ -148,13 +148,15 @@ std::string SheetWriter::foldAndCropMarks(const std::vector<Box> &areas, const B
     std::vector<Line> spines;
     std::vector<Line> cuts;
     for (const FoldLine &fold : foldLinesOf(m_plan.binding.fold, m_width, m_height)) {
-        // A slit lies between pages, which its folds find.
-        if (!fold.whole())
-            continue;
         // A cut is marked as the crops are; a fold cut open after folding, dashed.
         std::vector<Line> &into = fold.stays || fold.cut ? spines : cuts;
-        const std::vector<Line> lines = foldMarks(m_width, m_height, printable, areas, fold);
-        into.insert(into.end(), lines.begin(), lines.end());
+        // Part of a line is marked where it leaves the pages, if it reaches that far: a slit
+        // between pages is found by its folds.
+        for (const Line &line : foldMarks(m_width, m_height, printable, areas, fold)) {
+            const double along = fold.vertical ? (line.y0 + line.y1) / 2 : (line.x0 + line.x1) / 2;
+            if (fold.whole() || (along >= fold.from && along <= fold.to))
+                into.push_back(line);
+        }
     }
     // Crop marks at the trim, beyond any bleed.
     const std::vector<Line> crops = cropMarks(

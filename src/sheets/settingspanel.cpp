@@ -272,7 +272,7 @@ void SettingsPanel::buildPaper(QWidget *box)
     auto *form = new QFormLayout(box);
     m_paper = new QComboBox(box);
     m_controls.insert(SettingId::Paper, m_paper);
-    m_paper->addItem(tr("Automatic: two pages side by side"), QStringLiteral("auto"));
+    m_paper->addItem(tr("Automatic: as the pages need it"), QStringLiteral("auto"));
     m_paper->addItem(tr("A3"), QStringLiteral("a3"));
     m_paper->addItem(tr("A4"), QStringLiteral("a4"));
     m_paper->addItem(tr("A5"), QStringLiteral("a5"));
