@@ -46,12 +46,16 @@ expected='./bin/lagomat
 ./share/doc/lagomat/guide-de-octavo.png
 ./share/doc/lagomat/guide-de-quarto.png
 ./share/doc/lagomat/guide-de-sheets.png
+./share/doc/lagomat/guide-de-stab.png
+./share/doc/lagomat/guide-de-zine.png
 ./share/doc/lagomat/guide-en-folded.png
 ./share/doc/lagomat/guide-en-last-block.png
 ./share/doc/lagomat/guide-en-leaves.png
 ./share/doc/lagomat/guide-en-octavo.png
 ./share/doc/lagomat/guide-en-quarto.png
 ./share/doc/lagomat/guide-en-sheets.png
+./share/doc/lagomat/guide-en-stab.png
+./share/doc/lagomat/guide-en-zine.png
 ./share/doc/lagomat/guide-imposed-sheet.png
 ./share/doc/lagomat/guide-marked-sheet.png
 ./share/doc/lagomat/printing-guide.md

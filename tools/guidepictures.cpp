@@ -8,6 +8,10 @@
 //   guide-LANG-last-block.png the last block, with its blank halves
 //   guide-LANG-leaves.png     single leaves: a block's fronts with the cut, and its two
 //                             halves stacked, the leaves in reading order
+//   guide-LANG-stab.png       the Japanese fold: sheets printed on one side, each folded
+//                             with the print outside, stacked, the stab holes on the first
+//   guide-LANG-zine.png       the zine: its sheet with the creases and the slit, the
+//                             pages pushed together seen from above, the booklet's order
 
 #include "blockplan.h"
 #include "sheets.h"
@@ -19,6 +23,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -44,6 +49,13 @@ struct Words
     QString firstHalf; // the half at the spine, laid on top
     QString secondHalf;
     QString leaf; // %1 its face, %2 its back
+    QString folded; // a sheet folded with its print outside
+    QString spine;
+    QString stabHoles;
+    QString slit;
+    QString fromAbove; // the zine pushed together, seen from its head
+    QString booklet;
+    QString cover; // %1 the page
 };
 
 Words english()
@@ -61,7 +73,14 @@ Words english()
              QStringLiteral("cut"),
              QStringLiteral("left-hand half, on top"),
              QStringLiteral("right-hand half, laid under it"),
-             QStringLiteral("%1, its back %2") };
+             QStringLiteral("%1, its back %2"),
+             QStringLiteral("folded, print outside,\nstacked in order"),
+             QStringLiteral("spine"),
+             QStringLiteral("stab holes, first leaf only"),
+             QStringLiteral("slit"),
+             QStringLiteral("folded along its length,\nends pushed together,\nseen from the head"),
+             QStringLiteral("the booklet"),
+             QStringLiteral("cover %1") };
 }
 
 Words german()
@@ -79,7 +98,14 @@ Words german()
              QStringLiteral("Schnitt"),
              QStringLiteral("linke Hälfte, oben"),
              QStringLiteral("rechte Hälfte, darunter gelegt"),
-             QStringLiteral("%1, Rückseite %2") };
+             QStringLiteral("%1, Rückseite %2"),
+             QStringLiteral("gefalzt, Druck außen,\nin Folge gestapelt"),
+             QStringLiteral("Rücken"),
+             QStringLiteral("Stichlöcher, nur erstes Blatt"),
+             QStringLiteral("Schlitz"),
+             QStringLiteral("der Länge nach gefaltet,\nEnden zusammengeschoben,\nvom Kopf gesehen"),
+             QStringLiteral("das Heft"),
+             QStringLiteral("Umschlag %1") };
 }
 
 constexpr int margin = 24;
@@ -351,6 +377,194 @@ QImage cutLeaves(const plan::Block &block, const Words &words)
     return image;
 }
 
+// A page on its head, as the zine's top row prints.
+void drawTurnedHalf(QPainter &painter, const QRectF &half, int page, const Words &words)
+{
+    painter.save();
+    painter.translate(half.center());
+    painter.rotate(180);
+    painter.translate(-half.center());
+    drawHalf(painter, half, page, words);
+    painter.restore();
+}
+
+// The Japanese fold: each sheet printed on one side, folded in the middle with the print
+// outside; the folded sheets stacked, the first on top, the stab holes on it alone.
+QImage stabLeaves(const plan::Block &block, const Words &words)
+{
+    const qsizetype count = block.grids.size();
+    const qreal frontX = margin + labelWidth;
+    const qreal top = margin + 34;
+    const qreal foldWidth = turnWidth + 50;
+    const qreal leafX = frontX + faceWidth + foldWidth;
+    QImage image = canvas(leafX + faceWidth / 2 + 260 + margin,
+                          top + qreal(count) * (faceHeight + rowGap) - rowGap + margin + 28);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(ink);
+    painter.setFont(font(20, true));
+    painter.drawText(QRectF(frontX, margin, faceWidth, 28), Qt::AlignCenter, words.front);
+    for (qsizetype k = 0; k < count; ++k) {
+        const qreal y = top + qreal(k) * (faceHeight + rowGap);
+        const plan::GridSheet &sheet = block.grids.at(k);
+        painter.setPen(ink);
+        painter.setFont(font(19, true));
+        painter.drawText(QRectF(margin, y, labelWidth - 16, faceHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                         words.sheet.arg(k + 1));
+        const QRectF face(frontX, y, faceWidth, faceHeight);
+        painter.setPen(QPen(ink, 2.5));
+        painter.setBrush(Qt::white);
+        painter.drawRect(face);
+        drawHalf(painter, QRectF(face.left(), y, faceWidth / 2, faceHeight),
+                 sheet.front.at(0).page, words);
+        drawHalf(painter, QRectF(face.center().x(), y, faceWidth / 2, faceHeight),
+                 sheet.front.at(1).page, words);
+        painter.setPen(QPen(ink, 2));
+        painter.drawLine(QPointF(face.center().x(), y), QPointF(face.center().x(), y + faceHeight));
+        // The right half goes behind the left one.
+        const QPointF from(face.right() + 14, y + faceHeight / 2);
+        const QPointF to(leafX - 14, y + faceHeight / 2);
+        painter.setPen(QPen(ink, 2.5));
+        painter.drawLine(from, to);
+        drawArrowHead(painter, to, 0);
+        // The leaf: its face showing, the open edges at the spine on the left.
+        const QRectF leaf(leafX, y, faceWidth / 2, faceHeight);
+        painter.setPen(QPen(ink, 2.5));
+        painter.setBrush(Qt::white);
+        painter.drawRect(leaf);
+        drawHalf(painter, leaf, sheet.front.at(0).page, words);
+        painter.setPen(QPen(ink, 5));
+        painter.drawLine(leaf.topLeft(), leaf.bottomLeft());
+        if (k == 0) {
+            painter.setPen(QPen(ink, 2));
+            for (int hole = 0; hole < 4; ++hole) {
+                const QPointF at(leaf.left() + 14, leaf.top() + 24 + hole * (faceHeight - 48) / 3);
+                painter.drawLine(at - QPointF(5, 0), at + QPointF(5, 0));
+                painter.drawLine(at - QPointF(0, 5), at + QPointF(0, 5));
+            }
+        }
+        painter.setPen(ink);
+        painter.setFont(font(18));
+        painter.drawText(QRectF(leaf.right() + 16, y, 260, faceHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                         words.leaf.arg(pageLabel(sheet.front.at(0).page, words),
+                                        pageLabel(sheet.front.at(1).page, words)) +
+                             (k == 0 ? QStringLiteral("\n\n") + words.stabHoles : QString()));
+    }
+    const qreal bottom = top + qreal(count) * (faceHeight + rowGap) - rowGap;
+    painter.setPen(ink);
+    painter.setFont(font(16, true));
+    painter.drawText(QRectF(leafX - 60, bottom + 4, 120, 24), Qt::AlignCenter, words.spine);
+    painter.setFont(font(15));
+    painter.drawText(QRectF(frontX + faceWidth, top + faceHeight / 2 + 8, foldWidth, 60),
+                     Qt::AlignHCenter | Qt::AlignTop, words.folded);
+    return image;
+}
+
+// The zine: the printed sheet with its creases and the slit; pushed together, the four
+// leaves round the spine seen from the head, each face with its page; the booklet's order.
+QImage zineSteps(const plan::Block &block, const Words &words)
+{
+    const plan::GridSheet &sheet = block.grids.constFirst();
+    const qreal cell = 96;
+    const qreal sheetWidth = 4 * cell;
+    const qreal sheetHeight = 2 * cell * 1.41;
+    const qreal top = margin + 34;
+    const qreal crossX = margin + sheetWidth + 120;
+    const qreal arm = 120;
+    QImage image = canvas(crossX + 2 * arm + 300 + margin, top + sheetHeight + 90 + margin);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(ink);
+    painter.setFont(font(20, true));
+    painter.drawText(QRectF(margin, margin, sheetWidth, 28), Qt::AlignCenter, words.front);
+    const QRectF face(margin, top, sheetWidth, sheetHeight);
+    painter.setPen(QPen(ink, 2.5));
+    painter.setBrush(Qt::white);
+    painter.drawRect(face);
+    const qreal rowHeight = sheetHeight / 2;
+    for (int i = 0; i < 8; ++i) {
+        const QRectF place(face.left() + (i % 4) * cell, top + (i / 4) * rowHeight, cell,
+                           rowHeight);
+        const plan::Cell &at = sheet.front.at(i);
+        painter.save();
+        painter.setFont(font(40, true));
+        if (at.upsideDown)
+            drawTurnedHalf(painter, place, at.page, words);
+        else
+            drawHalf(painter, place, at.page, words);
+        painter.restore();
+    }
+    // The creases dashed, the slit along the middle between the outer columns.
+    painter.setPen(QPen(ink, 1.5, Qt::DashLine));
+    for (int c = 1; c < 4; ++c)
+        painter.drawLine(QPointF(face.left() + c * cell, top),
+                         QPointF(face.left() + c * cell, face.bottom()));
+    painter.drawLine(QPointF(face.left(), top + rowHeight),
+                     QPointF(face.left() + cell, top + rowHeight));
+    painter.drawLine(QPointF(face.left() + 3 * cell, top + rowHeight),
+                     QPointF(face.right(), top + rowHeight));
+    painter.setPen(QPen(ink, 4, Qt::DashDotLine));
+    painter.drawLine(QPointF(face.left() + cell, top + rowHeight),
+                     QPointF(face.left() + 3 * cell, top + rowHeight));
+    painter.setPen(ink);
+    painter.setFont(font(16, true));
+    painter.drawText(QRectF(face.left(), face.bottom() + 6, sheetWidth, 24), Qt::AlignCenter,
+                     words.slit);
+    // Seen from the head: the outer columns across, the middle ones' two layers along.
+    const QPointF centre(crossX + arm, top + sheetHeight / 2);
+    painter.setPen(QPen(ink, 4));
+    const std::array<QPointF, 4> ends { centre + QPointF(arm, 0), centre + QPointF(0, arm),
+                                        centre - QPointF(arm, 0), centre - QPointF(0, arm) };
+    for (const QPointF &end : ends)
+        painter.drawLine(centre, end);
+    painter.setBrush(ink);
+    painter.drawEllipse(centre, 6, 6);
+    // Each leaf's faces: the front row's pages face the viewer, the upper row's away.
+    const auto pageAt = [&sheet](int column, bool upper) {
+        return sheet.front.at((upper ? 0 : 4) + column).page;
+    };
+    struct Label
+    {
+        QPointF at;
+        int page;
+    };
+    const qreal off = 18;
+    const std::array<Label, 8> labels { {
+        { centre + QPointF(arm * 0.6, off), pageAt(3, false) },
+        { centre + QPointF(arm * 0.6, -off), pageAt(3, true) },
+        { centre + QPointF(off, arm * 0.6), pageAt(2, false) },
+        { centre + QPointF(-off, arm * 0.6), pageAt(1, false) },
+        { centre + QPointF(-arm * 0.6, off), pageAt(0, false) },
+        { centre + QPointF(-arm * 0.6, -off), pageAt(0, true) },
+        { centre + QPointF(-off, -arm * 0.6), pageAt(1, true) },
+        { centre + QPointF(off, -arm * 0.6), pageAt(2, true) },
+    } };
+    painter.setFont(font(20, true));
+    for (const Label &label : labels) {
+        painter.drawText(QRectF(label.at - QPointF(14, 12), QSizeF(28, 24)), Qt::AlignCenter,
+                         pageLabel(label.page, words));
+    }
+    painter.setFont(font(15));
+    painter.drawText(QRectF(crossX, centre.y() + arm + 10, 2 * arm, 70),
+                     Qt::AlignHCenter | Qt::AlignTop, words.fromAbove);
+    // The booklet: its cover, then its spreads.
+    QStringList order { words.cover.arg(pageLabel(1, words)) };
+    for (int page = 2; page < 8; page += 2)
+        order << QStringLiteral("%1 | %2").arg(page).arg(page + 1);
+    order << QString::number(8);
+    painter.setFont(font(18, true));
+    const qreal listX = crossX + 2 * arm + 60;
+    painter.drawText(QRectF(listX, top, 260, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                     words.booklet);
+    painter.setFont(font(18));
+    for (qsizetype i = 0; i < order.size(); ++i)
+        painter.drawText(QRectF(listX + 16, top + 40 + qreal(i) * 30, 240, 30),
+                         Qt::AlignLeft | Qt::AlignVCenter, order.at(i));
+    return image;
+}
+
 bool save(const QImage &image, const QDir &folder, const Words &words, const char *what)
 {
     const QString path =
@@ -386,9 +600,21 @@ int main(int argc, char *argv[])
     const QList<plan::Block> stacks = plan::blocksOf(
         plan::makePlan(examplePages, 3, plan::pagesPerSheet(plan::Fold::Leaves)), leaves);
 
+    // The Japanese fold, 3 sheets a block, and one zine.
+    plan::Binding stab;
+    stab.fold = plan::Fold::Stab;
+    const QList<plan::Block> leaves3 = plan::blocksOf(
+        plan::makePlan(examplePages, 3, plan::pagesPerSheet(plan::Fold::Stab)), stab);
+    plan::Binding zine;
+    zine.fold = plan::Fold::Zine;
+    const QList<plan::Block> zines = plan::blocksOf(
+        plan::makePlan(examplePages, 1, plan::pagesPerSheet(plan::Fold::Zine)), zine);
+
     bool saved = true;
     for (const Words &words : { english(), german() }) {
         saved &= save(cutLeaves(stacks.constFirst(), words), folder, words, "leaves");
+        saved &= save(stabLeaves(leaves3.constFirst(), words), folder, words, "stab");
+        saved &= save(zineSteps(zines.constFirst(), words), folder, words, "zine");
         saved &= save(flatSheets(blocks.constFirst(), words), folder, words, "sheets");
         saved &= save(foldedBlock(blocks.constFirst(), words), folder, words, "folded");
         saved &= save(flatSheets(blocks.constLast(), words), folder, words, "last-block");
