@@ -105,6 +105,10 @@ void TestFiles::badInputFailsCleanly_data()
     QTest::newRow("no input") << "pdf" << words("-o OUT") << 2 << "no input PDF";
     QTest::newRow("sewing margins taller than the sheet")
         << "pdf" << words("IN -o OUT --sewing 2 --sewing-margin 120") << 1 << "leave no room";
+    // Bound at the head the spine runs across the sheet, as long as a page is wide.
+    QTest::newRow("sewing margins longer than a spine at the head")
+        << "pdf" << words("IN -o OUT --spine top --sewing 2 --sewing-margin 100") << 1
+        << "leave no room along a spine 148 mm long";
     QTest::newRow("creep given twice over")
         << "pdf" << words("IN --creep 1 --paper-thickness 0.1") << 2 << "give one";
     QTest::newRow("too many sewing stations")

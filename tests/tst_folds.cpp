@@ -743,9 +743,8 @@ void TestFolds::stabFoldedReadInOrder()
         for (const bool facing : { true, false }) {
             ++position;
             const int expected = position - 2 * flyleaves;
-            const auto face = std::find_if(leaf.cbegin(), leaf.cend(), [facing](const Piece &p) {
-                return p.facing == facing;
-            });
+            const auto face = std::find_if(leaf.cbegin(), leaf.cend(),
+                                           [facing](const Piece &p) { return p.facing == facing; });
             if (face == leaf.cend()) {
                 QVERIFY2(expected < 1 || expected > pages,
                          qPrintable(QStringLiteral("page %1 is blank").arg(expected)));
@@ -802,8 +801,8 @@ void TestFolds::stabHolesWhereTheSummarySays()
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("holes.pdf"));
     const Run result =
-        runImpose(QStringList { testfiles::numbered(12, { 105, 148 }), QStringLiteral("-o"),
-                                output, QStringLiteral("--fold"), QStringLiteral("stab") } +
+        runImpose(QStringList { testfiles::numbered(12, { 105, 148 }), QStringLiteral("-o"), output,
+                                QStringLiteral("--fold"), QStringLiteral("stab") } +
                   options);
     QCOMPARE(result.code, 0);
     static const QRegularExpression said(
@@ -835,8 +834,7 @@ void TestFolds::stabHolesWhereTheSummarySays()
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 if (nearTheHoles(x, y) && dark(x, y) && dark(x - 3, y) && dark(x + 3, y) &&
-                    dark(x, y - 3) && dark(x, y + 3) && !dark(x - 3, y - 3) &&
-                    !dark(x + 3, y + 3))
+                    dark(x, y - 3) && dark(x, y + 3) && !dark(x - 3, y - 3) && !dark(x + 3, y + 3))
                     crosses.append(QPointF(x + 0.5, y + 0.5));
             }
         }
@@ -970,8 +968,8 @@ void TestFolds::zineFoldedReadInOrder()
             QVERIFY2(nearest < 1e9, qPrintable(QStringLiteral("page %1 has no head").arg(page)));
             // In the sheet's plane, up; the upper half folded behind turns its heads over.
             const bool across = std::abs(head.x()) > std::abs(head.y());
-            QVector3D flat(across ? (head.x() > 0 ? 1 : -1) : 0,
-                           across ? 0 : (head.y() < 0 ? 1 : -1), 0);
+            QVector3D flat(across ? (head.x() > 0 ? 1.0F : -1.0F) : 0.0F,
+                           across ? 0.0F : (head.y() < 0 ? 1.0F : -1.0F), 0.0F);
             if (upper)
                 flat.setY(-flat.y());
             // The outer columns stay as they lie; the middle ones turn a quarter about the
@@ -1016,7 +1014,7 @@ void TestFolds::zineFoldedReadInOrder()
         // for a book bound on the left.
         const QVector3D normal =
             QVector3D::crossProduct(along.at(size_t(coverArm)), QVector3D(0, 1, 0)) *
-            (coverSide == 0 ? 1 : -1);
+            (coverSide == 0 ? 1.0F : -1.0F);
         const QVector3D right = QVector3D::crossProduct(-normal, first.head);
         if (!atHead)
             QCOMPARE(QVector3D::dotProduct(along.at(size_t(coverArm)), right) > 0, onLeft);
@@ -1034,7 +1032,7 @@ void TestFolds::zineFoldedReadInOrder()
             // Along the spine as the cover's; bound at the head, towards the spine, but a
             // leaf's back, read once the leaf is turned up over the head, away from it.
             const QVector3D wanted =
-                atHead ? along.at(size_t(a)) * (i % 2 == 0 ? -1 : 1) : first.head;
+                atHead ? along.at(size_t(a)) * (i % 2 == 0 ? -1.0F : 1.0F) : first.head;
             QVERIFY2(face.head == wanted && (atHead || std::abs(face.head.y()) == 1),
                      qPrintable(QStringLiteral("page %1 stands turned").arg(face.page)));
             read.append(face.page);
@@ -1054,9 +1052,9 @@ void TestFolds::zineFoldedReadInOrder()
     const QSizeF sheet = sides.first().size;
     const bool landscape = sheet.width() > sheet.height();
     QString turned;
-    const QList<int> shown = pagesAtPlaces(
-        impose::readBack(printed, binding, impose::Duplex::Short, landscape), sides,
-        landscape ? 4 : 2, landscape ? 2 : 4, turned);
+    const QList<int> shown =
+        pagesAtPlaces(impose::readBack(printed, binding, impose::Duplex::Short, landscape), sides,
+                      landscape ? 4 : 2, landscape ? 2 : 4, turned);
     QVERIFY2(turned.isEmpty(), qPrintable(turned));
     QCOMPARE(shown, book);
 }
@@ -1244,6 +1242,16 @@ void TestFolds::reportIsWhatTheSheetsShow_data()
         << words("--fold quarto --sheets 2 --spine top") << "16*,9* / 1,8";
     QTest::newRow("octavo at the head")
         << words("--fold octavo --sheets 1 --spine top") << "16*,9* / 1,8 / 4*,5* / 13,12";
+    QTest::newRow("single leaves at the head")
+        << words("--fold leaves --sheets 2 --spine top") << "1 / 5";
+    // Printed on one side: the fronts alone.
+    QTest::newRow("the Japanese fold at the head")
+        << words("--fold stab --sheets 2 --spine top") << "1 / 2";
+    QTest::newRow("a zine") << words("--fold zine") << "5*,4*,3*,2* / 6,7,8,1";
+    QTest::newRow("a zine on the right")
+        << words("--fold zine --spine right") << "5*,4*,3*,2* / 6,7,8,1";
+    QTest::newRow("a zine at the head")
+        << words("--fold zine --spine top") << "6,5* / 7,4* / 8,3* / 1,2*";
 }
 
 // The report lists each side's rows from the top, a page on its head marked, fronts from
@@ -1278,13 +1286,15 @@ void TestFolds::reportIsWhatTheSheetsShow()
                        options)
                  .code,
              0);
+    const bool zine = options.contains(QLatin1String("zine"));
     const bool octavo = options.contains(QLatin1String("octavo"));
     const bool quarto = options.contains(QLatin1String("quarto"));
+    const bool oneSided = zine || options.contains(QLatin1String("stab"));
     const bool atHead = options.contains(QLatin1String("top"));
     const bool fromRight = options.contains(QLatin1String("right"));
     // The left-bound frame's grid, turned a quarter at the head.
-    const int frameColumns = octavo ? 4 : 2;
-    const int frameRows = octavo || quarto ? 2 : 1;
+    const int frameColumns = octavo || zine ? 4 : 2;
+    const int frameRows = octavo || quarto || zine ? 2 : 1;
     const int columns = atHead ? frameRows : frameColumns;
     const int rows = atHead ? frameColumns : frameRows;
     const QList<Page> sides = readPages(output);
@@ -1307,12 +1317,14 @@ void TestFolds::reportIsWhatTheSheetsShow()
                 cells.at(i);
         return text;
     };
+    QCOMPARE(backs.isEmpty(), oneSided);
     int side = 0;
     for (qsizetype block = 0; block < fronts.size(); ++block) {
         const qsizetype count = fronts.at(block).size();
-        for (qsizetype k = 0; k < count; ++k, side += 2) {
+        for (qsizetype k = 0; k < count; ++k, side += oneSided ? 1 : 2) {
             QCOMPARE(shown(sides.at(side)), fronts.at(block).at(k));
-            QCOMPARE(shown(sides.at(side + 1)), backs.at(block).at(count - 1 - k));
+            if (!oneSided)
+                QCOMPARE(shown(sides.at(side + 1)), backs.at(block).at(count - 1 - k));
         }
     }
     QCOMPARE(side, int(sides.size()));

@@ -172,7 +172,7 @@ void TestOptions::failuresInOneLine_data()
            "26 mm; give a smaller --gutter or --creep or a larger --paper";
     QTest::newRow("sewing margins")
         << impose::Failure(Kind::BadSetting, in, 0, impose::detail::SewingMargin { 120, 210 })
-        << "sewing margins of 120 mm leave no room on a sheet 210 mm high; give a smaller "
+        << "sewing margins of 120 mm leave no room along a spine 210 mm long; give a smaller "
            "--sewing-margin";
     QTest::newRow("a length past its range")
         << impose::Failure(Kind::BadValue, {}, 0,

@@ -759,10 +759,9 @@ void TestRules::printJobOptions()
     QFETCH(int, copies);
     QFETCH(QString, pages);
     QFETCH(QString, options);
-    print::Job job = print::jobFor(QString(), QStringLiteral("book.pdf"), "%PDF-",
-                                   297 * pointsPerMm, 210 * pointsPerMm,
-                                   print::sidesFor(impose::Duplex(duplex), plan::Fold(fold)),
-                                   copies);
+    print::Job job = print::jobFor(
+        QString(), QStringLiteral("book.pdf"), "%PDF-", 297 * pointsPerMm, 210 * pointsPerMm,
+        print::sidesFor(impose::Duplex(duplex), plan::Fold(fold)), copies);
     job.pageRanges = pages;
     QStringList found;
     for (const auto &[key, value] : print::optionsOf(job))

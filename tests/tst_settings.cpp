@@ -236,11 +236,11 @@ void TestSettings::rulesBetweenSettings_data()
                                 << ""
                                 << "4 10";
     QTest::newRow("a stab margin without the Japanese fold") << "stab-margin=12"
-                                                            << "needs stab-margin fold missing"
-                                                            << "";
+                                                             << "needs stab-margin fold missing"
+                                                             << "";
     QTest::newRow("a stab margin too close to the edge") << "fold=stab stab-margin=4"
-                                                        << "refused stab-margin"
-                                                        << "";
+                                                         << "refused stab-margin"
+                                                         << "";
     QTest::newRow("a zine is not sewn") << "fold=zine sewing=3"
                                         << "needs sewing fold"
                                         << "";

@@ -416,8 +416,8 @@ QImage stabLeaves(const plan::Block &block, const Words &words)
         painter.setPen(QPen(ink, 2.5));
         painter.setBrush(Qt::white);
         painter.drawRect(face);
-        drawHalf(painter, QRectF(face.left(), y, faceWidth / 2, faceHeight),
-                 sheet.front.at(0).page, words);
+        drawHalf(painter, QRectF(face.left(), y, faceWidth / 2, faceHeight), sheet.front.at(0).page,
+                 words);
         drawHalf(painter, QRectF(face.center().x(), y, faceWidth / 2, faceHeight),
                  sheet.front.at(1).page, words);
         painter.setPen(QPen(ink, 2));
@@ -485,7 +485,7 @@ QImage zineSteps(const plan::Block &block, const Words &words)
     painter.drawRect(face);
     const qreal rowHeight = sheetHeight / 2;
     for (int i = 0; i < 8; ++i) {
-        const QRectF place(face.left() + (i % 4) * cell, top + (i / 4) * rowHeight, cell,
+        const QRectF place(face.left() + (i % 4) * cell, top + (i < 4 ? 0 : rowHeight), cell,
                            rowHeight);
         const plan::Cell &at = sheet.front.at(i);
         painter.save();
@@ -528,7 +528,7 @@ QImage zineSteps(const plan::Block &block, const Words &words)
     struct Label
     {
         QPointF at;
-        int page;
+        int page = 0;
     };
     const qreal off = 18;
     const std::array<Label, 8> labels { {
@@ -556,8 +556,7 @@ QImage zineSteps(const plan::Block &block, const Words &words)
     order << QString::number(8);
     painter.setFont(font(18, true));
     const qreal listX = crossX + 2 * arm + 60;
-    painter.drawText(QRectF(listX, top, 260, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                     words.booklet);
+    painter.drawText(QRectF(listX, top, 260, 30), Qt::AlignLeft | Qt::AlignVCenter, words.booklet);
     painter.setFont(font(18));
     for (qsizetype i = 0; i < order.size(); ++i)
         painter.drawText(QRectF(listX + 16, top + 40 + qreal(i) * 30, 240, 30),

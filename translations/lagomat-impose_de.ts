@@ -100,10 +100,6 @@
         <translation>ein Druckerrand von %1 mm lässt auf einem Bogen von %2 x %3 mm keinen Platz für die Marken; geben Sie einen kleineren --printer-margin an</translation>
     </message>
     <message>
-        <source>sewing margins of %1 mm leave no room on a sheet %2 mm high; give a smaller --sewing-margin</source>
-        <translation>Abstände Fitzbund–Kopf/Fuß von %1 mm lassen auf einem %2 mm hohen Bogen keinen Platz; geben Sie einen kleineren --sewing-margin an</translation>
-    </message>
-    <message>
         <source>%1 more</source>
         <translation>%1 weitere</translation>
     </message>
@@ -990,6 +986,10 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
     <message>
         <source>sent %1 sides on %2 to %3 as job %4, one side only, at actual size</source>
         <translation>%1 Bogenseiten auf %2 an %3 gesendet als Auftrag %4, einseitig, in Originalgröße</translation>
+    </message>
+    <message>
+        <source>sewing margins of %1 mm leave no room along a spine %2 mm long; give a smaller --sewing-margin</source>
+        <translation>Abstände Fitzbund–Kopf/Fuß von %1 mm lassen an einem %2 mm langen Rücken keinen Platz; geben Sie einen kleineren --sewing-margin an</translation>
     </message>
 </context>
 </TS>

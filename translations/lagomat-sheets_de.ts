@@ -16,10 +16,6 @@
         <translation>Ein Druckerrand von %1 mm lässt auf einem Bogen von %2 × %3 mm keinen Platz für die Marken. Wählen Sie einen kleineren Druckerrand.</translation>
     </message>
     <message>
-        <source>Sewing margins of %1 mm leave no room on a sheet %2 mm high. Make the sewing margin smaller.</source>
-        <translation>Ein Abstand Fitzbund–Kopf/Fuß von %1 mm lässt auf einem %2 mm hohen Bogen keinen Platz. Wählen Sie einen kleineren Abstand.</translation>
-    </message>
-    <message>
         <source>“%1” is not a PDF file. Open the document as a PDF; most programs can export or print to one.</source>
         <translation>„%1“ ist keine PDF-Datei. Öffnen Sie das Dokument als PDF; die meisten Programme können eines exportieren oder drucken.</translation>
     </message>
@@ -622,6 +618,10 @@
     <message>
         <source>Pierce the whole book at the %1 stab holes marked on the first leaf, %2 mm from the spine&apos;s edge, and sew through them.</source>
         <translation>Das ganze Buch an den %1 Stichlöchern durchstechen, die auf dem ersten Blatt %2 mm von der Rückenkante markiert sind, und durch sie heften.</translation>
+    </message>
+    <message>
+        <source>Sewing margins of %1 mm leave no room along a spine %2 mm long. Make the sewing margin smaller.</source>
+        <translation>Ein Abstand Fitzbund–Kopf/Fuß von %1 mm lässt an einem %2 mm langen Rücken keinen Platz. Wählen Sie einen kleineren Abstand.</translation>
     </message>
 </context>
 <context>

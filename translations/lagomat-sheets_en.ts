@@ -16,10 +16,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sewing margins of %1 mm leave no room on a sheet %2 mm high. Make the sewing margin smaller.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>“%1” is not a PDF file. Open the document as a PDF; most programs can export or print to one.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -621,6 +617,10 @@
     </message>
     <message>
         <source>Pierce the whole book at the %1 stab holes marked on the first leaf, %2 mm from the spine&apos;s edge, and sew through them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sewing margins of %1 mm leave no room along a spine %2 mm long. Make the sewing margin smaller.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

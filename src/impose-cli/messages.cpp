@@ -184,10 +184,10 @@ QString badSetting(const impose::Failure &failure)
             .arg(std::round(margin->width))
             .arg(std::round(margin->height));
     const auto *sewing = failure.as<impose::detail::SewingMargin>();
-    return Words::tr("sewing margins of %1 mm leave no room on a sheet %2 mm high; give a "
+    return Words::tr("sewing margins of %1 mm leave no room along a spine %2 mm long; give a "
                      "smaller --sewing-margin")
         .arg(sewing != nullptr ? sewing->margin : 0)
-        .arg(std::round(sewing != nullptr ? sewing->height : 0));
+        .arg(std::round(sewing != nullptr ? sewing->spine : 0));
 }
 
 // "page 3" or "pages 3, 7 and 9", the first few of many.

@@ -72,8 +72,8 @@ constexpr std::array<Described, 29> described { {
       "auto, a3, a4, a5, letter, legal, tabloid, or WxHUNIT such as 297x210mm, 11x8.5in, "
       "842x595pt; landscape, in quarto portrait",
       nullptr },
-    { SettingId::Duplex, "MODE", "short, long or manual; not for stab and zine, which print one side",
-      nullptr },
+    { SettingId::Duplex, "MODE",
+      "short, long or manual; not for stab and zine, which print one side", nullptr },
     { SettingId::ReverseBacks, nullptr, "With --duplex manual: the backs outermost first.",
       nullptr },
     { SettingId::BackShift, "X,Y",
@@ -118,8 +118,8 @@ constexpr std::array<Described, 29> described { {
       "The stations' distance from head and tail; by default a fourteenth of the page's "
       "height, 10 to 20 mm",
       "from the page" },
-    { SettingId::StabMargin, "MM", "With --fold stab: the stab holes' distance from the spine's edge",
-      nullptr },
+    { SettingId::StabMargin, "MM",
+      "With --fold stab: the stab holes' distance from the spine's edge", nullptr },
     { SettingId::Tapes, "W",
       "Sewing on tapes W mm wide: each station between the end ones (the kettle stitches) "
       "marked as a pair of holes, 1 mm wider apart than the tape",

@@ -61,10 +61,9 @@ std::optional<QStringList> printSheets(const Options &options, const impose::Res
     }
     const QString title = options.input == QLatin1String("-") ? QStringLiteral("lagomat-impose")
                                                               : QFileInfo(options.input).fileName();
-    const print::Job job =
-        print::jobFor(options.printer, title, document, result.paperWidth, result.paperHeight,
-                      print::sidesFor(options.settings.duplex, options.settings.binding.fold),
-                      options.copies);
+    const print::Job job = print::jobFor(
+        options.printer, title, document, result.paperWidth, result.paperHeight,
+        print::sidesFor(options.settings.duplex, options.settings.binding.fold), options.copies);
     // The paper to load is said before the first question, beside the questions.
     if (byHand(options)) {
         for (const QString &line : handFedPlan(options, result, job.copies))

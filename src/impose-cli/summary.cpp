@@ -438,8 +438,8 @@ QStringList summary(const Options &options, const impose::Result &result)
 {
     QStringList lines { blocksLine(options, result), writtenLine(result) };
     lines << scaledLines(result) << printerPaperAdvice(options, result)
-          << folding(options.settings.binding, result, options.settings.finishing) << trimmingLines(options, result)
-          << printingHow(options);
+          << folding(options.settings.binding, result, options.settings.finishing)
+          << trimmingLines(options, result) << printingHow(options);
     if (options.settings.duplex == impose::Duplex::Manual)
         lines << handFedLines(options, result);
     return lines;
@@ -457,7 +457,8 @@ QStringList printedLines(const Options &options, const impose::Result &result,
     if (options.writeFile)
         lines << Words::tr("wrote %1 as well").arg(shownName(result.files.first().path, true));
     lines << scaledLines(result) << printerPaperAdvice(options, result)
-          << folding(options.settings.binding, result, options.settings.finishing) << trimmingLines(options, result);
+          << folding(options.settings.binding, result, options.settings.finishing)
+          << trimmingLines(options, result);
     return lines;
 }
 

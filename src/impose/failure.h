@@ -31,7 +31,7 @@ namespace detail {
     struct SewingMargin
     {
         double margin = 0;
-        double height = 0;
+        double spine = 0; // its length
     };
 
     // The printer's margins leave nothing to print the marks on.

@@ -208,6 +208,7 @@ namespace {
         if (top < bottom)
             top = bottom = (top + bottom) / 2;
         std::vector<double> heights;
+        heights.reserve(size_t(std::max(stations, 0)));
         for (int i = 0; i < stations; ++i) {
             heights.push_back(stations == 1 ? (top + bottom) / 2
                                             : top - i * (top - bottom) / (stations - 1));

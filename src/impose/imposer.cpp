@@ -28,13 +28,14 @@ namespace {
 
     // The sewing margins must leave room between them on the sheet, and the printer's
     // margins room for any mark.
+    // The sewing margins along the spine, `spine` points long: down the sheet, or across it
+    // where the book is bound at the head.
     void checkMargins(const Finishing &finishing, double sheetWidth, double sheetHeight,
-                      const QString &file)
+                      double spine, const QString &file)
     {
-        if (finishing.sewingStations > 0 && 2 * points(finishing.sewingMargin) >= sheetHeight)
-            throw Failure(
-                Kind::BadSetting, file, 0,
-                detail::SewingMargin { finishing.sewingMargin, millimetres(sheetHeight) });
+        if (finishing.sewingStations > 0 && 2 * points(finishing.sewingMargin) >= spine)
+            throw Failure(Kind::BadSetting, file, 0,
+                          detail::SewingMargin { finishing.sewingMargin, millimetres(spine) });
         const bool marked = finishing.sewingStations > 0 || finishing.collation || finishing.marks;
         const double margins = 2 * points(finishing.printerMargin);
         if (marked && (margins >= sheetHeight || margins >= sheetWidth))
@@ -286,12 +287,12 @@ namespace {
         checkPageSizes(source, result.plan);
         std::tie(result.paperWidth, result.paperHeight) =
             sheetSize(source, result.plan, settings.paper, cutRoomOf(finishing));
-        checkMargins(finishing, result.paperWidth, result.paperHeight, file);
         // The sides are laid out as for a left-bound book: bound at the head, on the sheet
         // turned a quarter.
         const bool atHead = settings.binding.spine == plan::Spine::Top;
         const double frameWidth = atHead ? result.paperHeight : result.paperWidth;
         const double frameHeight = atHead ? result.paperWidth : result.paperHeight;
+        checkMargins(finishing, result.paperWidth, result.paperHeight, frameHeight, file);
 
         // Every side laid out before any output is prepared: a page the settings leave no
         // room for is refused first.

@@ -70,7 +70,8 @@ namespace {
         const int fewestSheets = plan::smallestBlockSize;
         const int mostSheets = plan::largestBlockSize;
 
-        Row fold = choice(Id::Fold, "fold", { "folio", "quarto", "octavo", "leaves", "stab", "zine" });
+        Row fold =
+            choice(Id::Fold, "fold", { "folio", "quarto", "octavo", "leaves", "stab", "zine" });
         fold.plansBlocks = true;
         add(
             fold, [](const Settings &s) { return double(s.binding.fold); },
@@ -189,8 +190,7 @@ namespace {
         Row trim = length(Id::Trim, "trim", 20, 0.5, 1);
         trim.needs = twoSided;
         add(
-            trim,
-            [](const Settings &s) { return s.finishing.trim; },
+            trim, [](const Settings &s) { return s.finishing.trim; },
             [](Settings &s, double v) { s.finishing.trim = v; });
         add(
             length(Id::Gutter, "gutter", 100, 0.5, 1),

@@ -110,7 +110,7 @@ void SidePreview::paintEvent(QPaintEvent *event)
     const QColor guide(0, 120, 215);
     for (const impose::FoldLine &fold : m_folds) {
         QPen pen(guide, fold.stays ? 2 : 1.5,
-                 fold.cut        ? Qt::DashDotLine
+                 fold.cut         ? Qt::DashDotLine
                      : fold.stays ? Qt::SolidLine
                                   : Qt::DashLine);
         painter.setPen(pen);

@@ -57,10 +57,10 @@ QString Wording::badSetting(const impose::Failure &failure)
             .arg(std::round(margin->width))
             .arg(std::round(margin->height));
     const auto *sewing = failure.as<impose::detail::SewingMargin>();
-    return tr("Sewing margins of %1 mm leave no room on a sheet %2 mm high. Make the sewing "
+    return tr("Sewing margins of %1 mm leave no room along a spine %2 mm long. Make the sewing "
               "margin smaller.")
         .arg(sewing != nullptr ? sewing->margin : 0)
-        .arg(std::round(sewing != nullptr ? sewing->height : 0));
+        .arg(std::round(sewing != nullptr ? sewing->spine : 0));
 }
 
 QString Wording::pageListRefused(const QString &item)
