@@ -122,7 +122,8 @@ private slots:
 
 private:
     QAction *action(SheetsWindow &window, const QString &text) const;
-    std::unique_ptr<SheetsWindow> opened(const QString &duplex);
+    std::unique_ptr<SheetsWindow> opened(const QString &duplex,
+                                         const QString &fold = QStringLiteral("folio"));
 
     std::unique_ptr<PrintServer> m_server;
 };
@@ -150,10 +151,12 @@ QAction *TestSheetsPrint::action(SheetsWindow &window, const QString &text) cons
     return nullptr;
 }
 
-std::unique_ptr<SheetsWindow> TestSheetsPrint::opened(const QString &duplex)
+std::unique_ptr<SheetsWindow> TestSheetsPrint::opened(const QString &duplex, const QString &fold)
 {
     auto window = std::make_unique<SheetsWindow>();
     window->show();
+    auto *folds = window->findChild<QComboBox *>(QStringLiteral("fold"));
+    folds->setCurrentIndex(folds->findData(fold));
     auto *mode = window->findChild<QComboBox *>(QStringLiteral("duplex"));
     mode->setCurrentIndex(duplex == QLatin1String("long")         ? 1
                               : duplex == QLatin1String("manual") ? 2
@@ -172,11 +175,18 @@ void TestSheetsPrint::printedAsShown_data()
     QTest::addColumn<QString>("printer");
     QTest::addColumn<int>("copies");
     QTest::addColumn<QString>("sides");
+    QTest::addColumn<QString>("fold");
     QTest::newRow("the default printer, the short edge") << "short"
-                                                         << "sheets" << 1 << "two-sided-short-edge";
+                                                         << "sheets" << 1 << "two-sided-short-edge"
+                                                         << "folio";
     QTest::newRow("another printer, the long edge, 2 copies")
         << "long"
-        << "other" << 2 << "two-sided-long-edge";
+        << "other" << 2 << "two-sided-long-edge"
+        << "folio";
+    // Sheets with no backs go on one side, whatever the duplex box last held.
+    QTest::newRow("a zine, one side only") << "long"
+                                           << "sheets" << 1 << "one-sided"
+                                           << "zine";
 }
 
 // The job is set as the sheets need, and the queue receives the very sheets shown.
@@ -186,8 +196,12 @@ void TestSheetsPrint::printedAsShown()
     QFETCH(QString, printer);
     QFETCH(int, copies);
     QFETCH(QString, sides);
-    const std::unique_ptr<SheetsWindow> window = opened(duplex);
+    QFETCH(QString, fold);
+    const std::unique_ptr<SheetsWindow> window = opened(duplex, fold);
     QVERIFY(window);
+    // Printed on one side, there is no duplex to choose.
+    QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("duplex"))->isEnabled(),
+             sides != QLatin1String("one-sided"));
     QAction *print = action(*window, QStringLiteral("&Print…"));
     QVERIFY(print != nullptr && print->isEnabled());
     QCOMPARE(print->shortcut(), QKeySequence(QKeySequence::Print));
