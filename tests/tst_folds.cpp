@@ -109,6 +109,22 @@ QList<Piece> seenThrough(const Page &front, const Page &back, int columns, int r
     return pieces;
 }
 
+// The book's pages 1 to `pages`, in order.
+QList<int> pagesUpTo(int pages)
+{
+    QList<int> book(pages);
+    std::iota(book.begin(), book.end(), 1);
+    return book;
+}
+
+// The spine a row names: left, right or top.
+plan::Spine spineNamed(const QString &spine)
+{
+    return spine == QLatin1String("top")  ? plan::Spine::Top
+        : spine == QLatin1String("right") ? plan::Spine::Right
+                                          : plan::Spine::Left;
+}
+
 // The sides in print order as the printer took them: each block's sheets front and back in
 // turn, or by hand its fronts and then its backs, innermost first unless outermost first.
 QList<impose::Side> printedSides(const QList<int> &blocks, bool byHand, bool outermostFirst)
@@ -350,9 +366,7 @@ void TestFolds::everyBindingReadsInOrder()
     binding.fold = perSheet == 16 ? plan::Fold::Octavo
         : perSheet == 8           ? plan::Fold::Quarto
                                   : plan::Fold::Folio;
-    binding.spine = atHead                ? plan::Spine::Top
-        : spine == QLatin1String("right") ? plan::Spine::Right
-                                          : plan::Spine::Left;
+    binding.spine = spineNamed(spine);
     binding.inset = inset;
     const QString window = sheets::Wording::foldingParagraph(binding).simplified();
     const QList<Step> windowSteps = stepsSaid(window);
@@ -650,16 +664,13 @@ void TestFolds::leavesCutAndStackedReadInOrder()
             }
         }
     }
-    QList<int> book(pages);
-    std::iota(book.begin(), book.end(), 1);
+    const QList<int> book = pagesUpTo(pages);
     QCOMPARE(read, book);
 
     // The window's book view cuts and stacks the same sides with the library's own model.
     plan::Binding binding;
     binding.fold = plan::Fold::Leaves;
-    binding.spine = atHead                ? plan::Spine::Top
-        : spine == QLatin1String("right") ? plan::Spine::Right
-                                          : plan::Spine::Left;
+    binding.spine = spineNamed(spine);
     const impose::Duplex mode = byHand     ? impose::Duplex::Manual
         : duplex == QLatin1String("short") ? impose::Duplex::Short
                                            : impose::Duplex::Long;
@@ -758,16 +769,13 @@ void TestFolds::stabFoldedReadInOrder()
             read.append(face->page);
         }
     }
-    QList<int> book(pages);
-    std::iota(book.begin(), book.end(), 1);
+    const QList<int> book = pagesUpTo(pages);
     QCOMPARE(read, book);
 
     // The window's book view reads the same sides with the library's own model.
     plan::Binding binding;
     binding.fold = plan::Fold::Stab;
-    binding.spine = atHead                ? plan::Spine::Top
-        : spine == QLatin1String("right") ? plan::Spine::Right
-                                          : plan::Spine::Left;
+    binding.spine = spineNamed(spine);
     QList<impose::Side> printed;
     for (qsizetype b = 0; b < blocks.size(); ++b) {
         for (int s = 0; s < blocks.at(b); ++s)
@@ -1038,8 +1046,7 @@ void TestFolds::zineFoldedReadInOrder()
             read.append(face.page);
         }
     }
-    QList<int> book(pages);
-    std::iota(book.begin(), book.end(), 1);
+    const QList<int> book = pagesUpTo(pages);
     QCOMPARE(read, book);
 
     // The window's book view reads the same sides with the library's own model.

@@ -307,6 +307,25 @@ QImage foldedBlock(const plan::Block &block, const Words &words)
     return image;
 }
 
+// Sheet `k`'s label and its front, two pages side by side, at `y`; where the front lies.
+QRectF drawLabelledFront(QPainter &painter, qreal y, qsizetype k, const plan::GridSheet &sheet,
+                         const Words &words)
+{
+    painter.setPen(ink);
+    painter.setFont(font(19, true));
+    painter.drawText(QRectF(margin, y, labelWidth - 16, faceHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, words.sheet.arg(k + 1));
+    const QRectF face(margin + labelWidth, y, faceWidth, faceHeight);
+    painter.setPen(QPen(ink, 2.5));
+    painter.setBrush(Qt::white);
+    painter.drawRect(face);
+    drawHalf(painter, QRectF(face.left(), y, faceWidth / 2, faceHeight), sheet.front.at(0).page,
+             words);
+    drawHalf(painter, QRectF(face.center().x(), y, faceWidth / 2, faceHeight),
+             sheet.front.at(1).page, words);
+    return face;
+}
+
 // Single leaves: the block's sheets, fronts up, cut through the middle; then its two
 // halves, the left one laid on the right one, each leaf with its face and its back.
 QImage cutLeaves(const plan::Block &block, const Words &words)
@@ -328,20 +347,7 @@ QImage cutLeaves(const plan::Block &block, const Words &words)
     painter.drawText(QRectF(frontX, margin, faceWidth, 28), Qt::AlignCenter, words.front);
     for (qsizetype k = 0; k < count; ++k) {
         const qreal y = top + qreal(k) * (faceHeight + rowGap);
-        painter.setPen(ink);
-        painter.setFont(font(19, true));
-        painter.drawText(QRectF(margin, y, labelWidth - 16, faceHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                         words.sheet.arg(k + 1));
-        const QRectF face(frontX, y, faceWidth, faceHeight);
-        const plan::GridSheet &sheet = block.grids.at(k);
-        painter.setPen(QPen(ink, 2.5));
-        painter.setBrush(Qt::white);
-        painter.drawRect(face);
-        drawHalf(painter, QRectF(face.left(), y, faceWidth / 2, faceHeight), sheet.front.at(0).page,
-                 words);
-        drawHalf(painter, QRectF(face.center().x(), y, faceWidth / 2, faceHeight),
-                 sheet.front.at(1).page, words);
+        const QRectF face = drawLabelledFront(painter, y, k, block.grids.at(k), words);
         painter.setPen(QPen(ink, 2, Qt::DashDotLine));
         painter.drawLine(QPointF(face.center().x(), y - 10),
                          QPointF(face.center().x(), y + faceHeight + 10));
@@ -407,19 +413,7 @@ QImage stabLeaves(const plan::Block &block, const Words &words)
     for (qsizetype k = 0; k < count; ++k) {
         const qreal y = top + qreal(k) * (faceHeight + rowGap);
         const plan::GridSheet &sheet = block.grids.at(k);
-        painter.setPen(ink);
-        painter.setFont(font(19, true));
-        painter.drawText(QRectF(margin, y, labelWidth - 16, faceHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                         words.sheet.arg(k + 1));
-        const QRectF face(frontX, y, faceWidth, faceHeight);
-        painter.setPen(QPen(ink, 2.5));
-        painter.setBrush(Qt::white);
-        painter.drawRect(face);
-        drawHalf(painter, QRectF(face.left(), y, faceWidth / 2, faceHeight), sheet.front.at(0).page,
-                 words);
-        drawHalf(painter, QRectF(face.center().x(), y, faceWidth / 2, faceHeight),
-                 sheet.front.at(1).page, words);
+        const QRectF face = drawLabelledFront(painter, y, k, sheet, words);
         painter.setPen(QPen(ink, 2));
         painter.drawLine(QPointF(face.center().x(), y), QPointF(face.center().x(), y + faceHeight));
         // The right half goes behind the left one.
