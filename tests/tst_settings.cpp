@@ -241,6 +241,9 @@ void TestSettings::rulesBetweenSettings_data()
     QTest::newRow("a stab margin too close to the edge") << "fold=stab stab-margin=4"
                                                          << "refused stab-margin"
                                                          << "";
+    QTest::newRow("stab holes take no tapes") << "fold=stab sewing=3 tapes=10"
+                                              << "needs tapes fold"
+                                              << "";
     QTest::newRow("a zine is not sewn") << "fold=zine sewing=3"
                                         << "needs sewing fold"
                                         << "";

@@ -1011,6 +1011,7 @@ void TestSheets::bookReadBackFromTheSheets()
     QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier);
     QTRY_VERIFY(window->showsBook());
     const sheets::BookModel *model = window->bookView()->model();
+    const bool zines = QByteArray(QTest::currentDataTag()).startsWith("zines");
     QList<int> read;
     bool blankFirst = false;
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -1021,7 +1022,10 @@ void TestSheets::bookReadBackFromTheSheets()
         }
         // As shown: bound on the right, the later page on the left.
         const QList<sheets::BookPage> pages = model->shownPages(row);
-        QVERIFY(pages.size() == (row == 0 ? 1 : 2) || row == model->rowCount() - 1);
+        // A zine of 8 pages is a book of its own: its cover and back cover alone.
+        const int firstShown = model->spreads().at(row).pages.constFirst().page;
+        const bool zineEnd = zines && (firstShown % 8 == 1 || firstShown % 8 == 0);
+        QVERIFY(pages.size() == (row == 0 || zineEnd ? 1 : 2) || row == model->rowCount() - 1);
         const QImage spread = model->spread(row, 120);
         QVERIFY(!spread.isNull());
         const bool stacked = spread.height() > spread.width();

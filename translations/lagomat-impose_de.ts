@@ -991,5 +991,9 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <source>sewing margins of %1 mm leave no room along a spine %2 mm long; give a smaller --sewing-margin</source>
         <translation>Abstände Fitzbund–Kopf/Fuß von %1 mm lassen an einem %2 mm langen Rücken keinen Platz; geben Sie einen kleineren --sewing-margin an</translation>
     </message>
+    <message>
+        <source>--tapes is for sections sewn on tapes; the stab holes of --fold stab and single leaves take none</source>
+        <translation>--tapes gilt für Lagen, die auf Bänder geheftet werden; die Stichlöcher von --fold stab und Einzelblätter haben keine</translation>
+    </message>
 </context>
 </TS>

@@ -129,6 +129,9 @@ QString needs(impose::detail::Needs needs)
     case SettingId::StabMargin:
         return Words::tr("--stab-margin places the stab holes of --fold stab");
     case SettingId::Tapes:
+        if (needs.needed == SettingId::Fold)
+            return Words::tr("--tapes is for sections sewn on tapes; the stab holes of --fold "
+                             "stab and single leaves take none");
         if (!needs.missing)
             return Words::tr("--tapes needs --sewing 3 or more: the stations at head and "
                              "tail are single kettle stitches, the tapes lie between them");

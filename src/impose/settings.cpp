@@ -120,8 +120,8 @@ namespace {
         // Folio sheets nest the same either way.
         Row inset = flag(Id::Inset, "inset");
         inset.plansBlocks = true;
-        inset.needs =
-            Requirement { Id::Fold, double(plan::Fold::Quarto), double(plan::Fold::Octavo) };
+        inset.needs = { Requirement { Id::Fold, double(plan::Fold::Quarto),
+                                      double(plan::Fold::Octavo) } };
         add(
             inset, [](const Settings &s) { return double(s.binding.inset); },
             [](Settings &s, double v) { s.binding.inset = v != 0; });
@@ -141,13 +141,13 @@ namespace {
         const Requirement twoSided { Id::Fold, double(plan::Fold::Folio),
                                      double(plan::Fold::Leaves) };
         Row duplex = choice(Id::Duplex, "duplex", { "short", "long", "manual" });
-        duplex.needs = twoSided;
+        duplex.needs = { twoSided };
         add(
             duplex, [](const Settings &s) { return double(s.duplex); },
             [](Settings &s, double v) { s.duplex = Duplex(int(v)); });
         Row reverseBacks = flag(Id::ReverseBacks, "reverse-backs");
-        reverseBacks.needs =
-            Requirement { Id::Duplex, double(Duplex::Manual), double(Duplex::Manual) };
+        reverseBacks.needs = { Requirement { Id::Duplex, double(Duplex::Manual),
+                                             double(Duplex::Manual) } };
         add(
             reverseBacks, [](const Settings &s) { return double(s.reverseBacks); },
             [](Settings &s, double v) { s.reverseBacks = v != 0; });
@@ -157,7 +157,7 @@ namespace {
         backShift.highest = 10;
         backShift.step = 0.5;
         backShift.decimals = 1;
-        backShift.needs = twoSided;
+        backShift.needs = { twoSided };
         add(backShift, nullptr, nullptr);
         add(
             flag(Id::Split, "split"), [](const Settings &s) { return double(s.split); },
@@ -181,14 +181,14 @@ namespace {
             [](Settings &s, double v) { s.finishing.pageBox = PageBox(int(v)); });
         // Beyond the trim box only: the crop box is already all a viewer shows.
         Row bleed = length(Id::Bleed, "bleed", 10, 0.5, 1);
-        bleed.needs = Requirement { Id::PageBox, double(PageBox::Trim), double(PageBox::Trim) };
+        bleed.needs = { Requirement { Id::PageBox, double(PageBox::Trim), double(PageBox::Trim) } };
         add(
             bleed, [](const Settings &s) { return s.finishing.bleed; },
             [](Settings &s, double v) { s.finishing.bleed = v; });
         // Cut once bound, at head, tail and fore-edge: the Japanese fold's and the zine's
         // fore-edges are folds.
         Row trim = length(Id::Trim, "trim", 20, 0.5, 1);
-        trim.needs = twoSided;
+        trim.needs = { twoSided };
         add(
             trim, [](const Settings &s) { return s.finishing.trim; },
             [](Settings &s, double v) { s.finishing.trim = v; });
@@ -201,13 +201,13 @@ namespace {
                                    double(plan::Fold::Octavo) };
         Row creep = length(Id::Creep, "creep", 50, 0.05, 2);
         creep.clashes = { Id::PaperThickness };
-        creep.needs = folded;
+        creep.needs = { folded };
         add(
             creep, [](const Settings &s) { return s.finishing.creep; },
             [](Settings &s, double v) { s.finishing.creep = v; });
         Row thickness = length(Id::PaperThickness, "paper-thickness", 2, 0.05, 2);
         thickness.clashes = { Id::Creep };
-        thickness.needs = folded;
+        thickness.needs = { folded };
         add(
             thickness, [](const Settings &s) { return s.finishing.paperThickness; },
             [](Settings &s, double v) { s.finishing.paperThickness = v; });
@@ -217,35 +217,37 @@ namespace {
             [](Settings &s, double v) { s.finishing.marks = v != 0; });
         // Sections are sewn and collated by their spines; single leaves have none.
         Row collation = flag(Id::Collation, "collation");
-        collation.needs = folded;
+        collation.needs = { folded };
         add(
             collation, [](const Settings &s) { return double(s.finishing.collation); },
             [](Settings &s, double v) { s.finishing.collation = v != 0; });
         // A single station sews nothing; 0 is none. The Japanese fold's are stab holes.
         Row sewing = count(Id::Sewing, "sewing", 2, 12);
-        sewing.needs = folded;
-        sewing.needs->also = double(plan::Fold::Stab);
+        Requirement foldedOrStabbed = folded;
+        foldedOrStabbed.also = double(plan::Fold::Stab);
+        sewing.needs = { foldedOrStabbed };
         add(
             sewing, [](const Settings &s) { return double(s.finishing.sewingStations); },
             [](Settings &s, double v) { s.finishing.sewingStations = int(v); });
         // Its default, 0, follows the page.
         Row margin = length(Id::SewingMargin, "sewing-margin", 500, 0.5, 1);
         margin.lowest = 1;
-        margin.needs = Requirement { Id::Sewing, 2, 12 };
+        margin.needs = { Requirement { Id::Sewing, 2, 12 } };
         add(
             margin, [](const Settings &s) { return s.finishing.sewingMargin; },
             [](Settings &s, double v) { s.finishing.sewingMargin = v; });
         // The stab holes' row beside the spine.
         Row stabMargin = length(Id::StabMargin, "stab-margin", 25, 0.5, 1);
         stabMargin.lowest = 5;
-        stabMargin.needs =
-            Requirement { Id::Fold, double(plan::Fold::Stab), double(plan::Fold::Stab) };
+        stabMargin.needs = { Requirement { Id::Fold, double(plan::Fold::Stab),
+                                           double(plan::Fold::Stab) } };
         add(
             stabMargin, [](const Settings &s) { return s.finishing.stabMargin; },
             [](Settings &s, double v) { s.finishing.stabMargin = v; });
         // The end stations are kettle stitches; the tapes lie between them.
         Row tapes = length(Id::Tapes, "tapes", 100, 0.5, 1);
-        tapes.needs = Requirement { Id::Sewing, 3, 12 };
+        // Stab holes take no tapes.
+        tapes.needs = { Requirement { Id::Sewing, 3, 12 }, folded };
         add(
             tapes, [](const Settings &s) { return s.finishing.tapes; },
             [](Settings &s, double v) { s.finishing.tapes = v; });
@@ -299,9 +301,9 @@ double defaultOf(const Row &row, const Settings &settings)
 
 bool applies(const Row &row, const Settings &settings)
 {
-    if (!row.needs)
-        return true;
-    return row.needs->holds(settings::row(row.needs->setting).get(settings));
+    return std::all_of(row.needs.cbegin(), row.needs.cend(), [&settings](const Requirement &needs) {
+        return needs.holds(settings::row(needs.setting).get(settings));
+    });
 }
 
 QString textOf(const Row &row, double value)
@@ -459,9 +461,10 @@ Settings read(const Values &values)
     settleLimits(values, settings);
     for (const auto &[id, text] : values) {
         const Row &given = row(id);
-        if (!applies(given, settings))
-            throw refusal(
-                detail::Needs { id, given.needs->setting, !isGiven(values, given.needs->setting) });
+        for (const Requirement &needs : given.needs) {
+            if (!needs.holds(row(needs.setting).get(settings)))
+                throw refusal(detail::Needs { id, needs.setting, !isGiven(values, needs.setting) });
+        }
     }
     return settings;
 }

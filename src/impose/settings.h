@@ -74,7 +74,7 @@ namespace settings {
         double step = 1; // a control's step
         int decimals = 0; // a length's, as a control shows it
         std::vector<const char *> choices; // a choice's words, its value their index
-        std::optional<Requirement> needs; // it applies only where this holds
+        std::vector<Requirement> needs; // it applies only where all of these hold
         std::vector<SettingId> clashes; // never given with these
         bool plansBlocks = false; // shapes the plan, so the report too, not only the PDF
         double (*get)(const Settings &) = nullptr; // not for paper, pages and shifts

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace sheets {
 
 QList<Spread> spreadsOf(const QList<impose::Side> &sides, const impose::Result &result,
@@ -31,9 +33,16 @@ QList<Spread> spreadsOf(const QList<impose::Side> &sides, const impose::Result &
                            plan.documentPage(planned.value(int(i) + 1)) });
         }
     }
+    // Each zine is a book of its own: its cover alone, its spreads, its back cover alone.
+    const qsizetype bookLength = plan.binding.fold == plan::Fold::Zine
+        ? plan::pagesPerSheet(plan::Fold::Zine)
+        : pages.size();
     QList<Spread> spreads;
-    for (qsizetype i = 0; i < pages.size(); i += i == 0 ? 1 : 2)
-        spreads.append({ pages.mid(i, i == 0 ? 1 : 2) });
+    for (qsizetype first = 0; first < pages.size(); first += bookLength) {
+        const qsizetype end = std::min(pages.size(), first + bookLength);
+        for (qsizetype i = first; i < end; i += i == first ? 1 : 2)
+            spreads.append({ pages.mid(i, std::min<qsizetype>(i == first ? 1 : 2, end - i)) });
+    }
     return spreads;
 }
 

@@ -23,7 +23,7 @@ struct BookPage
 };
 
 // The first page alone, then two facing pages, in reading order; the last alone where
-// the book ends on a left-hand page.
+// the book ends on a left-hand page. Each zine is a book of its own.
 struct Spread
 {
     QList<BookPage> pages;

@@ -587,7 +587,7 @@ void SettingsPanel::updateEnabled()
     // A setting applies only where the table's rule for it holds.
     for (auto control = m_controls.cbegin(); control != m_controls.cend(); ++control) {
         const settings::Row &row = settings::row(control.key());
-        if (row.needs)
+        if (!row.needs.empty())
             control.value()->setEnabled(settings::applies(row, current));
     }
     m_most->setEnabled(!m_fixed->isChecked());
