@@ -950,8 +950,6 @@ void TestSheets::sideKeptAcrossChanges()
     QCOMPARE(window->preview()->pageNavigator()->currentPage(), 0);
 }
 
-// Size, splitters and zoom come back after a restart; the first time, the window fits a
-// 1024 × 768 screen.
 void TestSheets::bookReadBackFromTheSheets_data()
 {
     QTest::addColumn<std::function<void(SheetsWindow &)>>("set");
@@ -1190,6 +1188,8 @@ void TestSheets::helpOpensGuideAndKeys()
     QVERIFY(keys.contains(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
 }
 
+// Size, splitters and zoom come back after a restart; the first time, the window fits a
+// 1024 × 768 screen.
 void TestSheets::layoutRemembered()
 {
     QList<int> sizes;
@@ -1199,16 +1199,17 @@ void TestSheets::layoutRemembered()
         QVERIFY2(least.width() <= 1024 && least.height() <= 700,
                  qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
         QVERIFY(openIn(*window, m_book));
-        window->resize(1000, 700);
+        // Within the test screen's 800 x 600, which newer Qt keeps a restored window on.
+        window->resize(760, 560);
         auto *splitter = qobject_cast<QSplitter *>(window->centralWidget());
         QVERIFY(splitter != nullptr);
-        splitter->setSizes({ 420, 580 });
+        splitter->setSizes({ 320, 440 });
         sizes = splitter->sizes();
         window->preview()->setZoomMode(QPdfView::ZoomMode::FitToWidth);
         QVERIFY(window->close());
     }
     const std::unique_ptr<SheetsWindow> again = openWindow();
-    QCOMPARE(again->size(), QSize(1000, 700));
+    QCOMPARE(again->size(), QSize(760, 560));
     QCOMPARE(qobject_cast<QSplitter *>(again->centralWidget())->sizes(), sizes);
     QCOMPARE(again->preview()->zoomMode(), QPdfView::ZoomMode::FitToWidth);
 }

@@ -69,6 +69,24 @@ namespace {
         }
     }
 
+    // Qt 6.8 writes every page's own size as its trim box; the fixtures have none, whichever
+    // Qt made them, so that the same fixture means the same on every machine.
+    bool withoutWritersTrimBox(const QString &path)
+    {
+        try {
+            QPDF pdf;
+            pdf.processFile(path.toLocal8Bit().constData());
+            bool any = false;
+            for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(pdf).getAllPages())
+                any = any || page.getObjectHandle().hasKey("/TrimBox");
+            if (!any)
+                return true;
+        } catch (const std::exception &) {
+            return false;
+        }
+        return changePages(path, [](int, QPDFObjectHandle &page) { page.removeKey("/TrimBox"); });
+    }
+
     bool setRotation(const QString &path, const QList<PageSpec> &pages)
     {
         return changePages(path, [&pages](int i, QPDFObjectHandle &page) {
@@ -107,7 +125,7 @@ bool writeNumbered(const QString &path, const QList<PageSpec> &pages)
         }
         drawPage(painter, int(i) + 1, shownPt);
     }
-    if (!painter.end())
+    if (!painter.end() || !withoutWritersTrimBox(path))
         return false;
     return !anyRotated || setRotation(path, pages);
 }
@@ -167,9 +185,6 @@ bool writeBleeding(const QString &path, int pages, QSizeF trimMm, double bleedMm
 
 bool writeText(const QString &path, int pages)
 {
-    QPdfWriter writer(path);
-    writer.setCreator(QStringLiteral("lagomat tests"));
-    writer.setPageLayout(layoutFor({ 148, 210 }));
     QTextDocument document;
     QTextCursor cursor(&document);
     const QStringList families { QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans"),
@@ -187,8 +202,13 @@ bool writeText(const QString &path, int pages)
         cursor.insertText(sentence.repeated(5), format);
         cursor.insertBlock();
     }
-    document.print(&writer);
-    return true;
+    {
+        QPdfWriter writer(path);
+        writer.setCreator(QStringLiteral("lagomat tests"));
+        writer.setPageLayout(layoutFor({ 148, 210 }));
+        document.print(&writer);
+    }
+    return withoutWritersTrimBox(path);
 }
 
 bool setPageEntry(const QString &path, int index, const char *key, const char *value)

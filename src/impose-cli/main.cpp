@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -175,7 +176,9 @@ int main(int argc, char *argv[])
     terminal::reserveStandardDescriptors();
     // Stopped half way, the run leaves no hidden file behind.
     impose::removeTemporariesWhenStopped();
+    std::optional<terminal::QuietLocaleSwitch> quietLocale(std::in_place);
     QCoreApplication app(argc, argv);
+    quietLocale.reset();
     Words::installTranslation(app);
     QCoreApplication::setApplicationName(QStringLiteral("lagomat-impose"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LAGOMAT_VERSION));

@@ -71,6 +71,24 @@ void put(FILE *stream, const QByteArray &bytes)
         lose(errno);
 }
 
+namespace {
+
+    void allButLocaleSwitch(QtMsgType type, const QMessageLogContext &context,
+                            const QString &message)
+    {
+        if (message.startsWith(QLatin1String("Detected locale ")) &&
+            message.contains(QLatin1String("which is not UTF-8")))
+            return;
+        const QByteArray line = qFormatLogMessage(type, context, message).toLocal8Bit() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    }
+
+} // namespace
+
+QuietLocaleSwitch::QuietLocaleSwitch() { qInstallMessageHandler(allButLocaleSwitch); }
+
+QuietLocaleSwitch::~QuietLocaleSwitch() { qInstallMessageHandler(nullptr); }
+
 void say(FILE *stream, const QString &line) { put(stream, impose::localFileName(line) + '\n'); }
 
 void complain(const QString &line) { say(stderr, QStringLiteral("lagomat-impose: ") + line); }

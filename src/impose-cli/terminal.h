@@ -21,6 +21,17 @@ namespace terminal {
 // summary written there fails instead of going into that file.
 void reserveStandardDescriptors();
 
+// While one lives, Qt's notice that it switched a locale that is not UTF-8 (LC_ALL=C) to
+// one that is goes unsaid: the switch is what the program needs, and its standard error
+// carries its own lines alone. Anything else Qt says meanwhile still goes there.
+class QuietLocaleSwitch
+{
+public:
+    QuietLocaleSwitch();
+    ~QuietLocaleSwitch();
+    Q_DISABLE_COPY_MOVE(QuietLocaleSwitch)
+};
+
 // A line; file names in it come out as the bytes they were given as.
 void say(FILE *stream, const QString &line);
 // Raw bytes, such as the help.
