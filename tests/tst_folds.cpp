@@ -1344,20 +1344,30 @@ void TestFolds::everyFoldMarked_data()
     QTest::addColumn<QList<double>>("spines"); // vertical folds, mm from the left
     QTest::addColumn<QList<double>>("cutAcross"); // vertical folds cut open
     QTest::addColumn<QList<double>>("cutAlong"); // horizontal folds cut open, from the top
+    QTest::addColumn<QList<double>>("along"); // horizontal folds that stay, from the top
     QTest::newRow("quarto on A3") << words("--fold quarto --paper a3") << QSizeF(297, 420)
                                   << QList<double> { 148.5 } << QList<double> {}
-                                  << QList<double> { 210 };
+                                  << QList<double> { 210 } << QList<double> {};
     QTest::newRow("octavo on 594 x 420 mm")
         << words("--fold octavo --paper 594x420mm") << QSizeF(594, 420)
-        << QList<double> { 148.5, 445.5 } << QList<double> { 297 } << QList<double> { 210 };
+        << QList<double> { 148.5, 445.5 } << QList<double> { 297 } << QList<double> { 210 }
+        << QList<double> {};
     // Single leaves: the cut through the middle marked solid, as a crop is.
     QTest::newRow("single leaves on A4")
         << words("--fold leaves --paper a4") << QSizeF(297, 210) << QList<double> { 148.5 }
-        << QList<double> {} << QList<double> {};
+        << QList<double> {} << QList<double> {} << QList<double> {};
+    // Folds that stay folded at the fore-edge, solid; the zine's slit lies between pages.
+    QTest::newRow("the Japanese fold on A4")
+        << words("--fold stab --paper a4") << QSizeF(297, 210) << QList<double> { 148.5 }
+        << QList<double> {} << QList<double> {} << QList<double> {};
+    QTest::newRow("a zine on 594 x 420 mm")
+        << words("--fold zine --paper 594x420mm") << QSizeF(594, 420)
+        << QList<double> { 148.5, 297, 445.5 } << QList<double> {} << QList<double> {}
+        << QList<double> { 210 };
 }
 
-// With --marks, each fold has its marks where it leaves the pages: solid at the spine,
-// dashed where the fold is cut open.
+// With --marks, each fold has its marks where it leaves the pages: solid where it stays
+// folded, dashed where the fold is cut open.
 void TestFolds::everyFoldMarked()
 {
     QFETCH(QStringList, options);
@@ -1365,6 +1375,7 @@ void TestFolds::everyFoldMarked()
     QFETCH(QList<double>, spines);
     QFETCH(QList<double>, cutAcross);
     QFETCH(QList<double>, cutAlong);
+    QFETCH(QList<double>, along);
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("marked.pdf"));
     // A6 pages at their own size leave room around them.
@@ -1395,6 +1406,8 @@ void TestFolds::everyFoldMarked()
         QVERIFY2(runs(true, x, 0, 28) >= 3, qPrintable(QStringLiteral("cut at %1 mm").arg(x)));
     for (const double y : cutAlong)
         QVERIFY2(runs(false, y, 0, 19) >= 3, qPrintable(QStringLiteral("cut at %1 mm").arg(y)));
+    for (const double y : along)
+        QVERIFY2(runs(false, y, 0, 19) == 1, qPrintable(QStringLiteral("fold at %1 mm").arg(y)));
     // The paper's edge beyond the marks stays white: no fold mark lies in the margin.
     for (const double x : spines + cutAcross)
         QCOMPARE(runs(true, x, 0, 4), 0);
