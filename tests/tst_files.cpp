@@ -120,9 +120,8 @@ void TestFiles::badInputFailsCleanly_data()
     QTest::newRow("tapes through stab holes")
         << "pdf" << words("IN --fold stab --sewing 3 --tapes 10") << 2
         << "the stab holes of --fold stab and single leaves take none";
-    QTest::newRow("a duplex mode for a zine")
-        << "pdf" << words("IN --fold zine --duplex long") << 2
-        << "--duplex is for sheets printed on both sides";
+    QTest::newRow("a duplex mode for a zine") << "pdf" << words("IN --fold zine --duplex long") << 2
+                                              << "--duplex is for sheets printed on both sides";
     QTest::newRow("a printer margin past its limit")
         << "pdf" << words("IN --printer-margin 21") << 2
         << "--printer-margin takes millimetres from 0 to 20";

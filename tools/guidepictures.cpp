@@ -10,8 +10,9 @@
 //                             halves stacked, the leaves in reading order
 //   guide-LANG-stab.png       the Japanese fold: sheets printed on one side, each folded
 //                             with the print outside, stacked, the stab holes on the first
-//   guide-LANG-zine.png       the zine: its sheet with the creases and the slit, the
-//                             pages pushed together seen from above, the booklet's order
+//   guide-LANG-zine.png       the zine: its sheet with the creases and the slit, folded
+//                             across and cut, the pages pushed together seen from the
+//                             head, the booklet's order
 
 #include "blockplan.h"
 #include "sheets.h"
@@ -53,6 +54,7 @@ struct Words
     QString spine;
     QString stabHoles;
     QString slit;
+    QString foldedAcross; // the zine folded in half across, cut from the fold
     QString fromAbove; // the zine pushed together, seen from its head
     QString booklet;
     QString cover; // %1 the page
@@ -78,6 +80,7 @@ Words english()
              QStringLiteral("spine"),
              QStringLiteral("stab holes, first leaf only"),
              QStringLiteral("slit"),
+             QStringLiteral("folded in half across,\nprint inside:\ncut from the fold"),
              QStringLiteral("folded along its length,\nends pushed together,\nseen from the head"),
              QStringLiteral("the booklet"),
              QStringLiteral("cover %1") };
@@ -103,6 +106,7 @@ Words german()
              QStringLiteral("Rücken"),
              QStringLiteral("Stichlöcher, nur erstes Blatt"),
              QStringLiteral("Schlitz"),
+             QStringLiteral("quer gefaltet,\nDruck innen:\nvom Falz aus einschneiden"),
              QStringLiteral("der Länge nach gefaltet,\nEnden zusammengeschoben,\nvom Kopf gesehen"),
              QStringLiteral("das Heft"),
              QStringLiteral("Umschlag %1") };
@@ -465,7 +469,8 @@ QImage zineSteps(const plan::Block &block, const Words &words)
     const qreal sheetWidth = 4 * cell;
     const qreal sheetHeight = 2 * cell * 1.41;
     const qreal top = margin + 34;
-    const qreal crossX = margin + sheetWidth + 120;
+    const qreal halfX = margin + sheetWidth + 70;
+    const qreal crossX = halfX + 2 * cell + 90;
     const qreal arm = 120;
     QImage image = canvas(crossX + 2 * arm + 300 + margin, top + sheetHeight + 90 + margin);
     QPainter painter(&image);
@@ -506,6 +511,25 @@ QImage zineSteps(const plan::Block &block, const Words &words)
     painter.setFont(font(16, true));
     painter.drawText(QRectF(face.left(), face.bottom() + 6, sheetWidth, 24), Qt::AlignCenter,
                      words.slit);
+    // Folded in half across, print inside: the blank back of the left half shows, the fold
+    // on the right; the cut runs from the fold along the middle crease to the next one.
+    const QRectF half(halfX, top, 2 * cell, sheetHeight);
+    painter.setPen(QPen(grey, 2));
+    painter.setBrush(Qt::white);
+    painter.drawRect(half);
+    painter.setPen(QPen(ink, 5));
+    painter.drawLine(half.topRight(), half.bottomRight());
+    painter.setPen(QPen(grey, 1.5, Qt::DashLine));
+    painter.drawLine(QPointF(half.left() + cell, top), QPointF(half.left() + cell, half.bottom()));
+    painter.drawLine(QPointF(half.left(), top + rowHeight),
+                     QPointF(half.left() + cell, top + rowHeight));
+    painter.setPen(QPen(ink, 4, Qt::DashDotLine));
+    painter.drawLine(QPointF(half.left() + cell, top + rowHeight),
+                     QPointF(half.right(), top + rowHeight));
+    painter.setPen(ink);
+    painter.setFont(font(15));
+    painter.drawText(QRectF(half.left() - 20, half.bottom() + 6, half.width() + 40, 70),
+                     Qt::AlignHCenter | Qt::AlignTop, words.foldedAcross);
     // Seen from the head: the outer columns across, the middle ones' two layers along.
     const QPointF centre(crossX + arm, top + sheetHeight / 2);
     painter.setPen(QPen(ink, 4));

@@ -54,9 +54,9 @@ namespace settings {
     // Another setting's value range in which a setting applies, and one value beside it.
     struct Requirement
     {
-        SettingId setting;
-        double lowest;
-        double highest;
+        SettingId setting = SettingId::Fold;
+        double lowest = 0;
+        double highest = 0;
         std::optional<double> also {};
         bool holds(double value) const
         {
