@@ -52,8 +52,7 @@ struct DocumentPlan
     int sideCount() const; // printed: both sides of each sheet, or its front alone
     // The most sheets folded together as one stack: a block's, or 1 where each sheet is
     // folded alone (folio, inset, those printed on one side), 0 for single leaves, which
-    // are not folded. Above
-    // mostFoldedTogether, no hand folds them cleanly.
+    // are not folded. Above mostFoldedTogether, no hand folds them cleanly.
     int sheetsFoldedTogether() const;
 };
 
