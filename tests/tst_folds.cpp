@@ -126,15 +126,17 @@ plan::Spine spineNamed(const QString &spine)
 }
 
 // The sides in print order as the printer took them: each block's sheets front and back in
-// turn, or by hand its fronts and then its backs, innermost first unless outermost first.
-QList<impose::Side> printedSides(const QList<int> &blocks, bool byHand, bool outermostFirst)
+// turn, or by hand its fronts and then its backs, innermost first unless outermost first;
+// printed on one side, the fronts alone.
+QList<impose::Side> printedSides(const QList<int> &blocks, bool byHand, bool outermostFirst,
+                                 bool backs = true)
 {
     QList<impose::Side> printed;
     for (qsizetype b = 0; b < blocks.size(); ++b) {
         const int count = blocks.at(b);
         for (int s = 0; s < count; ++s) {
             printed.append({ int(b), s, false, {} });
-            if (!byHand)
+            if (!byHand && backs)
                 printed.append({ int(b), s, true, {} });
         }
         for (int s = 0; byHand && s < count; ++s)
@@ -776,15 +778,11 @@ void TestFolds::stabFoldedReadInOrder()
     plan::Binding binding;
     binding.fold = plan::Fold::Stab;
     binding.spine = spineNamed(spine);
-    QList<impose::Side> printed;
-    for (qsizetype b = 0; b < blocks.size(); ++b) {
-        for (int s = 0; s < blocks.at(b); ++s)
-            printed.append({ int(b), s, false, {} });
-    }
     QString turned;
-    const QList<int> shown = pagesAtPlaces(
-        impose::readBack(printed, binding, impose::Duplex::Short, sheet.width() > sheet.height()),
-        sides, columns, rows, turned);
+    const QList<int> shown =
+        pagesAtPlaces(impose::readBack(printedSides(blocks, false, false, false), binding,
+                                       impose::Duplex::Short, sheet.width() > sheet.height()),
+                      sides, columns, rows, turned);
     QVERIFY2(turned.isEmpty(), qPrintable(turned));
     QCOMPARE(shown, book);
 }
@@ -1053,9 +1051,9 @@ void TestFolds::zineFoldedReadInOrder()
     plan::Binding binding;
     binding.fold = plan::Fold::Zine;
     binding.spine = atHead ? plan::Spine::Top : onLeft ? plan::Spine::Left : plan::Spine::Right;
-    QList<impose::Side> printed;
-    for (int s = 0; s < int(sides.size()); ++s)
-        printed.append({ s, 0, false, {} });
+    // Each zine a block of one sheet.
+    const QList<impose::Side> printed =
+        printedSides(QList<int>(sides.size(), 1), false, false, false);
     const QSizeF sheet = sides.first().size;
     const bool landscape = sheet.width() > sheet.height();
     QString turned;

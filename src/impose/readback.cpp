@@ -205,11 +205,13 @@ namespace {
             blocks = std::max(blocks, side.block + 1);
         QList<QList<Place>> book(blocks);
         for (qsizetype s = 0; s < sides.size(); ++s) {
-            for (const Seen &seen : order) {
+            for (size_t i = 0; i < order.size(); ++i) {
+                const Seen &seen = order.at(i);
                 Place place { int(s), seen.column, seen.row, seen.upright };
-                // A leaf's face meets the spine head first; its back, read once the leaf
-                // is turned up over the head, stands the other way.
-                const bool back = (&seen - order.data()) % 2 == 1;
+                // Read in turn, a leaf's face, then its back. The face meets the spine head
+                // first; the back, read once the leaf is turned up over the head, stands the
+                // other way.
+                const bool back = i % 2 == 1;
                 if (atHead)
                     place = { int(s), rows - 1 - seen.row, seen.column,
                               plan::spineOnRightOf(binding, seen.column) == back };
