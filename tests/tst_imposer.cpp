@@ -494,7 +494,7 @@ void TestImposer::automaticPaperFitsTheCommonPage()
     settings.binding.fold = plan::Fold(fold);
     settings.binding.spine = plan::Spine(spine);
     const auto source = impose::Source::open(input, std::nullopt);
-    const auto [width, height] =
+    const auto [width, height, cutting] =
         impose::sheetSize(*source, impose::planOf(*source, settings), settings.paper);
     QVERIFY2(std::abs(width / impose::pointsPerMm - sheetMm.width()) < 0.5,
              qPrintable(QString::number(width / impose::pointsPerMm)));

@@ -552,7 +552,8 @@ void TestRules::sidesInPrintOrder()
                      .arg(side.sheet + 1)
                      .arg(side.back ? QLatin1Char('b') : QLatin1Char('f'));
         const plan::GridSheet &sheet = documentPlan.blocks.at(side.block).grids.at(side.sheet);
-        QVERIFY(side.cells == (side.back ? sheet.back : sheet.front));
+        QCOMPARE(side.parts.size(), 1);
+        QVERIFY(side.parts.constFirst().cells == (side.back ? sheet.back : sheet.front));
     }
     QCOMPARE(sides.join(QLatin1Char(' ')), order);
 }

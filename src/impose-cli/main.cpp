@@ -138,8 +138,10 @@ int run(const Options &options)
 int testSheet(const Options &options)
 {
     // Turned as the book's sheets are: its scales read the shift for them.
-    const auto [width, height] =
-        impose::turnedPaper(options.settings.paper, options.settings.binding);
+    const impose::PrintedSheet sheet = impose::turnedPaper(
+        options.settings.paper, options.settings.binding, options.settings.up);
+    const double width = sheet.width;
+    const double height = sheet.height;
     const QString paperName = paperText(width, height);
     std::unique_ptr<impose::FileOutput> file;
     impose::MemoryOutput memory;

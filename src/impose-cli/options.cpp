@@ -42,7 +42,7 @@ struct Described
     const char *none; // the help's word for a default outside the range, or nothing
 };
 
-constexpr std::array<Described, 29> described { {
+constexpr std::array<Described, 30> described { {
     { SettingId::Fold, "FOLD",
       "folio (4 pages a sheet, folded once), quarto (8, folded twice), octavo (16, three "
       "times), leaves (4, cut once into single leaves, for perfect binding), stab (2 on one "
@@ -71,6 +71,10 @@ constexpr std::array<Described, 29> described { {
     { SettingId::Paper, "NAME",
       "auto, a3, a4, a5, letter, legal, tabloid, or WxHUNIT such as 297x210mm, 11x8.5in, "
       "842x595pt; landscape, in quarto portrait",
+      nullptr },
+    { SettingId::Up, "N",
+      "N blocks on each sheet, side by side or one above the other, to be cut apart once "
+      "printed: each part-stack is a block",
       nullptr },
     { SettingId::Duplex, "MODE",
       "short, long or manual; not for stab and zine, which print one side", nullptr },

@@ -70,7 +70,7 @@ std::optional<QStringList> printSheets(const Options &options, const impose::Res
             terminal::say(stderr, line);
     }
     const std::optional<QList<int>> ids =
-        send(job, print::runsOf(result.plan.blocks, options.settings.duplex));
+        send(job, print::runsOf(result.plan.blocks, options.settings.duplex, options.settings.up));
     if (!ids)
         return std::nullopt;
     if (byHand(options))

@@ -377,7 +377,8 @@ QStringList handFedLines(const Options &options, const impose::Result &result)
     QStringList lines;
     for (const impose::WrittenFile &file : result.files) {
         for (const impose::HandFedBlock &run :
-             impose::handFedBlocks(result.plan.blocks, file.firstBlock, file.blockCount)) {
+             impose::handFedBlocks(result.plan.blocks, file.firstBlock, file.blockCount,
+                                   result.cutting.parts)) {
             const int count = run.lastFront - run.firstFront + 1;
             if (piped) {
                 // Standard output cannot be printed twice: the pages of what it carried.

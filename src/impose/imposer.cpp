@@ -137,17 +137,18 @@ namespace {
         Settings other = settings;
         other.binding.spine = spine;
         const plan::DocumentPlan plan = planOf(source, other);
-        const auto [width, height] =
-            sheetSize(source, plan, other.paper, cutRoomOf(other.finishing));
+        const PrintedSheet sheet =
+            sheetSize(source, plan, other.paper, cutRoomOf(other.finishing), other.up);
         const bool atHead = spine == plan::Spine::Top;
         const SideLayout layout(plan, other.finishing, source.document().views,
-                                atHead ? height : width, atHead ? width : height);
+                                atHead ? sheet.height : sheet.width,
+                                atHead ? sheet.width : sheet.height, sheet.cutting);
         double smallest = 1;
         try {
-            for (const Side &side : sidesInOrder(plan.blocks, other.duplex, other.reverseBacks)) {
+            for (const Side &side :
+                 sidesInOrder(plan.blocks, other.duplex, other.reverseBacks, other.up)) {
                 SideJob job;
                 job.side = side;
-                job.pairs = plan.blocks.at(side.block).leafPairs();
                 job.blocks = int(plan.blocks.size());
                 for (const PlacedPage &page : layout.place(job))
                     smallest = std::min(smallest, page.scale);
@@ -188,14 +189,17 @@ namespace {
     // with the frame turned a quarter clockwise onto the sheet.
     QList<QList<Box>> finishedEdgesOf(const std::vector<SideJob> &jobs,
                                       const std::vector<std::vector<PlacedPage>> &placements,
-                                      double width, double height, bool atHead)
+                                      const SideLayout &layout, double width, double height,
+                                      bool atHead)
     {
         QList<QList<Box>> edges;
         edges.reserve(qsizetype(jobs.size()));
         for (size_t i = 0; i < jobs.size(); ++i) {
             QList<Box> pages;
             for (const PlacedPage &page : placements[i]) {
-                Box box = page.area;
+                const Box part = layout.partBox(jobs[i], page.part);
+                Box box = { page.area.llx + part.llx, page.area.lly + part.lly,
+                            page.area.urx + part.llx, page.area.ury + part.lly };
                 if (jobs[i].turn)
                     box = { width - box.urx, height - box.ury, width - box.llx, height - box.lly };
                 if (atHead)
@@ -212,14 +216,14 @@ namespace {
 
 } // namespace
 
-QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split)
+QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split, int up)
 {
     const int blocks = int(plan.blocks.size());
     if (!split)
         return { { {}, 0, blocks } };
     QList<WrittenFile> parts;
-    for (int b = 0; b < blocks; ++b)
-        parts.append({ {}, b, 1 });
+    for (int b = 0; b < blocks; b += up)
+        parts.append({ {}, b, std::min(up, blocks - b) });
     return parts;
 }
 
@@ -239,24 +243,45 @@ plan::DocumentPlan planOf(const Source &source, const Settings &settings)
                               settings.binding, pages);
 }
 
-std::pair<double, double> turnedPaper(const Paper &paper, plan::Binding binding)
+namespace {
+
+    // A sheet of the fold as it is printed, `width` by `height` points as given: landscape,
+    // upright in quarto, turned a quarter at the head.
+    std::pair<double, double> turned(double width, double height, plan::Binding binding)
+    {
+        if (binding.fold == plan::Fold::Quarto)
+            std::tie(width, height) =
+                std::make_pair(std::min(width, height), std::max(width, height));
+        else
+            std::tie(width, height) =
+                std::make_pair(std::max(width, height), std::min(width, height));
+        if (binding.spine == plan::Spine::Top)
+            std::swap(width, height);
+        return { width, height };
+    }
+
+    // `up` parts of `width` by `height` side by side, or one above the other.
+    PrintedSheet together(double width, double height, int up, bool across)
+    {
+        return { across ? up * width : width, across ? height : up * height, { up, across } };
+    }
+
+} // namespace
+
+PrintedSheet turnedPaper(const Paper &paper, plan::Binding binding, int up)
 {
-    // Folded twice, a sheet of paper is printed upright.
-    double width = paper.width;
-    double height = paper.height;
-    if (binding.fold == plan::Fold::Quarto)
-        std::tie(width, height) = std::make_pair(std::min(width, height), std::max(width, height));
-    // Laid out as a left-bound book and turned a quarter where the spine is at the head.
-    if (binding.spine == plan::Spine::Top)
-        std::swap(width, height);
-    return { width, height };
+    const double longSide = std::max(paper.width, paper.height);
+    const double shortSide = std::min(paper.width, paper.height);
+    const auto [width, height] = turned(longSide / up, shortSide, binding);
+    // The part's side that was the paper's short one lies along the cut.
+    return together(width, height, up, up == 1 || height == shortSide);
 }
 
-std::pair<double, double> sheetSize(const Source &source, const plan::DocumentPlan &plan,
-                                    const Paper &paper, double cutRoom)
+PrintedSheet sheetSize(const Source &source, const plan::DocumentPlan &plan, const Paper &paper,
+                       double cutRoom, int up)
 {
     if (!paper.automatic)
-        return turnedPaper(paper, plan.binding);
+        return turnedPaper(paper, plan.binding, up);
     const plan::Fold fold = plan.binding.fold;
     const bool atHead = plan.binding.spine == plan::Spine::Top;
     const PageView &common = commonPage(source, plan);
@@ -264,11 +289,21 @@ std::pair<double, double> sheetSize(const Source &source, const plan::DocumentPl
     const double pageWidth = atHead ? common.height() : common.width();
     const double pageHeight = atHead ? common.width() : common.height();
     // Every place is cut at its other edge across, and at both down; the spine is not.
-    const double width = plan::columnsOf(fold) * (pageWidth + cutRoom);
-    const double height = plan::rowsOf(fold) * (pageHeight + 2 * cutRoom);
+    double width = plan::columnsOf(fold) * (pageWidth + cutRoom);
+    double height = plan::rowsOf(fold) * (pageHeight + 2 * cutRoom);
     if (!(width >= 1 && height >= 1) || !std::isfinite(width) || !std::isfinite(height))
         throw Failure(Kind::NoPageSize, source.name());
-    return atHead ? std::make_pair(height, width) : std::make_pair(width, height);
+    if (atHead)
+        std::swap(width, height);
+    // Of the two ways, the one nearer a sheet of A-series paper, as a printer takes it.
+    const auto offShape = [](const PrintedSheet &sheet) {
+        const double shape = std::max(sheet.width, sheet.height) /
+            std::min(sheet.width, sheet.height);
+        return std::abs(std::log(shape / std::sqrt(2.0)));
+    };
+    const PrintedSheet across = together(width, height, up, true);
+    const PrintedSheet down = together(width, height, up, false);
+    return up == 1 || offShape(across) <= offShape(down) ? across : down;
 }
 
 namespace {
@@ -285,20 +320,29 @@ namespace {
         const Finishing finishing = withBleedOf(document, settings.finishing);
         result.bleed = bleedOf(finishing);
         checkPageSizes(source, result.plan);
-        std::tie(result.paperWidth, result.paperHeight) =
-            sheetSize(source, result.plan, settings.paper, cutRoomOf(finishing));
+        const PrintedSheet sheet =
+            sheetSize(source, result.plan, settings.paper, cutRoomOf(finishing), settings.up);
+        result.paperWidth = sheet.width;
+        result.paperHeight = sheet.height;
+        result.cutting = sheet.cutting;
         // The sides are laid out as for a left-bound book: bound at the head, on the sheet
         // turned a quarter.
         const bool atHead = settings.binding.spine == plan::Spine::Top;
         const double frameWidth = atHead ? result.paperHeight : result.paperWidth;
         const double frameHeight = atHead ? result.paperWidth : result.paperHeight;
-        checkMargins(finishing, result.paperWidth, result.paperHeight, frameHeight, file);
+        // Each part's spine runs down its own frame: the whole frame's height, or its share
+        // where the parts lie one above the other in it.
+        const bool partsAlongWidth = sheet.cutting.across != atHead;
+        checkMargins(finishing, result.paperWidth, result.paperHeight,
+                     partsAlongWidth ? frameHeight : frameHeight / sheet.cutting.parts, file);
 
         // Every side laid out before any output is prepared: a page the settings leave no
         // room for is refused first.
-        const QList<Side> sides =
-            sidesInOrder(result.plan.blocks, settings.duplex, settings.reverseBacks);
-        const SideLayout layout(result.plan, finishing, document.views, frameWidth, frameHeight);
+        result.sides =
+            sidesInOrder(result.plan.blocks, settings.duplex, settings.reverseBacks, settings.up);
+        const QList<Side> &sides = result.sides;
+        const SideLayout layout(result.plan, finishing, document.views, frameWidth, frameHeight,
+                                result.cutting);
         result.creepFromAllowance = millimetres(layout.creepFromAllowance());
         const auto [backShiftX, backShiftY] = backShiftOf(settings, result);
         std::vector<SideJob> jobs;
@@ -314,7 +358,6 @@ namespace {
                 job.shiftY = backShiftY;
             }
             result.backsTurned |= job.turn;
-            job.pairs = result.plan.blocks.at(side.block).leafPairs();
             job.blocks = int(result.plan.blocks.size());
             placements.push_back(layout.place(job));
             noteScales(placements.back(), document.views, result);
@@ -323,7 +366,7 @@ namespace {
 
         if (finishing.trim > 0)
             result.finishedEdges =
-                finishedEdgesOf(jobs, placements, frameWidth, frameHeight, atHead);
+                finishedEdgesOf(jobs, placements, layout, frameWidth, frameHeight, atHead);
         adviseSpine(source, settings, result);
 
         // Drawing thousands of annotations into their pages takes a share of the time.
@@ -334,7 +377,7 @@ namespace {
                 control.progress(int(100 * drawing * fraction));
         });
         document.boxForms(bleedOf(finishing) > 0);
-        result.files = partsOf(result.plan, settings.split);
+        result.files = partsOf(result.plan, settings.split, settings.up);
         output.prepare(int(result.files.size()), settings.split);
 
         const int partCount = int(result.files.size());

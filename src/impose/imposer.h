@@ -42,6 +42,8 @@ struct Result
     plan::DocumentPlan plan;
     double paperWidth = 0; // points
     double paperHeight = 0;
+    Cutting cutting; // with several blocks a sheet, how each is cut into its parts
+    QList<Side> sides; // in print order
     QList<WrittenFile> files;
     Findings findings; // what the PDF library found and worked around in the input
     bool shrunkForCreep = false; // some pages were made smaller to keep them off the fold
@@ -69,23 +71,35 @@ struct Result
     double betterScale = 0;
 };
 
-// The documents a plan makes: one, or with split one a block.
-QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split);
+// The documents a plan makes: one, or with split one a block, or a group of `up` blocks
+// where they share their sheets.
+QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split, int up = 1);
 
 // The plan of the book these settings make of the source: its pages, or those they list.
 // Throws Failure BadValue where the list names a page the source does not have.
 plan::DocumentPlan planOf(const Source &source, const Settings &settings);
 
+// A sheet as it is printed, in points, and how it is cut into parts once printed.
+struct PrintedSheet
+{
+    double width = 0;
+    double height = 0;
+    Cutting cutting;
+};
+
 // Named paper as the sheets are printed on it, in points: landscape, upright in quarto,
-// turned a quarter where the spine is at the head.
-std::pair<double, double> turnedPaper(const Paper &paper, plan::Binding binding);
+// turned a quarter where the spine is at the head. With `up` blocks a sheet, the paper is
+// cut into as many parts across its long side, which keeps each part nearest the paper's
+// own shape, and each part is turned so.
+PrintedSheet turnedPaper(const Paper &paper, plan::Binding binding, int up = 1);
 
 // The sheet for these settings, in points, as it is printed: the paper, or for automatic
 // paper the document's most common page size as many times as the fold puts on a side,
 // across and down as the spine places them, each with `cutRoom` points at the edges that
-// are cut. Throws Failure.
-std::pair<double, double> sheetSize(const Source &source, const plan::DocumentPlan &plan,
-                                    const Paper &paper, double cutRoom = 0);
+// are cut; `up` of those side by side or one above the other, whichever comes nearer the
+// shape of A-series paper. Throws Failure.
+PrintedSheet sheetSize(const Source &source, const plan::DocumentPlan &plan, const Paper &paper,
+                       double cutRoom = 0, int up = 1);
 
 // Lays the source out and writes it to `output`; a file already there stays as it is
 // until every part is complete. Every setting is checked against the document before the

@@ -105,6 +105,21 @@ Matrix turned(const Matrix &placement, double sheetWidth, double sheetHeight)
              sheetHeight - placement.f };
 }
 
+Box partIn(Cutting cutting, int part, bool back, bool atHead, double width, double height)
+{
+    // The frame's left edge is the sheet's head at the head: parts across the sheet lie up
+    // the frame from its foot, parts down the sheet along it from its left.
+    const bool alongWidth = cutting.across != atHead;
+    const int parts = std::max(1, cutting.parts);
+    const double partWidth = alongWidth ? width / parts : width;
+    const double partHeight = alongWidth ? height : height / parts;
+    double x = alongWidth ? part * partWidth : 0;
+    const double y = alongWidth ? 0 : (atHead ? part : parts - 1 - part) * partHeight;
+    if (back)
+        x = width - x - partWidth;
+    return { x, y, x + partWidth, y + partHeight };
+}
+
 bool turnsAboutVertical(Duplex duplex, plan::Spine spine, bool landscape)
 {
     if (duplex == Duplex::Manual)
@@ -112,29 +127,65 @@ bool turnsAboutVertical(Duplex duplex, plan::Spine spine, bool landscape)
     return (duplex == Duplex::Short) == landscape;
 }
 
-QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool reverseBacks)
+namespace {
+
+    // A group's side of sheet `k`: each block's, or nothing past its sheets.
+    Side sideOf(const QList<plan::Block> &blocks, int first, int parts, int k, bool back)
+    {
+        Side side { first, k, back, {} };
+        side.parts.reserve(parts);
+        for (int b = first; b < first + parts; ++b) {
+            const bool has = b < int(blocks.size()) && k < blocks.at(b).sheetCount();
+            if (!has) {
+                side.parts.append(Part {});
+                continue;
+            }
+            const plan::GridSheet &grid = blocks.at(b).grids.at(k);
+            side.parts.append({ b, back ? grid.back : grid.front });
+        }
+        return side;
+    }
+
+    int groupSheets(const QList<plan::Block> &blocks, int first, int parts)
+    {
+        int most = 0;
+        for (int b = first; b < std::min(first + parts, int(blocks.size())); ++b)
+            most = std::max(most, blocks.at(b).sheetCount());
+        return most;
+    }
+
+} // namespace
+
+QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool reverseBacks,
+                         int parts)
 {
     QList<Side> sides;
-    for (int b = 0; b < int(blocks.size()); ++b) {
-        const QList<plan::GridSheet> &sheets = blocks.at(b).grids;
-        const int count = int(sheets.size());
-        if (duplex != Duplex::Manual) {
+    const bool twoSided = blocks.isEmpty() || !blocks.constFirst().grids.constFirst().back.isEmpty();
+    for (int first = 0; first < int(blocks.size()); first += parts) {
+        const int count = groupSheets(blocks, first, parts);
+        if (duplex != Duplex::Manual || !twoSided) {
             for (int k = 0; k < count; ++k) {
-                sides.append({ b, k, false, sheets.at(k).front });
+                sides.append(sideOf(blocks, first, parts, k, false));
                 // Printed on one side, a sheet has no back.
-                if (!sheets.at(k).back.isEmpty())
-                    sides.append({ b, k, true, sheets.at(k).back });
+                if (twoSided)
+                    sides.append(sideOf(blocks, first, parts, k, true));
             }
             continue;
         }
         for (int k = 0; k < count; ++k)
-            sides.append({ b, k, false, sheets.at(k).front });
-        for (int i = 0; i < count; ++i) {
-            const int k = reverseBacks ? i : count - 1 - i;
-            sides.append({ b, k, true, sheets.at(k).back });
-        }
+            sides.append(sideOf(blocks, first, parts, k, false));
+        for (int i = 0; i < count; ++i)
+            sides.append(sideOf(blocks, first, parts, reverseBacks ? i : count - 1 - i, true));
     }
     return sides;
+}
+
+int printedSheets(const QList<plan::Block> &blocks, int parts)
+{
+    int sheets = 0;
+    for (int first = 0; first < int(blocks.size()); first += parts)
+        sheets += groupSheets(blocks, first, parts);
+    return sheets;
 }
 
 qsizetype nearestSide(const QList<Side> &sides, int block, int sheet, bool back)
@@ -152,12 +203,13 @@ qsizetype nearestSide(const QList<Side> &sides, int block, int sheet, bool back)
     return best;
 }
 
-QList<HandFedBlock> handFedBlocks(const QList<plan::Block> &blocks, int firstBlock, int blockCount)
+QList<HandFedBlock> handFedBlocks(const QList<plan::Block> &blocks, int firstBlock, int blockCount,
+                                  int parts)
 {
     QList<HandFedBlock> runs;
     int side = 1;
-    for (int b = firstBlock; b < firstBlock + blockCount; ++b) {
-        const int count = blocks.at(b).sheetCount();
+    for (int b = firstBlock; b < firstBlock + blockCount; b += parts) {
+        const int count = groupSheets(blocks, b, std::min(parts, firstBlock + blockCount - b));
         runs.append({ b, side, side + count - 1, side + count, side + 2 * count - 1 });
         side += 2 * count;
     }

@@ -86,14 +86,38 @@ std::optional<Placement> placeInHalf(const PageView &page, const Box &half, bool
 // The same placement on a sheet turned 180 degrees about its centre.
 Matrix turned(const Matrix &placement, double sheetWidth, double sheetHeight);
 
-// One side of a sheet in the output.
-struct Side
+// How a printed sheet is cut into parts after printing, each part a sheet of one block:
+// how many, and whether they lie side by side on the sheet as printed, the first at the
+// left, or one above the other, the first at the top. The blocks follow one another
+// across the parts, a group of `parts` blocks to each run of sheets.
+struct Cutting
 {
-    int block = 0; // index into the blocks
-    int sheet = 0; // 0 is the outermost
-    bool back = false;
+    int parts = 1;
+    bool across = true;
+};
+
+// What one part of a printed side carries: a side of one block's sheet, as seen on the
+// part, or nothing (block -1) where that block has no sheet left, or there is no block.
+struct Part
+{
+    int block = -1; // index into the blocks
     QList<plan::Cell> cells; // rows from the top, each from the left, as seen on the side
 };
+
+// One side of a sheet in the output; with a cutting, of a group of blocks, a part each.
+struct Side
+{
+    int block = 0; // index into the blocks: the first it carries
+    int sheet = 0; // 0 is the outermost
+    bool back = false;
+    QList<Part> parts; // in the cutting's order, as seen on the front
+};
+
+// Where part `part` of a side lies in the left-bound frame `width` by `height`, before the
+// side is turned: the cutting's parts as printed, the frame turned a quarter onto the
+// sheet at the head; a back's part behind its front's, the back seen turned over about
+// the frame's vertical middle.
+Box partIn(Cutting cutting, int part, bool back, bool atHead, double width, double height);
 
 // Whether the paper turns over about its vertical middle to take its back, else about its
 // horizontal one: a flip on the short edge turns a landscape sheet about its vertical
@@ -103,8 +127,13 @@ bool turnsAboutVertical(Duplex duplex, plan::Spine spine, bool landscape);
 
 // Sides in print order; for Manual each block's fronts outermost first, then its backs
 // innermost first, or outermost first with `reverseBacks`. Sheets printed on one side
-// give their fronts alone.
-QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool reverseBacks);
+// give their fronts alone. With `parts` blocks a sheet, each group of that many blocks
+// prints as one, as many sheets as its largest block has.
+QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool reverseBacks,
+                         int parts = 1);
+
+// The sheets of paper printed: with `parts` blocks a sheet, each group's largest block's.
+int printedSheets(const QList<plan::Block> &blocks, int parts = 1);
 
 // Which of `sides` is the side of that block, sheet and face, or the nearest to it where
 // the blocks have changed: the nearest block, in it the nearest sheet, the same face. 0
@@ -113,12 +142,14 @@ qsizetype nearestSide(const QList<Side> &sides, int block, int sheet, bool back)
 
 // By hand, where each block's two runs lie in a document imposed for it: its fronts, then
 // its backs, as sides counted from 1 from the document's first block.
+// With several blocks a sheet, each group of them is fed as one.
 struct HandFedBlock
 {
-    int block = 0; // index into the blocks
+    int block = 0; // index into the blocks: the group's first
     int firstFront = 0, lastFront = 0, firstBack = 0, lastBack = 0;
 };
-QList<HandFedBlock> handFedBlocks(const QList<plan::Block> &blocks, int firstBlock, int blockCount);
+QList<HandFedBlock> handFedBlocks(const QList<plan::Block> &blocks, int firstBlock, int blockCount,
+                                  int parts = 1);
 
 // "1-3", or "4" for one side, as a print system takes a range of pages.
 QString sideRange(int first, int last);

@@ -39,9 +39,19 @@ namespace {
 } // namespace
 
 SideLayout::SideLayout(const plan::DocumentPlan &plan, const Finishing &finishing,
-                       const std::vector<PageView> &views, double width, double height)
-    : m_plan(plan), m_finishing(finishing), m_views(views), m_width(width), m_height(height)
+                       const std::vector<PageView> &views, double width, double height,
+                       Cutting cutting)
+    : m_plan(plan)
+    , m_finishing(finishing)
+    , m_views(views)
+    , m_frameWidth(width)
+    , m_frameHeight(height)
+    , m_cutting(cutting)
 {
+    const Box part =
+        partIn(cutting, 0, false, plan.binding.spine == plan::Spine::Top, width, height);
+    m_width = part.width();
+    m_height = part.height();
     // The innermost leaves of the largest block move furthest.
     for (const plan::Block &block : plan.blocks) {
         const int pairs = block.leafPairs();
@@ -100,16 +110,55 @@ Box SideLayout::roomIn(const Box &place, bool spineOnRight) const
     return half;
 }
 
+Box SideLayout::partBox(const SideJob &job, int part) const
+{
+    return partIn(m_cutting, part, job.side.back, m_plan.binding.spine == plan::Spine::Top,
+                  m_frameWidth, m_frameHeight);
+}
+
+Box SideLayout::turnedPartBox(const SideJob &job, int part) const
+{
+    const Box box = partBox(job, part);
+    if (!job.turn)
+        return box;
+    return { m_frameWidth - box.urx, m_frameHeight - box.ury, m_frameWidth - box.llx,
+             m_frameHeight - box.lly };
+}
+
 std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
+{
+    std::vector<PlacedPage> placed;
+    for (int part = 0; part < int(job.side.parts.size()); ++part) {
+        const Part &carried = job.side.parts.at(part);
+        if (carried.block < 0)
+            continue;
+        const std::vector<PlacedPage> pages = placePart(job, carried);
+        // Each part is laid out as a sheet of its own, then moved to its place.
+        const Box box = turnedPartBox(job, part);
+        for (PlacedPage page : pages) {
+            page.part = part;
+            page.matrix.e += box.llx;
+            page.matrix.f += box.lly;
+            if (page.bleed)
+                page.bleed = Box { page.bleed->llx + box.llx, page.bleed->lly + box.lly,
+                                   page.bleed->urx + box.llx, page.bleed->ury + box.lly };
+            placed.push_back(page);
+        }
+    }
+    return placed;
+}
+
+std::vector<PlacedPage> SideLayout::placePart(const SideJob &job, const Part &part) const
 {
     Fitting fitting;
     fitting.scaleToFit = m_finishing.scaleToFit;
     fitting.againstFold = m_finishing.againstFold;
     fitting.gutter = points(m_finishing.gutter);
     fitting.creepRoom = m_creepRoom;
+    const int pairs = m_plan.blocks.at(part.block).leafPairs();
     std::vector<PlacedPage> placed;
-    for (int i = 0; i < int(job.side.cells.size()); ++i) {
-        const plan::Cell cell = job.side.cells.at(i);
+    for (int i = 0; i < int(part.cells.size()); ++i) {
+        const plan::Cell cell = part.cells.at(i);
         const int page = m_plan.documentPage(cell.page);
         if (page == 0)
             continue;
@@ -125,7 +174,7 @@ std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
             const bool clockwise = plan::clockwiseAtHead(m_plan.binding, column, cell.position);
             view.rotate = (view.rotate + (clockwise ? 90 : 270)) % 360;
         }
-        fitting.creep = creepOf(m_finishing, cell.depth, job.pairs);
+        fitting.creep = creepOf(m_finishing, cell.depth, pairs);
         const Box whole = cellBox(i);
         const std::optional<Placement> placement =
             placeInHalf(view, roomIn(whole, spineOnRight), spineOnRight, fitting);
@@ -146,7 +195,8 @@ std::vector<PlacedPage> SideLayout::place(const SideJob &job) const
         std::optional<Box> bleed;
         if (view.trimmed && bleedOf(m_finishing) > 0)
             bleed = bleedShown(view, area, whole, spineOnRight, m, job.turn);
-        placed.push_back({ i, page, area, m, placement->scale, placement->shrunkForCreep, bleed });
+        placed.push_back(
+            { 0, i, page, area, m, placement->scale, placement->shrunkForCreep, bleed });
     }
     return placed;
 }

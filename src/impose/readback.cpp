@@ -168,12 +168,34 @@ namespace {
         return inOrder.values();
     }
 
+    // Each block's sheets, as the sides carry them: a part past them prints blank and is
+    // put aside once cut.
+    std::vector<int> sheetsOf(const QList<Side> &sides, Cutting cutting)
+    {
+        std::vector<int> sheets;
+        for (const Side &side : sides) {
+            for (int part = 0; part < cutting.parts; ++part) {
+                const bool carries = side.parts.isEmpty()
+                    ? part == 0
+                    : part < side.parts.size() && side.parts.at(part).block >= 0;
+                if (!carries)
+                    continue;
+                const size_t block = size_t(side.block + part);
+                if (sheets.size() <= block)
+                    sheets.resize(block + 1, 0);
+                sheets[block] = std::max(sheets[block], side.sheet + 1);
+            }
+        }
+        return sheets;
+    }
+
     // Printed on one side, each sheet is read alone, in the left-bound frame: the Japanese
     // fold's leaf, its face at the spine's side, then its back; the zine's lower row folded
     // up in front of the upper, each column a leaf, read round the strip's outside from the
     // cover at the spine's far end. Bound at the head, the frame is turned a quarter onto the
     // sheet.
-    QList<QList<Place>> readOneSided(const QList<Side> &sides, plan::Binding binding)
+    QList<QList<Place>> readOneSided(const QList<Side> &sides, plan::Binding binding,
+                                     Cutting cutting)
     {
         const int columns = plan::columnsOf(binding.fold);
         const int rows = plan::rowsOf(binding.fold);
@@ -200,22 +222,31 @@ namespace {
             for (int i = columns - 1; i > 0; --i)
                 order.push_back({ fromFar(i), 1, true });
         }
-        int blocks = 0;
-        for (const Side &side : sides)
-            blocks = std::max(blocks, side.block + 1);
-        QList<QList<Place>> book(blocks);
+        const std::vector<int> sheets = sheetsOf(sides, cutting);
+        QList<QList<Place>> book(qsizetype(sheets.size()));
         for (qsizetype s = 0; s < sides.size(); ++s) {
-            for (size_t i = 0; i < order.size(); ++i) {
-                const Seen &seen = order.at(i);
-                Place place { int(s), seen.column, seen.row, seen.upright };
-                // Read in turn, a leaf's face, then its back. The face meets the spine head
-                // first; the back, read once the leaf is turned up over the head, stands the
-                // other way.
-                const bool back = i % 2 == 1;
-                if (atHead)
-                    place = { int(s), rows - 1 - seen.row, seen.column,
-                              plan::spineOnRightOf(binding, seen.column) == back };
-                book[sides.at(s).block].append(place);
+            const Side &side = sides.at(s);
+            for (int part = 0; part < cutting.parts; ++part) {
+                const int block = side.block + part;
+                if (block >= int(sheets.size()) || side.sheet >= sheets[size_t(block)])
+                    continue;
+                // The part's places lie beside or below those of the parts before it.
+                const int across = cutting.across ? part * placeColumns(binding) : 0;
+                const int down = cutting.across ? 0 : part * placeRows(binding);
+                for (size_t i = 0; i < order.size(); ++i) {
+                    const Seen &seen = order.at(i);
+                    Place place { int(s), seen.column, seen.row, seen.upright };
+                    // Read in turn, a leaf's face, then its back. The face meets the spine
+                    // head first; the back, read once the leaf is turned up over the head,
+                    // stands the other way.
+                    const bool back = i % 2 == 1;
+                    if (atHead)
+                        place = { int(s), rows - 1 - seen.row, seen.column,
+                                  plan::spineOnRightOf(binding, seen.column) == back };
+                    place.column += across;
+                    place.row += down;
+                    book[block].append(place);
+                }
             }
         }
         return book;
@@ -236,27 +267,36 @@ int placeRows(plan::Binding binding)
 }
 
 QList<QList<Place>> readBack(const QList<Side> &sides, plan::Binding binding, Duplex duplex,
-                             bool landscape)
+                             bool landscape, Cutting cutting)
 {
     if (plan::oneSided(binding.fold))
-        return readOneSided(sides, binding);
+        return readOneSided(sides, binding, cutting);
     const int columns = placeColumns(binding);
     const int rows = placeRows(binding);
     const bool aboutVertical = turnsAboutVertical(duplex, binding.spine, landscape);
     const Steps steps = stepsOf(binding);
-    int blocks = 0;
-    for (const Side &side : sides)
-        blocks = std::max(blocks, side.block + 1);
-    std::vector<Pieces> stacks(static_cast<size_t>(blocks));
-    std::vector<int> sheets(static_cast<size_t>(blocks), 0);
+    const std::vector<int> sheets = sheetsOf(sides, cutting);
+    std::vector<Pieces> stacks(sheets.size());
+    // The whole printed sheet, its back behind it, is cut into its parts: each piece goes
+    // to the part it lies in, in the part's own places.
+    const int allColumns = cutting.across ? columns * cutting.parts : columns;
+    const int allRows = cutting.across ? rows : rows * cutting.parts;
     for (qsizetype s = 0; s < sides.size(); ++s) {
         const Side &side = sides.at(s);
-        addSide(stacks[size_t(side.block)], side, int(s), columns, rows, aboutVertical);
-        sheets[size_t(side.block)] = std::max(sheets[size_t(side.block)], side.sheet + 1);
+        Pieces pieces;
+        addSide(pieces, side, int(s), allColumns, allRows, aboutVertical);
+        for (Piece piece : pieces) {
+            const int part = cutting.across ? int(piece.x) / columns : int(piece.y) / rows;
+            const int block = side.block + part;
+            if (block >= int(sheets.size()) || side.sheet >= sheets[size_t(block)])
+                continue;
+            (cutting.across ? piece.x : piece.y) -= part * (cutting.across ? columns : rows);
+            stacks[size_t(block)].push_back(piece);
+        }
     }
     const Packet sheet { 0, 0, double(columns), double(rows) };
     QList<QList<Place>> book;
-    book.reserve(blocks);
+    book.reserve(qsizetype(stacks.size()));
     for (size_t b = 0; b < stacks.size(); ++b) {
         Pieces &stack = stacks[b];
         if (binding.fold == plan::Fold::Leaves) {

@@ -32,9 +32,11 @@ int placeRows(plan::Binding binding);
 
 // For each block, its places in reading order: the cover first. `sides` in print order,
 // of a sheet `landscape` (wider than tall) as printed. Single leaves are cut and stacked
-// as the summary says, not folded.
+// as the summary says, not folded. With a cutting, each printed sheet is first cut into
+// its parts, and its places are those of the whole side, the parts' grids side by side
+// or one above the other.
 QList<QList<Place>> readBack(const QList<Side> &sides, plan::Binding binding, Duplex duplex,
-                             bool landscape);
+                             bool landscape, Cutting cutting = {});
 
 } // namespace impose
 

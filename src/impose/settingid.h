@@ -17,6 +17,7 @@ enum class SettingId {
     Inset,
     Flyleaves,
     Paper,
+    Up,
     Duplex,
     ReverseBacks,
     BackShift,

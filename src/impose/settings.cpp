@@ -137,6 +137,9 @@ namespace {
         paper.step = 1;
         paper.decimals = 1;
         add(paper, nullptr, nullptr);
+        add(
+            count(Id::Up, "up", 1, 4), [](const Settings &s) { return double(s.up); },
+            [](Settings &s, double v) { s.up = int(v); });
         // Sheets printed on one side have no backs to turn or to shift.
         const Requirement twoSided { Id::Fold, double(plan::Fold::Folio),
                                      double(plan::Fold::Leaves) };

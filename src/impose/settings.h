@@ -32,6 +32,7 @@ struct Settings
     plan::PageList pages;
     plan::Limits limits;
     Paper paper;
+    int up = 1; // blocks a sheet, cut apart once printed
     Duplex duplex = Duplex::Short;
     bool reverseBacks = false;
     BackShift backShift; // what the backs are moved by, the other way

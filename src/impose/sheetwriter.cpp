@@ -110,11 +110,11 @@ SheetWriter::SheetWriter(Source::Document &document, const plan::DocumentPlan &p
 
 // Where the block's pages `first` and `second` face each other across the spine on this
 // side, if they do.
-std::optional<Spread> SheetWriter::spreadOf(const SideJob &job,
+std::optional<Spread> SheetWriter::spreadOf(const Part &part,
                                             const std::vector<PlacedPage> &placed, int first,
                                             int second) const
 {
-    const QList<plan::Cell> &cells = job.side.cells;
+    const QList<plan::Cell> &cells = part.cells;
     int a = -1;
     int b = -1;
     for (int i = 0; i < int(cells.size()); ++i) {
@@ -137,7 +137,7 @@ std::optional<Spread> SheetWriter::spreadOf(const SideJob &job,
     spread.area = pages.empty()
         ? Box { std::min(cellA.llx, cellB.llx), std::min(cellA.lly, cellB.lly),
                 std::max(cellA.urx, cellB.urx), std::max(cellA.ury, cellB.ury) }
-        : areaOf(m_width, m_height, pages);
+        : areaOf(m_layout.partWidth(), m_layout.partHeight(), pages);
     spread.upsideDown = cells.at(a).upsideDown;
     return spread;
 }
@@ -145,14 +145,16 @@ std::optional<Spread> SheetWriter::spreadOf(const SideJob &job,
 // Fold marks at every fold, dashed where it is cut open, and crop marks.
 std::string SheetWriter::foldAndCropMarks(const std::vector<Box> &areas, const Box &printable) const
 {
+    const double width = m_layout.partWidth();
+    const double height = m_layout.partHeight();
     std::vector<Line> spines;
     std::vector<Line> cuts;
-    for (const FoldLine &fold : foldLinesOf(m_plan.binding.fold, m_width, m_height)) {
+    for (const FoldLine &fold : foldLinesOf(m_plan.binding.fold, width, height)) {
         // A cut is marked as the crops are; a fold cut open after folding, dashed.
         std::vector<Line> &into = fold.stays || fold.cut ? spines : cuts;
         // Part of a line is marked where it leaves the pages, if it reaches that far: a slit
         // between pages is found by its folds.
-        for (const Line &line : foldMarks(m_width, m_height, printable, areas, fold)) {
+        for (const Line &line : foldMarks(width, height, printable, areas, fold)) {
             const double along = fold.vertical ? (line.y0 + line.y1) / 2 : (line.x0 + line.x1) / 2;
             if (fold.whole() || (along >= fold.from && along <= fold.to))
                 into.push_back(line);
@@ -160,34 +162,35 @@ std::string SheetWriter::foldAndCropMarks(const std::vector<Box> &areas, const B
     }
     // Crop marks at the trim, beyond any bleed.
     const std::vector<Line> crops = cropMarks(
-        m_width, m_height, printable, areas, m_width / plan::columnsOf(m_plan.binding.fold),
-        m_height / plan::rowsOf(m_plan.binding.fold), points(bleedOf(m_finishing)));
+        width, height, printable, areas, width / plan::columnsOf(m_plan.binding.fold),
+        height / plan::rowsOf(m_plan.binding.fold), points(bleedOf(m_finishing)));
     spines.insert(spines.end(), crops.begin(), crops.end());
     return registrationStrokes(spines) + cutStrokes(cuts);
 }
 
 // The collation bar on the block's outside, stepping down from the pages' heads through
 // the part of the spine that the printer prints.
-std::string SheetWriter::collationFor(const SideJob &job, const Spread &outside,
+std::string SheetWriter::collationFor(const SideJob &job, int block, const Spread &outside,
                                       const Box &printable)
 {
     const Box spine = clippedTo(outside.area, printable);
-    Box bar = collationBar(outside.fold, spine, job.side.block, job.blocks);
+    Box bar = collationBar(outside.fold, spine, block, job.blocks);
     if (outside.upsideDown)
         bar = { bar.llx, spine.lly + spine.ury - bar.ury, bar.urx,
                 spine.lly + spine.ury - bar.lly };
     const int run = collationBarsPerRun(spine);
     if (run < job.blocks && (m_collationRestartsEvery == 0 || run < m_collationRestartsEvery))
         m_collationRestartsEvery = run;
-    return collationMark(bar, job.side.block + 1);
+    return collationMark(bar, block + 1);
 }
 
 // The stab holes, on the book's first leaf alone: the whole book is pierced through them,
 // measured from the paper's edge at the spine.
-std::string SheetWriter::stabHolesFor(const SideJob &job, const std::vector<PlacedPage> &placed,
+std::string SheetWriter::stabHolesFor(const SideJob &job, const Part &part,
+                                      const std::vector<PlacedPage> &placed,
                                       const Box &printable) const
 {
-    if (job.side.block != 0 || job.side.sheet != 0)
+    if (part.block != 0 || job.side.sheet != 0)
         return {};
     const bool spineOnRight = m_plan.binding.spine == plan::Spine::Right;
     const int face = spineOnRight ? 1 : 0;
@@ -197,30 +200,34 @@ std::string SheetWriter::stabHolesFor(const SideJob &job, const std::vector<Plac
             area = page.area;
     }
     const double margin = points(m_finishing.stabMargin);
-    const double x = spineOnRight ? m_width - margin : margin;
+    const double x = spineOnRight ? m_layout.partWidth() - margin : margin;
     return blackStrokes(stabHoles(x, area, printable, m_finishing.sewingStations,
                                   sewingMarginOf(m_finishing, area.height())),
                         0.5);
 }
 
-// The binder's marks for a side, drawn over its pages; empty without those options.
-std::string SheetWriter::marksFor(const SideJob &job, const std::vector<PlacedPage> &placed)
+// The binder's marks for a part of a side, drawn over its pages in the part's own frame;
+// empty without those options.
+std::string SheetWriter::marksFor(const SideJob &job, const Part &part,
+                                  const std::vector<PlacedPage> &placed)
 {
+    const double width = m_layout.partWidth();
+    const double height = m_layout.partHeight();
     std::vector<Box> areas;
     areas.reserve(placed.size());
     for (const PlacedPage &page : placed)
         areas.push_back(page.area);
-    const Box printable = printableOf(m_width, m_height, points(m_finishing.printerMargin));
-    const int positions = 4 * job.pairs;
+    const Box printable = printableOf(width, height, points(m_finishing.printerMargin));
+    const int positions = 4 * m_plan.blocks.at(part.block).leafPairs();
     std::string content;
     if (m_finishing.marks)
         content += foldAndCropMarks(areas, printable);
     const bool stabbed = m_plan.binding.fold == plan::Fold::Stab;
     if (stabbed && m_finishing.sewingStations > 0)
-        content += stabHolesFor(job, placed, printable);
+        content += stabHolesFor(job, part, placed, printable);
     // The centre spread: the inside of the innermost pair of leaves, where the binder sews.
     const std::optional<Spread> centre = m_finishing.sewingStations > 0 && !stabbed
-        ? spreadOf(job, placed, positions / 2, positions / 2 + 1)
+        ? spreadOf(part, placed, positions / 2, positions / 2 + 1)
         : std::nullopt;
     if (centre) {
         content += blackStrokes(sewingMarks(centre->fold, centre->area, printable,
@@ -231,9 +238,41 @@ std::string SheetWriter::marksFor(const SideJob &job, const std::vector<PlacedPa
     }
     // The outside of the block: its last page and its first, on either side of the spine.
     const std::optional<Spread> outside =
-        m_finishing.collation ? spreadOf(job, placed, positions, 1) : std::nullopt;
+        m_finishing.collation ? spreadOf(part, placed, positions, 1) : std::nullopt;
     if (outside)
-        content += collationFor(job, *outside, printable);
+        content += collationFor(job, part.block, *outside, printable);
+    if (!content.empty() && job.turn)
+        content = "q " + matrixText({ -1, 0, 0, -1, width, height }) + " cm\n" + content + "Q\n";
+    return content;
+}
+
+// Where a sheet cut into parts is cut: marked at both ends of each line, as crops are.
+std::string SheetWriter::cutMarksFor(const SideJob &job, const std::vector<PlacedPage> &placed) const
+{
+    const int parts = int(job.side.parts.size());
+    if (parts < 2)
+        return {};
+    std::vector<Box> areas;
+    areas.reserve(placed.size());
+    for (const PlacedPage &page : placed) {
+        const Box part = m_layout.partBox(job, page.part);
+        areas.push_back({ page.area.llx + part.llx, page.area.lly + part.lly,
+                          page.area.urx + part.llx, page.area.ury + part.lly });
+    }
+    const Box printable = printableOf(m_width, m_height, points(m_finishing.printerMargin));
+    std::vector<Line> lines;
+    for (int part = 1; part < parts; ++part) {
+        const Box box = m_layout.partBox(job, part);
+        const Box before = m_layout.partBox(job, part - 1);
+        FoldLine cut;
+        cut.vertical = box.llx != before.llx;
+        cut.at = cut.vertical ? std::max(box.llx, before.llx) : std::max(box.lly, before.lly);
+        cut.stays = false;
+        cut.cut = true;
+        const std::vector<Line> marks = foldMarks(m_width, m_height, printable, areas, cut);
+        lines.insert(lines.end(), marks.begin(), marks.end());
+    }
+    std::string content = registrationStrokes(lines);
     if (!content.empty() && job.turn) {
         content =
             "q " + matrixText({ -1, 0, 0, -1, m_width, m_height }) + " cm\n" + content + "Q\n";
@@ -267,10 +306,12 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
     const double height = m_height;
     std::string content;
     QPDFObjectHandle xobjects = QPDFObjectHandle::newDictionary();
-    const bool folio = m_plan.binding.fold == plan::Fold::Folio;
+    const int parts = int(job.side.parts.size());
+    const bool folio = m_plan.binding.fold == plan::Fold::Folio && parts == 1;
+    const int cells = plan::columnsOf(m_plan.binding.fold) * plan::rowsOf(m_plan.binding.fold);
     for (const PlacedPage &page : placed) {
         const Matrix &m = page.matrix;
-        const int i = page.cell;
+        const int i = page.part * cells + page.cell;
         const std::string name = folio ? (i == 0 ? "/L" : "/R") : "/P" + std::to_string(i + 1);
         content += "q ";
         // With a bleed the form draws its bleed box: what shows is cut here.
@@ -286,7 +327,26 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
         content += " cm " + name + " Do Q\n";
         xobjects.replaceKey(name, m_document.forms[size_t(page.page) - 1]);
     }
-    const std::string marks = marksFor(job, placed);
+    std::string marks;
+    for (int part = 0; part < parts; ++part) {
+        const Part &carried = job.side.parts.at(part);
+        if (carried.block < 0)
+            continue;
+        std::vector<PlacedPage> own;
+        for (const PlacedPage &page : placed) {
+            if (page.part == part)
+                own.push_back(page);
+        }
+        std::string partMarks = marksFor(job, carried, own);
+        // Drawn in the part's frame, moved to where the part lies.
+        const Box box = m_layout.turnedPartBox(job, part);
+        if (!partMarks.empty() && (box.llx != 0 || box.lly != 0)) {
+            partMarks = "q " + matrixText({ 1, 0, 0, 1, box.llx, box.lly }) + " cm\n" + partMarks +
+                "Q\n";
+        }
+        marks += partMarks;
+    }
+    marks += cutMarksFor(job, placed);
     content += marks;
     // Bound at the head, the left-bound frame turns a quarter clockwise onto the sheet: its
     // left edge becomes the sheet's head.

@@ -47,13 +47,16 @@ public:
     int collationRestartsEvery() const { return m_collationRestartsEvery; }
 
 private:
-    std::string stabHolesFor(const SideJob &job, const std::vector<PlacedPage> &placed,
-                             const Box &printable) const;
-    std::string marksFor(const SideJob &job, const std::vector<PlacedPage> &placed);
-    std::optional<Spread> spreadOf(const SideJob &job, const std::vector<PlacedPage> &placed,
+    std::string stabHolesFor(const SideJob &job, const Part &part,
+                             const std::vector<PlacedPage> &placed, const Box &printable) const;
+    std::string marksFor(const SideJob &job, const Part &part,
+                         const std::vector<PlacedPage> &placed);
+    std::string cutMarksFor(const SideJob &job, const std::vector<PlacedPage> &placed) const;
+    std::optional<Spread> spreadOf(const Part &part, const std::vector<PlacedPage> &placed,
                                    int first, int second) const;
     std::string foldAndCropMarks(const std::vector<Box> &areas, const Box &printable) const;
-    std::string collationFor(const SideJob &job, const Spread &outside, const Box &printable);
+    std::string collationFor(const SideJob &job, int block, const Spread &outside,
+                             const Box &printable);
     void addMarkResources(QPDFObjectHandle &resources);
 
     Source::Document &m_document;

@@ -11,7 +11,7 @@
 
 namespace print {
 
-QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex)
+QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex, int up)
 {
     if (duplex != impose::Duplex::Manual)
         return { Run {} };
@@ -19,13 +19,15 @@ QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex)
     // before the next block so that two never mix in the output tray.
     QList<Run> runs;
     const int count = int(blocks.size());
-    for (const impose::HandFedBlock &block : impose::handFedBlocks(blocks, 0, count)) {
+    for (const impose::HandFedBlock &block : impose::handFedBlocks(blocks, 0, count, up)) {
         const int sheets = block.lastFront - block.firstFront + 1;
+        const int together = std::min(up, count - block.block);
+        const int next = block.block + together;
         runs.append({ Run::What::Fronts, block.block, count, sheets,
-                      impose::sideRange(block.firstFront, block.lastFront), true });
+                      impose::sideRange(block.firstFront, block.lastFront), true, 0, together });
         runs.append({ Run::What::Backs, block.block, count, sheets,
-                      impose::sideRange(block.firstBack, block.lastBack), block.block + 1 < count,
-                      block.block + 1 });
+                      impose::sideRange(block.firstBack, block.lastBack), next < count, next,
+                      together });
     }
     return runs;
 }
@@ -47,28 +49,36 @@ namespace {
         return ranges.join(QLatin1Char(','));
     }
 
-    bool chosen(const Choice &choice, const impose::Side &side)
+    bool chosen(const Choice &choice, const impose::Side &side, int block)
     {
         switch (choice.kind) {
         case Choice::Kind::Blocks:
-            return side.block >= choice.firstBlock && side.block <= choice.lastBlock;
+            return block >= choice.firstBlock && block <= choice.lastBlock;
         case Choice::Kind::Sheets:
-            return choice.sheets.contains({ side.block, side.sheet });
+            return choice.sheets.contains({ block, side.sheet });
         case Choice::Kind::All:
             break;
         }
         return true;
     }
 
+    // Whether the side carries any block that `choice` names.
+    bool chosen(const Choice &choice, const impose::Side &side)
+    {
+        return std::any_of(side.parts.cbegin(), side.parts.cend(), [&](const impose::Part &part) {
+            return part.block >= 0 && chosen(choice, side, part.block);
+        });
+    }
+
 } // namespace
 
 QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex, bool reverseBacks,
-                  const Choice &choice)
+                  const Choice &choice, int up)
 {
     if (choice.kind == Choice::Kind::All)
-        return runsOf(blocks, duplex);
+        return runsOf(blocks, duplex, up);
     // Where each chosen side lies in the document, counted from 1.
-    const QList<impose::Side> sides = impose::sidesInOrder(blocks, duplex, reverseBacks);
+    const QList<impose::Side> sides = impose::sidesInOrder(blocks, duplex, reverseBacks, up);
     const int count = int(blocks.size());
     QList<QList<int>> fronts(count);
     QList<QList<int>> backs(count);
@@ -95,9 +105,11 @@ QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex, bool 
         const int b = printed.at(k);
         const int sheets = int(fronts.at(b).size());
         const bool more = k + 1 < printed.size();
-        runs.append({ Run::What::Fronts, b, count, sheets, rangesOf(fronts.at(b)), true });
+        const int together = std::min(up, count - b);
+        runs.append(
+            { Run::What::Fronts, b, count, sheets, rangesOf(fronts.at(b)), true, 0, together });
         runs.append({ Run::What::Backs, b, count, sheets, rangesOf(backs.at(b)), more,
-                      more ? printed.at(k + 1) : b + 1 });
+                      more ? printed.at(k + 1) : b + together, together });
     }
     return runs;
 }

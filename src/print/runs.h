@@ -35,6 +35,9 @@ struct Run
     // takes a finished block away.
     bool pauses = false;
     int nextBlock = 0; // by hand, after a block's backs: the block whose fronts come next
+    // With several blocks a sheet, the blocks printed together from `block` on; the next
+    // run's are as many from `nextBlock`.
+    int together = 1;
 };
 
 // What of the sheets is printed: all of them, a range of blocks, or chosen sheets (to
@@ -49,11 +52,12 @@ struct Choice
 };
 
 // The runs of `blocks` imposed as one document for `duplex`, from the document's first
-// block.
-QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex);
-// The runs of what `choice` names of them, the backs by hand printed as `reverseBacks` says.
+// block, `up` blocks a sheet.
+QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex, int up = 1);
+// The runs of what `choice` names of them, the backs by hand printed as `reverseBacks` says;
+// a sheet shared by several blocks prints where any of them is chosen.
 QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex, bool reverseBacks,
-                  const Choice &choice);
+                  const Choice &choice, int up = 1);
 
 // The duplex test sheet's runs: both pages, or by hand page 1, a pause, page 2.
 QList<Run> testSheetRuns(impose::Duplex duplex);

@@ -14,7 +14,7 @@ QList<Spread> spreadsOf(const QList<impose::Side> &sides, const impose::Result &
 {
     const plan::DocumentPlan &plan = result.plan;
     const QList<QList<impose::Place>> folded =
-        impose::readBack(sides, plan.binding, duplex, landscape);
+        impose::readBack(sides, plan.binding, duplex, landscape, result.cutting);
     QList<BookPage> pages;
     for (qsizetype b = 0; b < folded.size() && b < plan.blocks.size(); ++b) {
         // The plan's page for each place of the block, counted from its cover.
@@ -29,7 +29,7 @@ QList<Spread> spreadsOf(const QList<impose::Side> &sides, const impose::Result &
         for (qsizetype i = 0; i < places.size(); ++i) {
             const impose::Place &place = places.at(i);
             const impose::Side &side = sides.at(place.side);
-            pages.append({ place, side.block, side.sheet, side.back,
+            pages.append({ place, int(b), side.sheet, side.back,
                            plan.documentPage(planned.value(int(i) + 1)) });
         }
     }

@@ -203,8 +203,9 @@ void Session::print(const QString &printer, int copies, const print::Choice &cho
         printer, QFileInfo(m_input).fileName(), sheets.sheets, sheets.result.paperWidth,
         sheets.result.paperHeight,
         print::sidesFor(sheets.settings.duplex, sheets.settings.binding.fold), copies);
-    const QList<print::Run> runs = print::runsOf(sheets.result.plan.blocks, sheets.settings.duplex,
-                                                 sheets.settings.reverseBacks, choice);
+    const QList<print::Run> runs =
+        print::runsOf(sheets.result.plan.blocks, sheets.settings.duplex,
+                      sheets.settings.reverseBacks, choice, sheets.result.cutting.parts);
     if (!runs.isEmpty())
         sendRuns(job, runs);
 }
@@ -215,7 +216,9 @@ void Session::printTestSheet(const QString &printer, int copies, const impose::P
     if (isPrinting())
         return;
     // Turned as the book's sheets are: its scales read the shift for them.
-    const auto [width, height] = impose::turnedPaper(paper, m_settings.binding);
+    const impose::PrintedSheet sheet = impose::turnedPaper(paper, m_settings.binding, m_settings.up);
+    const double width = sheet.width;
+    const double height = sheet.height;
     impose::MemoryOutput memory;
     impose::writeTestSheet(width, height, text, memory);
     const print::Job job =

@@ -526,8 +526,7 @@ void SheetsWindow::showSheets(const Outcome &outcome)
     m_summaryParagraphs = Wording::summary(m_session.document(), outcome.settings, outcome.result);
     m_summary->setText(m_summaryParagraphs.join(QStringLiteral("<br>")));
     fillSides(outcome);
-    m_order = impose::sidesInOrder(outcome.result.plan.blocks, outcome.settings.duplex,
-                                   outcome.settings.reverseBacks);
+    m_order = outcome.result.sides;
     // The book as folding these sides makes it, for the guides and the book view.
     const QSizeF sheet = m_document->pagePointSize(0);
     const QList<Spread> spreads = spreadsOf(m_order, outcome.result, outcome.settings.duplex,
@@ -558,7 +557,7 @@ void SheetsWindow::fillSides(const Outcome &outcome)
     const QSignalBlocker blocker(m_sides);
     m_sides->clear();
     m_rows.clear();
-    m_labels = Wording::sideLabels(outcome.settings, outcome.result);
+    m_labels = Wording::sideLabels(outcome.result);
     const bool byHand = outcome.settings.duplex == impose::Duplex::Manual;
     const QList<plan::Block> &blocks = outcome.result.plan.blocks;
     int page = 0;
@@ -746,9 +745,9 @@ void SheetsWindow::choosePrinter(const QList<print::Destination> &printers,
     const impose::Paper paper = !testSheet ? impose::Paper {}
         : settings.paper.automatic         ? *impose::parsePaper(QStringLiteral("a4"))
                                            : settings.paper;
-    const auto [paperWidth, paperHeight] = impose::turnedPaper(paper, settings.binding);
-    const double width = testSheet ? paperWidth : shown.result.paperWidth;
-    const double height = testSheet ? paperHeight : shown.result.paperHeight;
+    const impose::PrintedSheet paperSheet = impose::turnedPaper(paper, settings.binding, settings.up);
+    const double width = testSheet ? paperSheet.width : shown.result.paperWidth;
+    const double height = testSheet ? paperSheet.height : shown.result.paperHeight;
     const bool byHand = settings.duplex == impose::Duplex::Manual;
     PrintDialog dialog(Wording::printedHow(settings, width, height), byHand, printers, unavailable,
                        this);

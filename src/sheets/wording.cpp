@@ -516,30 +516,47 @@ QStringList Wording::summary(const QString &input, const impose::Settings &setti
     return paragraphs + warningParagraphs(result);
 }
 
-QStringList Wording::sideLabels(const impose::Settings &settings, const impose::Result &result)
+QStringList Wording::sideLabels(const impose::Result &result)
 {
     QStringList labels;
-    const QList<impose::Side> sides =
-        impose::sidesInOrder(result.plan.blocks, settings.duplex, settings.reverseBacks);
     const plan::Binding binding = result.plan.binding;
     const int columns = plan::listedColumns(binding);
     const QString blank = tr("blank");
-    for (const impose::Side &side : sides) {
-        // Its pages as the report lists them: "12 | 1", rows apart by " / ", "*" on its head.
-        QString pages;
-        const QList<plan::Cell> cells = plan::listedSide(side.cells, binding);
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            if (i > 0)
-                pages += i % columns == 0 ? QLatin1String(" / ") : QLatin1String(" | ");
-            const int page = result.plan.documentPage(cells.at(i).page);
-            pages += page == 0 ? blank : QString::number(page);
-            if (page != 0 && cells.at(i).upsideDown)
-                pages += QLatin1Char('*');
+    for (const impose::Side &side : result.sides) {
+        // Its pages as the report lists them: "12 | 1", rows apart by " / ", "*" on its head;
+        // each part's apart by " ‖ ".
+        QStringList parts;
+        int lastBlock = side.block;
+        for (const impose::Part &part : side.parts) {
+            if (part.block < 0) {
+                parts << blank;
+                continue;
+            }
+            lastBlock = part.block;
+            QString pages;
+            const QList<plan::Cell> cells = plan::listedSide(part.cells, binding);
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                if (i > 0)
+                    pages += i % columns == 0 ? QLatin1String(" / ") : QLatin1String(" | ");
+                const int page = result.plan.documentPage(cells.at(i).page);
+                pages += page == 0 ? blank : QString::number(page);
+                if (page != 0 && cells.at(i).upsideDown)
+                    pages += QLatin1Char('*');
+            }
+            parts << pages;
         }
-        QString label = tr("Block %1 · sheet %2 · %3 — %4")
-                            .arg(side.block + 1)
-                            .arg(side.sheet + 1)
-                            .arg(side.back ? tr("back") : tr("front"), pages);
+        const QString face = side.back ? tr("back") : tr("front");
+        const QString pages = parts.join(QStringLiteral(" ‖ "));
+        QString label = lastBlock > side.block
+            ? tr("Blocks %1–%2 · sheet %3 · %4 — %5")
+                  .arg(side.block + 1)
+                  .arg(lastBlock + 1)
+                  .arg(side.sheet + 1)
+                  .arg(face, pages)
+            : tr("Block %1 · sheet %2 · %3 — %4")
+                  .arg(side.block + 1)
+                  .arg(side.sheet + 1)
+                  .arg(face, pages);
         // Such a back looks upside down here, and prints upright.
         if (side.back && result.backsTurned)
             label += tr(" · turned: the printer turns it back");

@@ -45,7 +45,7 @@ public:
     static QString grainParagraph(const impose::Result &result);
     static QStringList warningParagraphs(const impose::Result &result);
     // "Block 2 · sheet 3 · front", for each side of the imposed document in order.
-    static QStringList sideLabels(const impose::Settings &settings, const impose::Result &result);
+    static QStringList sideLabels(const impose::Result &result);
     // A print fault, and what to do.
     static QString printFailure(const print::PrintFailure &failure);
     // How the sheets will print, for the print dialog.
