@@ -128,21 +128,63 @@ plan::Spine spineNamed(const QString &spine)
 // The sides in print order as the printer took them: each block's sheets front and back in
 // turn, or by hand its fronts and then its backs, innermost first unless outermost first;
 // printed on one side, the fronts alone.
+// With `up` blocks a sheet, each group of that many prints as many sheets as its largest,
+// a part past a block's sheets blank.
 QList<impose::Side> printedSides(const QList<int> &blocks, bool byHand, bool outermostFirst,
-                                 bool backs = true)
+                                 bool backs = true, int up = 1)
 {
     QList<impose::Side> printed;
-    for (qsizetype b = 0; b < blocks.size(); ++b) {
-        const int count = blocks.at(b);
+    for (qsizetype first = 0; first < blocks.size(); first += up) {
+        const QList<int> group = blocks.mid(first, up);
+        const int count = *std::max_element(group.cbegin(), group.cend());
+        const auto side = [&](int s, bool back) {
+            impose::Side made { int(first), s, back, {} };
+            for (int p = 0; p < up; ++p)
+                made.parts.append(impose::Part { s < group.value(p) ? int(first) + p : -1, {} });
+            return made;
+        };
         for (int s = 0; s < count; ++s) {
-            printed.append({ int(b), s, false, {} });
+            printed.append(side(s, false));
             if (!byHand && backs)
-                printed.append({ int(b), s, true, {} });
+                printed.append(side(s, true));
         }
         for (int s = 0; byHand && s < count; ++s)
-            printed.append({ int(b), outermostFirst ? s : count - 1 - s, true, {} });
+            printed.append(side(outermostFirst ? s : count - 1 - s, true));
     }
     return printed;
+}
+
+// The summary's cut of each printed sheet: into how many parts, and whether they lie side
+// by side (from the left) or one above the other (from the top).
+struct Cut
+{
+    int parts = 1;
+    bool across = true;
+};
+
+Cut cutSaid(const QString &summary)
+{
+    static const QRegularExpression cut(
+        QStringLiteral("into\\s+their\\s+(\\d)\\s+parts\\s+(side\\s+by\\s+side|one\\s+above)"));
+    const QRegularExpressionMatch match = cut.match(summary);
+    if (!match.hasMatch())
+        return {};
+    return { match.captured(1).toInt(), match.captured(2).startsWith(QLatin1String("side")) };
+}
+
+// A sheet's pieces cut into `cut`'s parts: each piece in its part, where it lies there.
+QList<QList<Piece>> cutApart(const QList<Piece> &pieces, QSizeF sheet, Cut cut)
+{
+    QList<QList<Piece>> parts(cut.parts);
+    const double width = sheet.width() / (cut.across ? cut.parts : 1);
+    const double height = sheet.height() / (cut.across ? 1 : cut.parts);
+    for (Piece piece : pieces) {
+        const int part = cut.across ? int(piece.x / width) : int(piece.y / height);
+        piece.x -= cut.across ? part * width : 0;
+        piece.y -= cut.across ? 0 : part * height;
+        parts[std::clamp(part, 0, cut.parts - 1)].append(piece);
+    }
+    return parts;
 }
 
 // The pages poppler finds at the places the library's read-back names, in its order;
@@ -317,6 +359,17 @@ void TestFolds::everyBindingReadsInOrder_data()
     row("quarto", "right", "long", 10, "--sheets 2 --pages -4,blank,blank,5-", { 2 },
         { 1, 2, 3, 4, 0, 0, 5, 6, 7, 8, 9, 10 });
     row("octavo", "top", "manual", 9, "--sheets 1 --pages 8-1", { 1 }, { 8, 7, 6, 5, 4, 3, 2, 1 });
+    // Several blocks a sheet, cut apart: the short block's part and a missing block's blank.
+    row("folio", "left", "short", 40, "--sheets 3 --up 2 --paper a3", { 3, 3, 3, 1 });
+    row("folio", "right", "manual", 40, "--sheets 3 --up 2 --short-block first --reverse-backs",
+        { 1, 3, 3, 3 });
+    row("folio", "top", "long", 22, "--sheets 2 --up 4 --paper a3", { 2, 2, 2 });
+    row("quarto", "right", "long", 40, "--sheets 2 --up 3", { 2, 2, 1 });
+    row("quarto", "left", "short", 40, "--sheets 3 --inset --up 2 --paper a3 --trim 3", { 3, 2 });
+    row("quarto", "top", "manual", 40, "--sheets 2 --up 2 --back-shift 1.5,-2", { 2, 2, 1 });
+    row("quarto", "top", "short", 40, "--sheets 2 --up 2 --paper a3", { 2, 2, 1 });
+    row("octavo", "top", "short", 40, "--sheets 1 --up 2 --paper a3", { 1, 1, 1 });
+    row("octavo", "left", "long", 40, "--sheets 2 --up 2 --creep 3", { 2, 1 });
 }
 
 // For every fold, spine and duplex mode, a model of the paper that knows no imposition rule
@@ -399,10 +452,20 @@ void TestFolds::everyBindingReadsInOrder()
     QCOMPARE(spineAfter, spine);
     const bool outermostFirst = summary.contains(QLatin1String("backs come outermost first"));
     const QList<Page> sides = readPages(output);
-    const int sheetCount = std::accumulate(blocks.cbegin(), blocks.cend(), 0);
+    // Several blocks a sheet: the summary says how the sheet is cut, and into how many.
+    const int up = given.contains(QStringLiteral("--up")) ? value("--up").toInt() : 1;
+    const Cut cut = cutSaid(summary);
+    QCOMPARE(cut.parts, up);
+    int sheetCount = 0;
+    for (qsizetype first = 0; first < blocks.size(); first += up) {
+        const QList<int> group = blocks.mid(first, up);
+        sheetCount += *std::max_element(group.cbegin(), group.cend());
+    }
     QCOMPARE(sides.size(), 2 * sheetCount);
-    const QSizeF sheet = sides.first().size;
-    const bool landscape = sheet.width() >= sheet.height();
+    const QSizeF printedSheet = sides.first().size;
+    const bool landscape = printedSheet.width() >= printedSheet.height();
+    const QSizeF sheet(printedSheet.width() / (cut.across ? up : 1),
+                       printedSheet.height() / (cut.across ? 1 : up));
     // About which line the printer turns the paper to print the back; by hand, the stack
     // goes back as the test sheet shows, as the sides are laid out: about the spine's line.
     const bool aboutVertical = byHand                 ? !atHead
@@ -411,32 +474,41 @@ void TestFolds::everyBindingReadsInOrder()
 
     const QPointF printerShift = printerShiftOf(given);
 
-    QList<int> read;
+    // Each block's sheets, each with its back behind it as seen through the paper: the
+    // printed sheets of each group of blocks cut into their parts, the first part the
+    // group's first block; a part past its block's sheets is blank.
+    QList<QList<QList<Piece>>> blockSheets(blocks.size());
     int side = 0;
-    int firstPlanned = 1;
-    for (qsizetype b = 0; b < blocks.size(); ++b) {
-        const int count = blocks.at(b);
-        // Each sheet's front and back as printed, paired as the printer paired them.
-        QList<const Page *> fronts;
-        QList<const Page *> backs;
+    for (qsizetype first = 0; first < blocks.size(); first += up) {
+        const QList<int> group = blocks.mid(first, up);
+        const int count = *std::max_element(group.cbegin(), group.cend());
         for (int s = 0; s < count; ++s) {
-            if (byHand) {
-                fronts << &sides.at(side + s);
-                // The backs printed innermost first go onto the sheets in reverse.
-                const int back = outermostFirst ? s : count - 1 - s;
-                backs << &sides.at(side + count + back);
-            } else {
-                fronts << &sides.at(side + 2 * s);
-                backs << &sides.at(side + 2 * s + 1);
+            // The front and back as printed, paired as the printer paired them; by hand,
+            // the backs printed innermost first go onto the sheets in reverse.
+            const Page &front = sides.at(side + (byHand ? s : 2 * s));
+            const Page &back = sides.at(
+                byHand ? side + count + (outermostFirst ? s : count - 1 - s) : side + 2 * s + 1);
+            const QList<QList<Piece>> parts = cutApart(
+                seenThrough(front, back, cut.across ? columns * up : columns,
+                            cut.across ? rows : rows * up, aboutVertical, printerShift),
+                printedSheet, cut);
+            for (int p = 0; p < up; ++p) {
+                if (s < group.value(p))
+                    blockSheets[first + p].append(parts.at(p));
+                else
+                    QVERIFY2(parts.at(p).isEmpty(),
+                             qPrintable(QStringLiteral("part %1 of sheet %2 is not blank")
+                                            .arg(p + 1)
+                                            .arg(s + 1)));
             }
         }
         side += 2 * count;
-        // Each sheet with its back behind it as seen through the paper.
-        QList<QList<Piece>> sheets;
-        for (int s = 0; s < count; ++s) {
-            sheets.append(seenThrough(*fronts.at(s), *backs.at(s), columns, rows, aboutVertical,
-                                      printerShift));
-        }
+    }
+    QList<int> read;
+    int firstPlanned = 1;
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        const int count = blocks.at(b);
+        const QList<QList<Piece>> &sheets = blockSheets.at(b);
         QRectF packet(QPointF(0, 0), sheet);
         QList<Piece> stack;
         int layers = 1;
@@ -533,12 +605,14 @@ void TestFolds::everyBindingReadsInOrder()
         : value("--duplex") == QLatin1String("short") ? impose::Duplex::Short
                                                       : impose::Duplex::Long;
     const QList<QList<impose::Place>> readBack =
-        impose::readBack(printedSides(blocks, byHand, outermostFirst), binding, duplex, landscape);
+        impose::readBack(printedSides(blocks, byHand, outermostFirst, true, up), binding, duplex,
+                         landscape, { up, cut.across });
     QCOMPARE(readBack.size(), blocks.size());
     QCOMPARE(impose::placeColumns(binding), columns);
     QCOMPARE(impose::placeRows(binding), rows);
     QString turned;
-    const QList<int> shown = pagesAtPlaces(readBack, sides, columns, rows, turned);
+    const QList<int> shown = pagesAtPlaces(readBack, sides, cut.across ? columns * up : columns,
+                                           cut.across ? rows : rows * up, turned);
     QVERIFY2(turned.isEmpty(), qPrintable(turned));
     QCOMPARE(shown, book);
 }

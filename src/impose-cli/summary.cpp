@@ -68,6 +68,10 @@ QString blocksLine(const Options &options, const impose::Result &result)
                    flyleaves == 1 ? Words::tr("a flyleaf")
                                   : Words::tr("%1 flyleaves").arg(flyleaves),
                    QString::number(result.plan.plannedPages));
+    if (result.cutting.parts > 1)
+        return Words::tr("%1: %2, %3, printed %4 blocks a sheet on %5")
+            .arg(shownName(options.input), pages, shape, QString::number(result.cutting.parts),
+                 sheetsWord(impose::printedSheets(result.plan.blocks, result.cutting.parts)));
     return Words::tr("%1: %2, %3, %4 in all")
         .arg(shownName(options.input), pages, shape, sheetsWord(result.plan.sheetCount()));
 }
@@ -87,6 +91,35 @@ QStringList wrapped(const QString &text)
     }
     if (!line.isEmpty())
         lines << line;
+    return lines;
+}
+
+// Several blocks a sheet: how the printed stack is cut, and which part is which block.
+QStringList cuttingLines(const impose::Result &result)
+{
+    const impose::Cutting cutting = result.cutting;
+    if (cutting.parts < 2)
+        return {};
+    QStringList lines;
+    const QString first = cutting.parts == 2 ? Words::tr("blocks 1 and 2")
+                                             : Words::tr("blocks 1 to %1").arg(cutting.parts);
+    lines << wrapped(
+        (cutting.across
+             ? Words::tr("cut the printed sheets, kept in the order printed, into their %1 parts "
+                         "side by side at the cut marks: from the left, the parts are the next "
+                         "%1 blocks in turn, %2 on the first sheets, each part-stack a block")
+             : Words::tr("cut the printed sheets, kept in the order printed, into their %1 parts "
+                         "one above the other at the cut marks: from the top, the parts are the "
+                         "next %1 blocks in turn, %2 on the first sheets, each part-stack a block"))
+            .arg(QString::number(cutting.parts), first));
+    // A short block, or a last stack with fewer blocks, leaves parts unprinted.
+    bool blank = false;
+    for (const impose::Side &side : result.sides) {
+        for (const impose::Part &part : side.parts)
+            blank |= part.block < 0;
+    }
+    if (blank)
+        lines << Words::tr("a part with nothing printed on it belongs to no block: put it aside");
     return lines;
 }
 
@@ -259,10 +292,16 @@ QStringList folding(plan::Binding binding, const impose::Result &result,
                       "%1; nest a block's sheets, the first outside, the spine %2")
                 .arg(foldStep({ true }, binding.spine, Words::tr("the spine")), spineAt));
     }
-    // The grain runs parallel to the spine: down the sheet, or across it at the head.
+    // The grain runs parallel to the spine: down the sheet, or across it at the head. Cut
+    // into parts, the sheet keeps the grain's direction; each part has it along its own edge.
     const bool across = binding.spine == plan::Spine::Top;
     const double along = across ? result.paperWidth : result.paperHeight;
     const bool longGrain = along >= (across ? result.paperHeight : result.paperWidth);
+    const int parts = result.cutting.parts;
+    const double partWidth = result.paperWidth / (result.cutting.across ? parts : 1);
+    const double partHeight = result.paperHeight / (result.cutting.across ? 1 : parts);
+    const double partAlong = across ? partWidth : partHeight;
+    const bool partLongGrain = partAlong >= (across ? partHeight : partWidth);
     const QString grain = leaves
         ? (longGrain ? Words::tr("bind with the grain: long-grain paper, its grain along the "
                                  "sheet's long edge (%1 mm), parallel to the spine")
@@ -272,14 +311,22 @@ QStringList folding(plan::Binding binding, const impose::Result &result,
                                  "sheet's long edge (%1 mm), parallel to the spine")
                      : Words::tr("fold with the grain: short-grain paper, its grain along the "
                                  "sheet's short edge (%1 mm), parallel to the spine"));
-    lines << grain.arg(std::round(impose::millimetres(along)));
+    QString grainLine = grain.arg(std::round(impose::millimetres(along)));
+    if (parts > 1)
+        grainLine += (partLongGrain
+                          ? Words::tr("; each part cut from it has the grain along its long edge "
+                                      "(%1 mm)")
+                          : Words::tr("; each part cut from it has the grain along its short "
+                                      "edge (%1 mm)"))
+                         .arg(std::round(impose::millimetres(partAlong)));
+    lines << wrapped(grainLine);
     return lines;
 }
 
 QString writtenLine(const impose::Result &result)
 {
     const QString paper = paperText(result.paperWidth, result.paperHeight);
-    const QString sides = Words::tr("%1 sides").arg(result.plan.sideCount());
+    const QString sides = Words::tr("%1 sides").arg(result.sides.size());
     const QString orientation =
         result.paperHeight > result.paperWidth ? Words::tr("portrait") : Words::tr("landscape");
     if (result.files.size() == 1)
@@ -439,6 +486,7 @@ QStringList summary(const Options &options, const impose::Result &result)
 {
     QStringList lines { blocksLine(options, result), writtenLine(result) };
     lines << scaledLines(result) << printerPaperAdvice(options, result)
+          << cuttingLines(result)
           << folding(options.settings.binding, result, options.settings.finishing)
           << trimmingLines(options, result) << printingHow(options);
     if (options.settings.duplex == impose::Duplex::Manual)
@@ -457,7 +505,7 @@ QStringList printedLines(const Options &options, const impose::Result &result,
     QStringList lines { blocksLine(options, result), sent };
     if (options.writeFile)
         lines << Words::tr("wrote %1 as well").arg(shownName(result.files.first().path, true));
-    lines << scaledLines(result) << printerPaperAdvice(options, result)
+    lines << scaledLines(result) << printerPaperAdvice(options, result) << cuttingLines(result)
           << folding(options.settings.binding, result, options.settings.finishing)
           << trimmingLines(options, result);
     return lines;
@@ -474,7 +522,7 @@ QStringList printedSummary(const Options &options, const impose::Result &result,
         return printedLines(options, result, job,
                             Words::tr("sent %1 sides on %2 to %3 as job %4, one side only, at "
                                       "actual size")
-                                .arg(QString::number(result.plan.sideCount()),
+                                .arg(QString::number(result.sides.size()),
                                      paperText(result.paperWidth, result.paperHeight),
                                      printerOf(job), QString::number(id)));
     return printedLines(
@@ -484,14 +532,14 @@ QStringList printedSummary(const Options &options, const impose::Result &result,
                          "edge, at actual size")
              : Words::tr("sent %1 sides on %2 to %3 as job %4, both sides, flipped on the short "
                          "edge, at actual size"))
-            .arg(QString::number(result.plan.sideCount()),
+            .arg(QString::number(result.sides.size()),
                  paperText(result.paperWidth, result.paperHeight), printerOf(job),
                  QString::number(id)));
 }
 
 QStringList handFedPlan(const Options &options, const impose::Result &result, int copies)
 {
-    const int sheets = result.plan.sheetCount() * copies;
+    const int sheets = impose::printedSheets(result.plan.blocks, result.cutting.parts) * copies;
     return { blocksLine(options, result),
              sheets == 1
                  ? Words::tr("load 1 sheet (%1) into the paper tray; each block's fronts print "
@@ -510,7 +558,7 @@ QStringList handFedSummary(const Options &options, const impose::Result &result,
         options, result, job,
         Words::tr("sent %1 sides on %2 to %3 by hand, as jobs %4 to %5, each block's fronts, then "
                   "its backs, one side at a time, at actual size")
-            .arg(QString::number(2 * result.plan.sheetCount()),
+            .arg(QString::number(result.sides.size()),
                  paperText(result.paperWidth, result.paperHeight), printerOf(job),
                  QString::number(first), QString::number(last)));
 }
