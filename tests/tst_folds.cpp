@@ -311,6 +311,8 @@ private slots:
     void reportIsWhatTheSheetsShow();
     void everyFoldMarked_data();
     void everyFoldMarked();
+    void cutsMarkedWhereTheSummarySays_data();
+    void cutsMarkedWhereTheSummarySays();
     void marksOnTheSpine_data();
     void marksOnTheSpine();
 };
@@ -1486,6 +1488,78 @@ void TestFolds::everyFoldMarked()
     // The sheet as the fold asks for it, a pixel a point.
     QVERIFY(std::abs(image.width() - sheetMm.width() * pointsPerMm) < 2);
     QVERIFY(std::abs(image.height() - sheetMm.height() * pointsPerMm) < 2);
+}
+
+void TestFolds::cutsMarkedWhereTheSummarySays_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("side");
+    // Each leaves the A6 pages, at their own size, 31 mm from the paper's edge across the
+    // cuts, and 21.75 mm along them.
+    QTest::newRow("folio, 2 on A3") << words("--up 2 --paper a3") << 1;
+    QTest::newRow("quarto, 3 on 900 x 420 mm, a back")
+        << words("--fold quarto --up 3 --paper 900x420mm") << 2;
+    QTest::newRow("folio at the head, 4 on 594 x 420 mm, a back turned by the long-edge flip")
+        << words("--spine top --up 4 --paper 594x420mm --duplex long") << 2;
+    QTest::newRow("zines, 2 on 840 x 594 mm") << words("--fold zine --up 2 --paper 840x594mm") << 1;
+}
+
+// Cut apart after printing, a sheet has its cuts marked at both ends of each, without
+// --marks, where the summary puts them: between its parts, evenly, across or down; and
+// nowhere else, nor in the printer's margin.
+void TestFolds::cutsMarkedWhereTheSummarySays()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, side);
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("cut.pdf"));
+    const Run result =
+        runImpose(QStringList { testfiles::numbered(40, { 105, 148 }), QStringLiteral("-o"),
+                                output } +
+                  options + words("--sheets 1 --scale none"));
+    QCOMPARE(result.code, 0);
+    const Cut cut = cutSaid(QString::fromUtf8(result.out).simplified());
+    QVERIFY(cut.parts > 1);
+    const QImage image = renderSide(output, side);
+    QVERIFY(!image.isNull());
+    const double width = image.width() / pointsPerMm;
+    const double height = image.height() / pointsPerMm;
+    // Dark runs on the line `at` mm along the paper's edge, give or take a pixel, between
+    // `from` and `to` mm in from that edge, or from the far edge.
+    const auto runs = [&](double at, double from, double to, bool farEdge) {
+        int count = 0;
+        bool inRun = false;
+        const double depth = cut.across ? height : width;
+        const int lines = cut.across ? image.width() : image.height();
+        for (int i = int(from * pointsPerMm); i <= int(to * pointsPerMm); ++i) {
+            const int in = farEdge ? int(depth * pointsPerMm) - 1 - i : i;
+            bool dark = false;
+            for (int off = -1; off <= 1; ++off) {
+                const int line = std::clamp(int(std::lround(at * pointsPerMm)) + off, 0, lines - 1);
+                dark |= qGray(cut.across ? image.pixel(line, in) : image.pixel(in, line)) < 128;
+            }
+            count += dark && !inRun ? 1 : 0;
+            inRun = dark;
+        }
+        return count;
+    };
+    const double length = cut.across ? width : height;
+    const double band = cut.across ? 28 : 19;
+    for (const bool farEdge : { false, true }) {
+        for (int k = 1; k < cut.parts; ++k) {
+            const double at = k * length / cut.parts;
+            const QString where = QStringLiteral("cut %1 at %2 mm").arg(k).arg(at);
+            QVERIFY2(runs(at, 0, band, farEdge) == 1, qPrintable(where));
+            QVERIFY2(runs(at, 0, 4, farEdge) == 0, qPrintable(where + QStringLiteral(", margin")));
+            // Nothing beside it.
+            for (const double off : { -4.0, 4.0 })
+                QVERIFY2(runs(at + off, 0, band, farEdge) == 0,
+                         qPrintable(where + QStringLiteral(", %1 mm off").arg(off)));
+        }
+        // Nor between the cuts.
+        for (int k = 0; k < cut.parts; ++k)
+            QCOMPARE(runs((k + 0.5) * length / cut.parts, 0, band, farEdge), 0);
+    }
 }
 
 void TestFolds::marksOnTheSpine_data()
