@@ -350,6 +350,16 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                control<QCheckBox>(w, "marks")->setChecked(true);
            })
         << imposerun::words("--fold zine --paper a4 --marks") << 1;
+    QTest::newRow("two blocks a sheet on A3 with marks, split")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "paper", QStringLiteral("a3"));
+               control<QSpinBox>(w, "up")->setValue(2);
+               control<QCheckBox>(w, "fixedSize")->setChecked(true);
+               control<QSpinBox>(w, "fewest")->setValue(2);
+               control<QCheckBox>(w, "marks")->setChecked(true);
+               control<QCheckBox>(w, "split")->setChecked(true);
+           })
+        << imposerun::words("--paper a3 --up 2 --sheets 2 --marks --split") << 2;
     QTest::newRow("quarto of the trim box with its bleed and a trim allowance")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("quarto"));
@@ -992,6 +1002,20 @@ void TestSheets::bookReadBackFromTheSheets_data()
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("zine"));
                choose(w, "spine", QStringLiteral("right"));
+           });
+    QTest::newRow("two blocks a sheet, quarto bound on the right")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "fold", QStringLiteral("quarto"));
+               choose(w, "spine", QStringLiteral("right"));
+               control<QSpinBox>(w, "up")->setValue(2);
+           });
+    QTest::newRow("three blocks a sheet, folio bound at the head, by hand")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "spine", QStringLiteral("top"));
+               choose(w, "duplex", QStringLiteral("manual"));
+               control<QCheckBox>(w, "fixedSize")->setChecked(true);
+               control<QSpinBox>(w, "fewest")->setValue(2);
+               control<QSpinBox>(w, "up")->setValue(3);
            });
 }
 

@@ -266,6 +266,16 @@ int placeRows(plan::Binding binding)
                                              : plan::rowsOf(binding.fold);
 }
 
+int placeColumns(plan::Binding binding, Cutting cutting)
+{
+    return placeColumns(binding) * (cutting.across ? cutting.parts : 1);
+}
+
+int placeRows(plan::Binding binding, Cutting cutting)
+{
+    return placeRows(binding) * (cutting.across ? 1 : cutting.parts);
+}
+
 QList<QList<Place>> readBack(const QList<Side> &sides, plan::Binding binding, Duplex duplex,
                              bool landscape, Cutting cutting)
 {
@@ -279,8 +289,8 @@ QList<QList<Place>> readBack(const QList<Side> &sides, plan::Binding binding, Du
     std::vector<Pieces> stacks(sheets.size());
     // The whole printed sheet, its back behind it, is cut into its parts: each piece goes
     // to the part it lies in, in the part's own places.
-    const int allColumns = cutting.across ? columns * cutting.parts : columns;
-    const int allRows = cutting.across ? rows : rows * cutting.parts;
+    const int allColumns = placeColumns(binding, cutting);
+    const int allRows = placeRows(binding, cutting);
     for (qsizetype s = 0; s < sides.size(); ++s) {
         const Side &side = sides.at(s);
         Pieces pieces;

@@ -29,6 +29,9 @@ struct Place
 // bound at the head.
 int placeColumns(plan::Binding binding);
 int placeRows(plan::Binding binding);
+// The same for a whole side of parts: theirs side by side, or one above the other.
+int placeColumns(plan::Binding binding, Cutting cutting);
+int placeRows(plan::Binding binding, Cutting cutting);
 
 // For each block, its places in reading order: the cover first. `sides` in print order,
 // of a sheet `landscape` (wider than tall) as printed. Single leaves are cut and stacked

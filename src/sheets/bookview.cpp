@@ -19,17 +19,19 @@ namespace {
 
 BookModel::BookModel(QObject *parent) : QAbstractListModel(parent) { }
 
-void BookModel::setBook(QPdfDocument *document, const QList<Spread> &spreads, plan::Binding binding)
+void BookModel::setBook(QPdfDocument *document, const QList<Spread> &spreads, plan::Binding binding,
+                        impose::Cutting cutting)
 {
     beginResetModel();
     m_document = document;
     m_spreads = spreads;
     m_binding = binding;
+    m_cutting = cutting;
     m_sides.clear();
     endResetModel();
 }
 
-void BookModel::clear() { setBook(nullptr, {}, {}); }
+void BookModel::clear() { setBook(nullptr, {}, {}, {}); }
 
 QString BookModel::pageName(int page) { return page == 0 ? tr("blank") : QString::number(page); }
 
@@ -81,7 +83,7 @@ QImage BookModel::side(int index, int height) const
     if (m_document == nullptr)
         return {};
     const QSizeF points = m_document->pagePointSize(index);
-    const int rows = impose::placeRows(m_binding);
+    const int rows = impose::placeRows(m_binding, m_cutting);
     if (!(points.height() > 0))
         return {};
     const double scale = double(height) * rows / points.height();
@@ -92,8 +94,8 @@ QImage BookModel::side(int index, int height) const
 
 QImage BookModel::spread(int row, int height) const
 {
-    const int columns = impose::placeColumns(m_binding);
-    const int rows = impose::placeRows(m_binding);
+    const int columns = impose::placeColumns(m_binding, m_cutting);
+    const int rows = impose::placeRows(m_binding, m_cutting);
     const QList<BookPage> pages = shownPages(row);
     if (pages.isEmpty() || m_document == nullptr)
         return {};
@@ -185,20 +187,21 @@ BookView::BookView(QWidget *parent) : QWidget(parent)
     });
 }
 
-void BookView::setBook(QPdfDocument *document, const QList<Spread> &spreads, plan::Binding binding)
+void BookView::setBook(QPdfDocument *document, const QList<Spread> &spreads, plan::Binding binding,
+                       impose::Cutting cutting)
 {
     const int row = m_list->currentIndex().row();
     const bool stacked = binding.spine == plan::Spine::Top;
     const int height = std::max(m_list->fontMetrics().height() * 14, 160);
     // The height first: setting the book forgets the rendered sides once.
     m_model->setPageHeight(stacked ? height / 2 : height);
-    m_model->setBook(document, spreads, binding);
+    m_model->setBook(document, spreads, binding, cutting);
     // Every spread has the size of two pages, a page the share of its side, worked out
     // without rendering one.
     if (document != nullptr && document->pageCount() > 0) {
         const QSizeF side = document->pagePointSize(0);
-        const double pageHeight = side.height() / impose::placeRows(binding);
-        const double pageWidth = side.width() / impose::placeColumns(binding);
+        const double pageHeight = side.height() / impose::placeRows(binding, cutting);
+        const double pageWidth = side.width() / impose::placeColumns(binding, cutting);
         const int shownHeight = m_model->pageHeight();
         const int shownWidth = pageHeight > 0 ? int(shownHeight * pageWidth / pageHeight) : 0;
         m_list->setIconSize(stacked ? QSize(shownWidth, 2 * shownHeight)

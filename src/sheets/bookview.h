@@ -28,7 +28,8 @@ public:
     explicit BookModel(QObject *parent = nullptr);
 
     // The spreads of the sides in `document`, as the book binds them.
-    void setBook(QPdfDocument *document, const QList<Spread> &spreads, plan::Binding binding);
+    void setBook(QPdfDocument *document, const QList<Spread> &spreads, plan::Binding binding,
+                 impose::Cutting cutting);
     void clear();
     const QList<Spread> &spreads() const { return m_spreads; }
     // A spread drawn `height` pixels a page high, its pages as they face one another.
@@ -50,6 +51,7 @@ private:
     QPdfDocument *m_document = nullptr;
     QList<Spread> m_spreads;
     plan::Binding m_binding;
+    impose::Cutting m_cutting;
     int m_height = 240;
     // Rendered sides, most recently used kept, in kilobytes.
     mutable QCache<int, QImage> m_sides { qsizetype(96) * 1024 };
@@ -62,7 +64,8 @@ class BookView : public QWidget
 public:
     explicit BookView(QWidget *parent = nullptr);
 
-    void setBook(QPdfDocument *document, const QList<Spread> &spreads, plan::Binding binding);
+    void setBook(QPdfDocument *document, const QList<Spread> &spreads, plan::Binding binding,
+                 impose::Cutting cutting);
     void clear();
     BookModel *model() const { return m_model; }
     QListView *spreads() const { return m_list; }

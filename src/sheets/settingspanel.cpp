@@ -306,6 +306,12 @@ void SettingsPanel::buildPaper(QWidget *box)
     form->addRow(tr("Si&ze:"), m_customRow);
     m_paperNote = note(box);
     form->addRow(m_paperNote);
+    m_up = count(SettingId::Up, box);
+    m_up->setSuffix(tr(" a sheet"));
+    m_up->setToolTip(tr("Blocks printed side by side or one above the other on each sheet, cut "
+                        "apart once printed: to fold with the grain, or to use larger paper. "
+                        "The summary says which way the sheet is cut."));
+    form->addRow(tr("Bl&ocks:"), m_up);
 
     m_duplex = choices(SettingId::Duplex, box);
     m_duplex->setToolTip(tr("How the printer prints the backs. Without two-sided printing, "
@@ -442,7 +448,7 @@ void SettingsPanel::buildMarks(QWidget *box)
 void SettingsPanel::connectControls()
 {
     // Named for the tests and for the settings they stand for.
-    const std::array<std::pair<QWidget *, const char *>, 33> named { {
+    const std::array<std::pair<QWidget *, const char *>, 34> named { {
         { m_fold, "fold" },
         { m_spine, "spine" },
         { m_pages, "pages" },
@@ -456,6 +462,7 @@ void SettingsPanel::connectControls()
         { m_customWidth, "paperWidth" },
         { m_customHeight, "paperHeight" },
         { m_customUnit, "paperUnit" },
+        { m_up, "up" },
         { m_duplex, "duplex" },
         { m_reverseBacks, "reverseBacks" },
         { m_backAcross, "backShiftAcross" },
@@ -488,7 +495,7 @@ void SettingsPanel::connectControls()
     for (QCheckBox *check : { m_inset, m_reverseBacks, m_split, m_marks, m_collation })
         connect(check, &QCheckBox::toggled, this, &SettingsPanel::emitChanged);
     connect(m_fixed, &QCheckBox::toggled, this, [this] { limitChanged(m_fewest); });
-    for (QSpinBox *spin : { m_flyleaves, m_sewing })
+    for (QSpinBox *spin : { m_flyleaves, m_up, m_sewing })
         connect(spin, &QSpinBox::valueChanged, this, &SettingsPanel::emitChanged);
     connect(m_fewest, &QSpinBox::valueChanged, this, [this] { limitChanged(m_fewest); });
     connect(m_most, &QSpinBox::valueChanged, this, [this] { limitChanged(m_most); });
@@ -638,6 +645,7 @@ impose::Settings SettingsPanel::settings() const
     // A custom size out of range keeps the last paper that works; the note says why.
     if (const std::optional<impose::Paper> parsed = impose::parsePaper(paperText()))
         s.paper = *parsed;
+    s.up = m_up->value();
     s.duplex = impose::Duplex(int(chosen(m_duplex, SettingId::Duplex)));
     s.reverseBacks = m_reverseBacks->isChecked();
     s.backShift = { m_backAcross->value(), m_backDown->value() };
@@ -716,6 +724,7 @@ void SettingsPanel::setSettings(const impose::Settings &settings)
         m_customWidth->setValue(297);
         m_customHeight->setValue(210);
     }
+    m_up->setValue(s.up);
     selectData(m_duplex, word(SettingId::Duplex, double(s.duplex)));
     m_reverseBacks->setChecked(s.reverseBacks);
     m_backAcross->setValue(s.backShift.across);

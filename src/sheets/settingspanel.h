@@ -108,6 +108,7 @@ private:
     QSpinBox *m_sewing = nullptr;
     QDoubleSpinBox *m_sewingMargin = nullptr;
     QDoubleSpinBox *m_stabMargin = nullptr;
+    QSpinBox *m_up = nullptr;
     QDoubleSpinBox *m_tapes = nullptr;
     QLabel *m_tapesNote = nullptr;
 

@@ -531,9 +531,10 @@ void SheetsWindow::showSheets(const Outcome &outcome)
     const QSizeF sheet = m_document->pagePointSize(0);
     const QList<Spread> spreads = spreadsOf(m_order, outcome.result, outcome.settings.duplex,
                                             sheet.width() >= sheet.height());
-    m_view->setGuides(pagesBySide(spreads, m_order.size()), outcome.result.plan.binding);
+    m_view->setGuides(pagesBySide(spreads, m_order.size()), outcome.result.plan.binding,
+                      outcome.result.cutting);
     m_view->setTrims(trimsOf(outcome.result));
-    m_book->setBook(m_document, spreads, outcome.result.plan.binding);
+    m_book->setBook(m_document, spreads, outcome.result.plan.binding, outcome.result.cutting);
     const int page =
         m_keep ? int(impose::nearestSide(m_order, m_keep->block, m_keep->sheet, m_keep->back)) : 0;
     pageChanged(page);

@@ -16,16 +16,42 @@ namespace sheets {
 
 SidePreview::SidePreview(QWidget *parent) : QPdfView(parent) { }
 
-void SidePreview::setGuides(const QList<QList<BookPage>> &pages, plan::Binding binding)
+void SidePreview::setGuides(const QList<QList<BookPage>> &pages, plan::Binding binding,
+                            impose::Cutting cutting)
 {
     m_pages = pages;
     m_binding = binding;
+    m_cutting = cutting;
     // The folds of the left-bound frame; bound at the head it lies turned a quarter.
     // Their lines are symmetric, so neither mirroring nor the turned backs move them.
-    m_folds = impose::foldLinesOf(binding.fold, 1, 1);
+    std::vector<impose::FoldLine> folds = impose::foldLinesOf(binding.fold, 1, 1);
     if (binding.spine == plan::Spine::Top) {
-        for (impose::FoldLine &fold : m_folds)
+        for (impose::FoldLine &fold : folds)
             fold.vertical = !fold.vertical;
+    }
+    // Each part of a sheet cut apart has the folds of its own, and a cut beside the next.
+    m_folds.clear();
+    const int parts = cutting.parts;
+    for (int part = 0; part < parts; ++part) {
+        for (impose::FoldLine fold : folds) {
+            const auto scaled = [part, parts](double at) { return (part + at) / parts; };
+            if (fold.vertical == cutting.across) {
+                fold.at = scaled(fold.at);
+            } else {
+                const bool whole = fold.whole();
+                fold.from = scaled(whole ? 0 : fold.from);
+                fold.to = scaled(whole ? 1 : fold.to);
+            }
+            m_folds.push_back(fold);
+        }
+        if (part > 0) {
+            impose::FoldLine cut;
+            cut.vertical = cutting.across;
+            cut.at = double(part) / parts;
+            cut.stays = false;
+            cut.cut = true;
+            m_folds.push_back(cut);
+        }
     }
     viewport()->update();
 }
@@ -88,8 +114,8 @@ QList<QPair<QRectF, QString>> SidePreview::labels(int side) const
     QList<QPair<QRectF, QString>> labels;
     if (side < 0 || side >= m_pages.size())
         return labels;
-    const double columns = impose::placeColumns(m_binding);
-    const double rows = impose::placeRows(m_binding);
+    const double columns = impose::placeColumns(m_binding, m_cutting);
+    const double rows = impose::placeRows(m_binding, m_cutting);
     for (const BookPage &at : m_pages.at(side)) {
         const QRectF cell(at.place.column / columns, at.place.row / rows, 1 / columns, 1 / rows);
         labels.append({ cell, BookModel::pageName(at.page) });

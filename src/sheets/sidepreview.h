@@ -21,7 +21,8 @@ public:
     explicit SidePreview(QWidget *parent = nullptr);
 
     // The pages each side's places become, and the folds across every side.
-    void setGuides(const QList<QList<BookPage>> &pages, plan::Binding binding);
+    void setGuides(const QList<QList<BookPage>> &pages, plan::Binding binding,
+                   impose::Cutting cutting);
     // Where each side's pages end once trimmed, as shares of the side, from its top left.
     void setTrims(const QList<QList<QRectF>> &trims);
     const QList<QList<QRectF>> &trims() const { return m_trims; }
@@ -39,6 +40,7 @@ protected:
 private:
     QList<QList<BookPage>> m_pages;
     plan::Binding m_binding;
+    impose::Cutting m_cutting;
     std::vector<impose::FoldLine> m_folds; // as fractions of the side
     QList<QList<QRectF>> m_trims;
     bool m_shown = true;
