@@ -508,6 +508,21 @@ QStringList resultWarnings(const impose::Result &result, const QStringList &stra
                              .arg(std::max(1.0, std::round(100 * result.smallestScale)))
                              .arg(std::round(100 * result.betterScale)));
     }
+    // Fewer blocks than parts leave a part of every sheet blank.
+    const int blocks = int(result.plan.blocks.size());
+    if (blocks < result.cutting.parts) {
+        const int blank = result.cutting.parts - blocks;
+        lines << warning(
+            (blocks == 1 ? Words::tr("1 block leaves %1 of the %2 parts of every sheet blank;\n"
+                                     "fewer sheets a block (--max N) make more blocks")
+                               .arg(blank)
+                               .arg(result.cutting.parts)
+                         : Words::tr("%1 blocks leave %2 of the %3 parts of every sheet blank;\n"
+                                     "fewer sheets a block (--max N) make more blocks")
+                               .arg(blocks)
+                               .arg(blank)
+                               .arg(result.cutting.parts)));
+    }
     if (result.collationRestartsEvery > 0) {
         lines << Words::tr("note: %1 collation bars do not fit down the spine, so their "
                            "staircase starts again at the head after every %2 blocks")
@@ -545,6 +560,12 @@ QString cannotWriteSummary(bool toStandardOutput, int error)
 
 QString runName(const print::Run &run)
 {
+    // Several blocks a sheet: the group printed together.
+    const int last = run.block + run.together;
+    if (run.together > 1 && run.what == print::Run::What::Fronts)
+        return Words::tr("blocks %1–%2 of %3 fronts").arg(run.block + 1).arg(last).arg(run.blocks);
+    if (run.together > 1 && run.what == print::Run::What::Backs)
+        return Words::tr("blocks %1–%2 of %3 backs").arg(run.block + 1).arg(last).arg(run.blocks);
     switch (run.what) {
     case print::Run::What::Fronts:
         return Words::tr("block %1 of %2 fronts").arg(run.block + 1).arg(run.blocks);
@@ -558,8 +579,35 @@ QString runName(const print::Run &run)
     return {};
 }
 
+// Several blocks a sheet: the group's fronts, then its backs, and the next group's.
+QString askAfterGroup(const print::Run &run, int job)
+{
+    const QString blocks =
+        Words::tr("blocks %1–%2 of %3").arg(run.block + 1).arg(run.block + run.together).arg(run.blocks);
+    if (run.what == print::Run::What::Fronts)
+        return Words::tr("%1: their fronts are printing (job %2). Once they are out, put the "
+                         "stack back in the printer as the test sheet showed, then press "
+                         "Enter for their backs (Ctrl+C stops here).")
+            .arg(blocks)
+            .arg(job);
+    const int next = std::min(run.together, run.blocks - run.nextBlock);
+    const QString following = next == 1
+        ? Words::tr("block %1").arg(run.nextBlock + 1)
+        : Words::tr("blocks %1–%2").arg(run.nextBlock + 1).arg(run.nextBlock + next);
+    return Words::tr("%1: their backs are printing (job %2). Once the sheets are out, take "
+                     "them away to be cut, then press Enter for the fronts of %3 (Ctrl+C "
+                     "stops here).")
+        .arg(blocks)
+        .arg(job)
+        .arg(following);
+}
+
 QString askAfter(const print::Run &run, int job)
 {
+    const bool fedRun =
+        run.what == print::Run::What::Fronts || run.what == print::Run::What::Backs;
+    if (run.together > 1 && fedRun)
+        return askAfterGroup(run, job);
     const QString block = Words::tr("block %1 of %2").arg(run.block + 1).arg(run.blocks);
     switch (run.what) {
     case print::Run::What::Fronts:

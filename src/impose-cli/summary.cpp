@@ -427,14 +427,33 @@ QStringList handFedLines(const Options &options, const impose::Result &result)
              impose::handFedBlocks(result.plan.blocks, file.firstBlock, file.blockCount,
                                    result.cutting.parts)) {
             const int count = run.lastFront - run.firstFront + 1;
+            // Several blocks a sheet are fed as one group: "blocks 1–2".
+            const int together =
+                std::min(result.cutting.parts, file.firstBlock + file.blockCount - run.block);
+            const QString blocks = together > 1
+                ? Words::tr("blocks %1–%2").arg(run.block + 1).arg(run.block + together)
+                : QString();
             if (piped) {
                 // Standard output cannot be printed twice: the pages of what it carried.
-                lines << (count == 1 ? Words::tr("  block %1: front %2, then back %3 of the output")
-                                     : Words::tr("  block %1: fronts %2, then backs %3 of the "
-                                                 "output"))
-                             .arg(QString::number(run.block + 1),
-                                  sideRange(run.firstFront, run.lastFront),
-                                  sideRange(run.firstBack, run.lastBack));
+                if (together > 1)
+                    lines << (count == 1 ? Words::tr("  %1: front %2, then back %3 of the output")
+                                         : Words::tr("  %1: fronts %2, then backs %3 of the "
+                                                     "output"))
+                                 .arg(blocks, sideRange(run.firstFront, run.lastFront),
+                                      sideRange(run.firstBack, run.lastBack));
+                else
+                    lines << (count == 1
+                                  ? Words::tr("  block %1: front %2, then back %3 of the output")
+                                  : Words::tr("  block %1: fronts %2, then backs %3 of the "
+                                              "output"))
+                                 .arg(QString::number(run.block + 1),
+                                      sideRange(run.firstFront, run.lastFront),
+                                      sideRange(run.firstBack, run.lastBack));
+            } else if (together > 1) {
+                lines << Words::tr("  %1 fronts: %2")
+                             .arg(blocks, lp(file.path, run.firstFront, run.lastFront));
+                lines << Words::tr("  %1 backs:  %2")
+                             .arg(blocks, lp(file.path, run.firstBack, run.lastBack));
             } else {
                 lines << Words::tr("  block %1 fronts: %2")
                              .arg(run.block + 1)

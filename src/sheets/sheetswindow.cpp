@@ -560,8 +560,8 @@ void SheetsWindow::fillSides(const Outcome &outcome)
     m_rows.clear();
     m_labels = Wording::sideLabels(outcome.result);
     const bool byHand = outcome.settings.duplex == impose::Duplex::Manual;
-    const QList<plan::Block> &blocks = outcome.result.plan.blocks;
-    int page = 0;
+    const QList<impose::Side> &sides = outcome.result.sides;
+    const int blockCount = int(outcome.result.plan.blocks.size());
     const auto heading = [this](const QString &text) {
         auto *item = new QListWidgetItem(text, m_sides);
         QFont font = item->font();
@@ -570,17 +570,28 @@ void SheetsWindow::fillSides(const Outcome &outcome)
         item->setFlags(Qt::ItemIsEnabled);
         item->setData(pageRole, -1);
     };
-    for (qsizetype b = 0; b < blocks.size(); ++b) {
-        const int sheets = blocks.at(b).sheetCount();
-        for (int i = 0; i < 2 * sheets && page < m_labels.size(); ++i, ++page) {
-            if (byHand && i == 0)
-                heading(tr("Print the fronts of block %1:").arg(b + 1));
-            if (byHand && i == sheets)
-                heading(Wording::feedBack(outcome.settings, int(b), sheets));
-            auto *item = new QListWidgetItem(m_labels.at(page), m_sides);
-            item->setData(pageRole, page);
-            m_rows.append(m_sides->count() - 1);
+    for (int page = 0; page < int(sides.size()) && page < m_labels.size(); ++page) {
+        const impose::Side &side = sides.at(page);
+        const bool starts = page == 0 || sides.at(page - 1).block != side.block ||
+            sides.at(page - 1).back != side.back;
+        // By hand, each block's run (with several blocks a sheet, each group's) is headed.
+        if (byHand && starts) {
+            const int together = std::min(int(side.parts.size()), blockCount - side.block);
+            int sheets = 0;
+            for (const impose::Side &other : sides)
+                sheets += other.block == side.block && !other.back ? 1 : 0;
+            if (side.back)
+                heading(Wording::feedBack(outcome.settings, side.block, sheets, together));
+            else if (together > 1)
+                heading(tr("Print the fronts of blocks %1–%2:")
+                            .arg(side.block + 1)
+                            .arg(side.block + together));
+            else
+                heading(tr("Print the fronts of block %1:").arg(side.block + 1));
         }
+        auto *item = new QListWidgetItem(m_labels.at(page), m_sides);
+        item->setData(pageRole, page);
+        m_rows.append(m_sides->count() - 1);
     }
 }
 

@@ -236,9 +236,36 @@ QString Wording::blocksParagraph(const QString &input, const impose::Result &res
             break;
         }
     }
-    return pages + QStringLiteral("<br>") + shape + QStringLiteral(": ") +
-        tr("%n sheet(s)", nullptr, plan.sheetCount()) + QStringLiteral(", ") +
-        tr("%n side(s) to print", nullptr, plan.sideCount());
+    const int parts = result.cutting.parts;
+    const QString sheets = parts > 1
+        ? tr("%n sheet(s), %1 blocks a sheet", nullptr,
+             impose::printedSheets(plan.blocks, parts))
+              .arg(parts)
+        : tr("%n sheet(s)", nullptr, plan.sheetCount());
+    return pages + QStringLiteral("<br>") + shape + QStringLiteral(": ") + sheets +
+        QStringLiteral(", ") + tr("%n side(s) to print", nullptr, int(result.sides.size()));
+}
+
+QString Wording::cuttingParagraph(const impose::Result &result)
+{
+    const impose::Cutting cutting = result.cutting;
+    QString text = cutting.across
+        ? tr("Cut the printed sheets, kept in the order printed, into their %1 parts side by "
+             "side at the cut marks: from the left, the parts are the next %1 blocks in turn, "
+             "each part-stack a block.")
+              .arg(cutting.parts)
+        : tr("Cut the printed sheets, kept in the order printed, into their %1 parts one above "
+             "the other at the cut marks: from the top, the parts are the next %1 blocks in "
+             "turn, each part-stack a block.")
+              .arg(cutting.parts);
+    // A short block, or a last group with fewer blocks, leaves parts unprinted.
+    const bool blank = std::any_of(result.sides.cbegin(), result.sides.cend(), [](const auto &side) {
+        return std::any_of(side.parts.cbegin(), side.parts.cend(),
+                           [](const impose::Part &part) { return part.block < 0; });
+    });
+    if (blank)
+        text += QLatin1Char(' ') + tr("A part with nothing printed on it belongs to no block: put it aside.");
+    return text;
 }
 
 QString Wording::paperParagraph(const impose::Settings &settings, const impose::Result &result)
@@ -431,10 +458,21 @@ QString Wording::grainParagraph(const impose::Result &result)
     const bool across = result.plan.binding.spine == plan::Spine::Top;
     const double along = across ? result.paperWidth : result.paperHeight;
     const bool longGrain = along >= (across ? result.paperHeight : result.paperWidth);
-    return longGrain ? tr("Use long-grain paper: the grain runs along the sheet's long edge, "
-                          "parallel to the spine.")
-                     : tr("Use short-grain paper: the grain runs along the sheet's short edge, "
-                          "parallel to the spine.");
+    QString text = longGrain ? tr("Use long-grain paper: the grain runs along the sheet's long "
+                                  "edge, parallel to the spine.")
+                             : tr("Use short-grain paper: the grain runs along the sheet's short "
+                                  "edge, parallel to the spine.");
+    // Cut apart, each part keeps the sheet's grain along its own edge.
+    const int parts = result.cutting.parts;
+    if (parts > 1) {
+        const double partWidth = result.paperWidth / (result.cutting.across ? parts : 1);
+        const double partHeight = result.paperHeight / (result.cutting.across ? 1 : parts);
+        const bool partLong = (across ? partWidth : partHeight) >= (across ? partHeight : partWidth);
+        text += QLatin1Char(' ') +
+            (partLong ? tr("Each part cut from it has the grain along its long edge.")
+                      : tr("Each part cut from it has the grain along its short edge."));
+    }
+    return text;
 }
 
 QStringList Wording::warningParagraphs(const impose::Result &result)
@@ -468,6 +506,13 @@ QStringList Wording::warningParagraphs(const impose::Result &result)
                                 "paper; with the spine on the left they print at %2%."))
                           .arg(std::max(1.0, std::round(100 * result.smallestScale)))
                           .arg(std::round(100 * result.betterScale));
+    const int blocks = int(result.plan.blocks.size());
+    if (blocks < result.cutting.parts)
+        paragraphs << tr("%n block(s) leave %1 of the %2 parts of every sheet blank; fewer "
+                         "sheets a block make more blocks.",
+                         nullptr, blocks)
+                          .arg(result.cutting.parts - blocks)
+                          .arg(result.cutting.parts);
     if (result.collationRestartsEvery > 0)
         paragraphs << tr("The collation marks of %1 blocks do not fit down the spine, so their "
                          "staircase starts again at the head after every %2 blocks.")
@@ -482,8 +527,10 @@ QStringList Wording::summary(const QString &input, const impose::Settings &setti
     if (result.plan.blocks.isEmpty())
         return {};
     QStringList paragraphs { blocksParagraph(input, result), paperParagraph(settings, result),
-                             printingParagraph(settings), foldingParagraph(settings.binding),
-                             grainParagraph(result) };
+                             printingParagraph(settings) };
+    if (result.cutting.parts > 1)
+        paragraphs << cuttingParagraph(result);
+    paragraphs << foldingParagraph(settings.binding) << grainParagraph(result);
     const impose::Finishing &finishing = settings.finishing;
     if (settings.binding.fold == plan::Fold::Stab && finishing.sewingStations > 0)
         paragraphs << tr("Pierce the whole book at the %1 stab holes marked on the first leaf, "
@@ -654,12 +701,19 @@ impose::TestSheetText Wording::testSheet()
     return text;
 }
 
-QString Wording::feedBack(const impose::Settings &settings, int block, int sheets)
+QString Wording::feedBack(const impose::Settings &settings, int block, int sheets, int together)
 {
     const QString how = settings.reverseBacks
         ? tr("turned over")
         : tr("as the stack lay, without turning it over (end for end where the test sheet said "
              "so)");
+    if (together > 1)
+        return tr("Put the %n printed sheet(s) of blocks %1–%2 back into the printer %3, then "
+                  "print their backs.",
+                  nullptr, sheets)
+            .arg(block + 1)
+            .arg(block + together)
+            .arg(how);
     return tr("Put the %n printed sheet(s) of block %1 back into the printer %2, then print its "
               "backs.",
               nullptr, sheets)
@@ -669,6 +723,24 @@ QString Wording::feedBack(const impose::Settings &settings, int block, int sheet
 
 QString Wording::afterRun(const impose::Settings &settings, const print::Run &run)
 {
+    // Several blocks a sheet: the group printed together, and the next group.
+    if (run.together > 1 && run.what == print::Run::What::Fronts)
+        return tr("Blocks %1–%2 of %3: their fronts are printing. Once they are out: %4")
+                   .arg(run.block + 1)
+                   .arg(run.block + run.together)
+                   .arg(run.blocks)
+                   .arg(feedBack(settings, run.block, run.sheets, run.together)) +
+            QLatin1Char(' ') + tr("Continue sends the backs.");
+    if (run.together > 1 && run.what == print::Run::What::Backs) {
+        const int next = std::min(run.together, run.blocks - run.nextBlock);
+        return tr("Blocks %1–%2 of %3: their backs are printing. Once the sheets are out, take "
+                  "them away to be cut; Continue sends the fronts of %4.")
+            .arg(run.block + 1)
+            .arg(run.block + run.together)
+            .arg(run.blocks)
+            .arg(next > 1 ? tr("blocks %1–%2").arg(run.nextBlock + 1).arg(run.nextBlock + next)
+                          : tr("block %1").arg(run.nextBlock + 1));
+    }
     switch (run.what) {
     case print::Run::What::Fronts:
         return tr("Block %1 of %2: its fronts are printing. Once they are out: %3")
@@ -695,6 +767,13 @@ QString Wording::afterRun(const impose::Settings &settings, const print::Run &ru
 
 QString Wording::jobTitle(const QString &document, const print::Run &run)
 {
+    const int last = run.block + run.together;
+    if (run.together > 1 && run.what == print::Run::What::Fronts)
+        return QStringLiteral("%1, %2").arg(
+            document, tr("blocks %1–%2 of %3 fronts").arg(run.block + 1).arg(last).arg(run.blocks));
+    if (run.together > 1 && run.what == print::Run::What::Backs)
+        return QStringLiteral("%1, %2").arg(
+            document, tr("blocks %1–%2 of %3 backs").arg(run.block + 1).arg(last).arg(run.blocks));
     switch (run.what) {
     case print::Run::What::Fronts:
         return QStringLiteral("%1, %2").arg(

@@ -43,6 +43,8 @@ public:
     static QString printingParagraph(const impose::Settings &settings);
     static QString foldingParagraph(plan::Binding binding);
     static QString grainParagraph(const impose::Result &result);
+    // Several blocks a sheet: how the printed sheets are cut apart.
+    static QString cuttingParagraph(const impose::Result &result);
     static QStringList warningParagraphs(const impose::Result &result);
     // "Block 2 · sheet 3 · front", for each side of the imposed document in order.
     static QStringList sideLabels(const impose::Result &result);
@@ -53,7 +55,9 @@ public:
     // The duplex test sheet's words, naming the window's settings.
     static impose::TestSheetText testSheet();
     // Between the runs of a hand-fed block: what to do before the backs.
-    static QString feedBack(const impose::Settings &settings, int block, int sheets);
+    // With `together` blocks a sheet, the group's from `block`.
+    static QString feedBack(const impose::Settings &settings, int block, int sheets,
+                            int together = 1);
     // The question once a run that pauses is sent.
     static QString afterRun(const impose::Settings &settings, const print::Run &run);
     // A run's job as the print queue shows it: the document's name and which run it is.
