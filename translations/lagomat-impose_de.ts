@@ -995,5 +995,93 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <source>--tapes is for sections sewn on tapes; the stab holes of --fold stab and single leaves take none</source>
         <translation>--tapes gilt für Lagen, die auf Bänder geheftet werden; die Stichlöcher von --fold stab und Einzelblätter haben keine</translation>
     </message>
+    <message>
+        <source>1 block leaves %1 of the %2 parts of every sheet blank;
+fewer sheets a block (--max N) make more blocks</source>
+        <translation>1 Lage lässt %1 der %2 Teile jedes Bogens leer;
+weniger Bogen je Lage (--max N) ergeben mehr Lagen</translation>
+    </message>
+    <message>
+        <source>%1 blocks leave %2 of the %3 parts of every sheet blank;
+fewer sheets a block (--max N) make more blocks</source>
+        <translation>%1 Lagen lassen %2 der %3 Teile jedes Bogens leer;
+weniger Bogen je Lage (--max N) ergeben mehr Lagen</translation>
+    </message>
+    <message>
+        <source>blocks %1–%2 of %3 fronts</source>
+        <translation>Lagen %1–%2 von %3, Vorderseiten</translation>
+    </message>
+    <message>
+        <source>blocks %1–%2 of %3 backs</source>
+        <translation>Lagen %1–%2 von %3, Rückseiten</translation>
+    </message>
+    <message>
+        <source>blocks %1–%2 of %3</source>
+        <translation>Lagen %1–%2 von %3</translation>
+    </message>
+    <message>
+        <source>%1: their fronts are printing (job %2). Once they are out, put the stack back in the printer as the test sheet showed, then press Enter for their backs (Ctrl+C stops here).</source>
+        <translation>%1: ihre Vorderseiten werden gedruckt (Auftrag %2). Sobald sie heraus sind, legen Sie den Stapel so in den Drucker zurück, wie der Testbogen es gezeigt hat, dann drücken Sie die Eingabetaste für ihre Rückseiten (Strg+C bricht hier ab).</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>Lage %1</translation>
+    </message>
+    <message>
+        <source>blocks %1–%2</source>
+        <translation>Lagen %1–%2</translation>
+    </message>
+    <message>
+        <source>%1: their backs are printing (job %2). Once the sheets are out, take them away to be cut, then press Enter for the fronts of %3 (Ctrl+C stops here).</source>
+        <translation>%1: ihre Rückseiten werden gedruckt (Auftrag %2). Sobald die Bogen heraus sind, nehmen Sie sie zum Schneiden weg, dann drücken Sie die Eingabetaste für die Vorderseiten von %3 (Strg+C bricht hier ab).</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, printed %4 blocks a sheet on %5</source>
+        <translation>%1: %2, %3, gedruckt zu %4 Lagen je Bogen auf %5</translation>
+    </message>
+    <message>
+        <source>blocks 1 and 2</source>
+        <translation>Lagen 1 und 2</translation>
+    </message>
+    <message>
+        <source>blocks 1 to %1</source>
+        <translation>Lagen 1 bis %1</translation>
+    </message>
+    <message>
+        <source>cut the printed sheets, kept in the order printed, into their %1 parts side by side at the cut marks: from the left, the parts are the next %1 blocks in turn, %2 on the first sheets, each part-stack a block</source>
+        <translation>die gedruckten Bogen, in Druckfolge gehalten, an den Schneidmarken in ihre %1 Teile nebeneinander schneiden: von links sind die Teile der Reihe nach die nächsten %1 Lagen, %2 auf den ersten Bogen, jeder Teilstapel eine Lage</translation>
+    </message>
+    <message>
+        <source>cut the printed sheets, kept in the order printed, into their %1 parts one above the other at the cut marks: from the top, the parts are the next %1 blocks in turn, %2 on the first sheets, each part-stack a block</source>
+        <translation>die gedruckten Bogen, in Druckfolge gehalten, an den Schneidmarken in ihre %1 Teile übereinander schneiden: von oben sind die Teile der Reihe nach die nächsten %1 Lagen, %2 auf den ersten Bogen, jeder Teilstapel eine Lage</translation>
+    </message>
+    <message>
+        <source>a part with nothing printed on it belongs to no block: put it aside</source>
+        <translation>ein Teil, auf dem nichts gedruckt ist, gehört zu keiner Lage: beiseitelegen</translation>
+    </message>
+    <message>
+        <source>each part cut from it has the grain along its long edge (%1 mm)</source>
+        <translation>jeder daraus geschnittene Teil hat die Laufrichtung entlang seiner langen Kante (%1 mm)</translation>
+    </message>
+    <message>
+        <source>each part cut from it has the grain along its short edge (%1 mm)</source>
+        <translation>jeder daraus geschnittene Teil hat die Laufrichtung entlang seiner kurzen Kante (%1 mm)</translation>
+    </message>
+    <message>
+        <source>  %1: front %2, then back %3 of the output</source>
+        <translation>  %1: Vorderseite %2, dann Rückseite %3 der Ausgabe</translation>
+    </message>
+    <message>
+        <source>  %1: fronts %2, then backs %3 of the output</source>
+        <translation>  %1: Vorderseiten %2, dann Rückseiten %3 der Ausgabe</translation>
+    </message>
+    <message>
+        <source>  %1 fronts: %2</source>
+        <translation>  %1 Vorderseiten: %2</translation>
+    </message>
+    <message>
+        <source>  %1 backs:  %2</source>
+        <translation>  %1 Rückseiten:   %2</translation>
+    </message>
 </context>
 </TS>

@@ -623,6 +623,75 @@
         <source>Sewing margins of %1 mm leave no room along a spine %2 mm long. Make the sewing margin smaller.</source>
         <translation>Ein Abstand Fitzbund–Kopf/Fuß von %1 mm lässt an einem %2 mm langen Rücken keinen Platz. Wählen Sie einen kleineren Abstand.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sheet(s), %1 blocks a sheet</source>
+        <translation>
+            <numerusform>%n Bogen, %1 Lagen je Bogen</numerusform>
+            <numerusform>%n Bogen, %1 Lagen je Bogen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cut the printed sheets, kept in the order printed, into their %1 parts side by side at the cut marks: from the left, the parts are the next %1 blocks in turn, each part-stack a block.</source>
+        <translation>Die gedruckten Bogen, in Druckfolge gehalten, an den Schneidmarken in ihre %1 Teile nebeneinander schneiden: Von links sind die Teile der Reihe nach die nächsten %1 Lagen, jeder Teilstapel eine Lage.</translation>
+    </message>
+    <message>
+        <source>Cut the printed sheets, kept in the order printed, into their %1 parts one above the other at the cut marks: from the top, the parts are the next %1 blocks in turn, each part-stack a block.</source>
+        <translation>Die gedruckten Bogen, in Druckfolge gehalten, an den Schneidmarken in ihre %1 Teile übereinander schneiden: Von oben sind die Teile der Reihe nach die nächsten %1 Lagen, jeder Teilstapel eine Lage.</translation>
+    </message>
+    <message>
+        <source>A part with nothing printed on it belongs to no block: put it aside.</source>
+        <translation>Ein Teil, auf dem nichts gedruckt ist, gehört zu keiner Lage: beiseitelegen.</translation>
+    </message>
+    <message>
+        <source>Each part cut from it has the grain along its long edge.</source>
+        <translation>Jeder daraus geschnittene Teil hat die Laufrichtung entlang seiner langen Kante.</translation>
+    </message>
+    <message>
+        <source>Each part cut from it has the grain along its short edge.</source>
+        <translation>Jeder daraus geschnittene Teil hat die Laufrichtung entlang seiner kurzen Kante.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block(s) leave %1 of the %2 parts of every sheet blank; fewer sheets a block make more blocks.</source>
+        <translation>
+            <numerusform>%n Lage lässt %1 der %2 Teile jedes Bogens leer; weniger Bogen je Lage ergeben mehr Lagen.</numerusform>
+            <numerusform>%n Lagen lassen %1 der %2 Teile jedes Bogens leer; weniger Bogen je Lage ergeben mehr Lagen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocks %1–%2 · sheet %3 · %4 — %5</source>
+        <translation>Lagen %1–%2 · Bogen %3 · %4 — %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>Put the %n printed sheet(s) of blocks %1–%2 back into the printer %3, then print their backs.</source>
+        <translation>
+            <numerusform>Den %n bedruckten Bogen der Lagen %1–%2 %3 in den Drucker zurücklegen, dann ihre Rückseiten drucken.</numerusform>
+            <numerusform>Die %n bedruckten Bogen der Lagen %1–%2 %3 in den Drucker zurücklegen, dann ihre Rückseiten drucken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocks %1–%2 of %3: their fronts are printing. Once they are out: %4</source>
+        <translation>Lagen %1–%2 von %3: Ihre Vorderseiten werden gedruckt. Wenn sie heraus sind: %4</translation>
+    </message>
+    <message>
+        <source>Blocks %1–%2 of %3: their backs are printing. Once the sheets are out, take them away to be cut; Continue sends the fronts of %4.</source>
+        <translation>Lagen %1–%2 von %3: Ihre Rückseiten werden gedruckt. Wenn die Bogen heraus sind, nehmen Sie sie zum Schneiden weg; Weiter schickt die Vorderseiten von %4.</translation>
+    </message>
+    <message>
+        <source>blocks %1–%2</source>
+        <translation>Lagen %1–%2</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>Lage %1</translation>
+    </message>
+    <message>
+        <source>blocks %1–%2 of %3 fronts</source>
+        <translation>Lagen %1–%2 von %3, Vorderseiten</translation>
+    </message>
+    <message>
+        <source>blocks %1–%2 of %3 backs</source>
+        <translation>Lagen %1–%2 von %3, Rückseiten</translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>
@@ -1226,6 +1295,14 @@
         <source>Automatic: as the pages need it</source>
         <translation>Automatisch: wie die Seiten es brauchen</translation>
     </message>
+    <message>
+        <source>Blocks printed side by side or one above the other on each sheet, cut apart once printed: to fold with the grain, or to use larger paper. The summary says which way the sheet is cut.</source>
+        <translation>Lagen, die auf jedem Bogen nebeneinander oder übereinander gedruckt und nach dem Druck auseinandergeschnitten werden: um mit der Laufrichtung zu falzen oder größeres Papier zu nutzen. Die Zusammenfassung sagt, wie der Bogen geschnitten wird.</translation>
+    </message>
+    <message>
+        <source>Blocks a sheet:</source>
+        <translation>Lagen je Bogen:</translation>
+    </message>
 </context>
 <context>
     <name>sheets::SheetsWindow</name>
@@ -1528,6 +1605,10 @@
     <message>
         <source>Nothing was sent: the back shift changed before the sheets were made again.</source>
         <translation>Nichts wurde geschickt: der Rückseitenversatz hat sich geändert, bevor die Bogen neu ausgeschossen waren.</translation>
+    </message>
+    <message>
+        <source>Print the fronts of blocks %1–%2:</source>
+        <translation>Die Vorderseiten der Lagen %1–%2 drucken:</translation>
     </message>
 </context>
 </TS>

@@ -623,6 +623,75 @@
         <source>Sewing margins of %1 mm leave no room along a spine %2 mm long. Make the sewing margin smaller.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n sheet(s), %1 blocks a sheet</source>
+        <translation>
+            <numerusform>%n sheet, %1 blocks a sheet</numerusform>
+            <numerusform>%n sheets, %1 blocks a sheet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cut the printed sheets, kept in the order printed, into their %1 parts side by side at the cut marks: from the left, the parts are the next %1 blocks in turn, each part-stack a block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut the printed sheets, kept in the order printed, into their %1 parts one above the other at the cut marks: from the top, the parts are the next %1 blocks in turn, each part-stack a block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A part with nothing printed on it belongs to no block: put it aside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each part cut from it has the grain along its long edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each part cut from it has the grain along its short edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block(s) leave %1 of the %2 parts of every sheet blank; fewer sheets a block make more blocks.</source>
+        <translation>
+            <numerusform>%n block leaves %1 of the %2 parts of every sheet blank; fewer sheets a block make more blocks.</numerusform>
+            <numerusform>%n blocks leave %1 of the %2 parts of every sheet blank; fewer sheets a block make more blocks.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocks %1–%2 · sheet %3 · %4 — %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put the %n printed sheet(s) of blocks %1–%2 back into the printer %3, then print their backs.</source>
+        <translation>
+            <numerusform>Put the %n printed sheet of blocks %1–%2 back into the printer %3, then print their backs.</numerusform>
+            <numerusform>Put the %n printed sheets of blocks %1–%2 back into the printer %3, then print their backs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocks %1–%2 of %3: their fronts are printing. Once they are out: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks %1–%2 of %3: their backs are printing. Once the sheets are out, take them away to be cut; Continue sends the fronts of %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blocks %1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blocks %1–%2 of %3 fronts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blocks %1–%2 of %3 backs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>
@@ -1226,6 +1295,14 @@
         <source>Automatic: as the pages need it</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Blocks printed side by side or one above the other on each sheet, cut apart once printed: to fold with the grain, or to use larger paper. The summary says which way the sheet is cut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks a sheet:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::SheetsWindow</name>
@@ -1527,6 +1604,10 @@
     </message>
     <message>
         <source>Nothing was sent: the back shift changed before the sheets were made again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the fronts of blocks %1–%2:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -311,15 +311,13 @@ QStringList folding(plan::Binding binding, const impose::Result &result,
                                  "sheet's long edge (%1 mm), parallel to the spine")
                      : Words::tr("fold with the grain: short-grain paper, its grain along the "
                                  "sheet's short edge (%1 mm), parallel to the spine"));
-    QString grainLine = grain.arg(std::round(impose::millimetres(along)));
+    lines << grain.arg(std::round(impose::millimetres(along)));
     if (parts > 1)
-        grainLine += (partLongGrain
-                          ? Words::tr("; each part cut from it has the grain along its long edge "
-                                      "(%1 mm)")
-                          : Words::tr("; each part cut from it has the grain along its short "
-                                      "edge (%1 mm)"))
-                         .arg(std::round(impose::millimetres(partAlong)));
-    lines << wrapped(grainLine);
+        lines << (partLongGrain
+                      ? Words::tr("each part cut from it has the grain along its long edge (%1 mm)")
+                      : Words::tr("each part cut from it has the grain along its short edge (%1 "
+                                  "mm)"))
+                     .arg(std::round(impose::millimetres(partAlong)));
     return lines;
 }
 

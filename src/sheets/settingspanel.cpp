@@ -307,11 +307,10 @@ void SettingsPanel::buildPaper(QWidget *box)
     m_paperNote = note(box);
     form->addRow(m_paperNote);
     m_up = count(SettingId::Up, box);
-    m_up->setSuffix(tr(" a sheet"));
     m_up->setToolTip(tr("Blocks printed side by side or one above the other on each sheet, cut "
                         "apart once printed: to fold with the grain, or to use larger paper. "
                         "The summary says which way the sheet is cut."));
-    form->addRow(tr("Bl&ocks:"), m_up);
+    form->addRow(tr("Blocks a sheet:"), m_up);
 
     m_duplex = choices(SettingId::Duplex, box);
     m_duplex->setToolTip(tr("How the printer prints the backs. Without two-sided printing, "
