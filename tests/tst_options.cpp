@@ -27,6 +27,7 @@ impose::Result resultOf(int pages, plan::Limits limits, plan::Fold fold, double 
     result.plan = plan::planDocument(pages, 0, limits, { fold });
     result.paperWidth = widthMm * impose::pointsPerMm;
     result.paperHeight = heightMm * impose::pointsPerMm;
+    result.sides = impose::sidesInOrder(result.plan.blocks, impose::Duplex::Short, false);
     result.files = impose::partsOf(result.plan, false);
     result.files.first().path = QStringLiteral("book-booklet.pdf");
     return result;

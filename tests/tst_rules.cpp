@@ -54,6 +54,8 @@ private slots:
     void shortBlockPlaced();
     void filesOfASplit_data();
     void filesOfASplit();
+    void groupsOfBlocksShareSheets_data();
+    void groupsOfBlocksShareSheets();
     void collationStaircase_data();
     void collationStaircase();
     void placedInItsHalf_data();
@@ -391,6 +393,70 @@ void TestRules::filesOfASplit()
         blocks += parts.at(i).blockCount;
     }
     QCOMPARE(blocks, int(documentPlan.blocks.size()));
+}
+
+void TestRules::groupsOfBlocksShareSheets_data()
+{
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("duplex");
+    QTest::addColumn<QString>("sides"); // sheet, f or b, each part's block or -
+    QTest::addColumn<QStringList>("runs"); // by hand: each group's fronts, then its backs
+    QTest::addColumn<QList<int>>("files"); // split: each file's first block, from 0
+    // 30 pages on 2..3 sheets are blocks of 3, 3 and 2.
+    QTest::newRow("2 a sheet: blocks 1 and 2, then 3 beside a blank part")
+        << 2 << int(impose::Duplex::Short)
+        << "1f[1,2] 1b[1,2] 2f[1,2] 2b[1,2] 3f[1,2] 3b[1,2] 1f[3,-] 1b[3,-] 2f[3,-] 2b[3,-]"
+        << words("1-3 4-6 7-8 9-10") << QList<int> { 0, 2 };
+    QTest::newRow("3 a sheet by hand: the short block's part blank on the last sheet")
+        << 3 << int(impose::Duplex::Manual) << "1f[1,2,3] 2f[1,2,3] 3f[1,2,-] 3b[1,2,-] "
+                                               "2b[1,2,3] 1b[1,2,3]"
+        << words("1-3 4-6") << QList<int> { 0 };
+    QTest::newRow("4 a sheet: more parts than blocks")
+        << 4 << int(impose::Duplex::Long) << "1f[1,2,3,-] 1b[1,2,3,-] 2f[1,2,3,-] 2b[1,2,3,-] "
+                                              "3f[1,2,-,-] 3b[1,2,-,-]"
+        << words("1-3 4-6") << QList<int> { 0 };
+}
+
+// With several blocks a sheet, each group of them shares its sheets, as many as its largest
+// block has; a part past a block's sheets is blank. By hand each group is one run of fronts,
+// then backs; split, each group is a file.
+void TestRules::groupsOfBlocksShareSheets()
+{
+    QFETCH(int, up);
+    QFETCH(int, duplex);
+    QFETCH(QString, sides);
+    QFETCH(QStringList, runs);
+    QFETCH(QList<int>, files);
+    const plan::DocumentPlan documentPlan = plan::planDocument(30, 0, { 2, 3 });
+    QStringList found;
+    for (const impose::Side &side :
+         impose::sidesInOrder(documentPlan.blocks, impose::Duplex(duplex), false, up)) {
+        QStringList parts;
+        for (const impose::Part &part : side.parts) {
+            parts << (part.block < 0 ? QStringLiteral("-") : QString::number(part.block + 1));
+            if (part.block >= 0) {
+                const plan::GridSheet &sheet =
+                    documentPlan.blocks.at(part.block).grids.at(side.sheet);
+                QVERIFY(part.cells == (side.back ? sheet.back : sheet.front));
+            }
+        }
+        found << QStringLiteral("%1%2[%3]")
+                     .arg(side.sheet + 1)
+                     .arg(side.back ? QLatin1Char('b') : QLatin1Char('f'))
+                     .arg(parts.join(QLatin1Char(',')));
+    }
+    QCOMPARE(found.join(QLatin1Char(' ')), sides);
+    QCOMPARE(impose::printedSheets(documentPlan.blocks, up), int(found.size()) / 2);
+    QStringList sent;
+    for (const print::Run &run : print::runsOf(documentPlan.blocks, impose::Duplex::Manual, up)) {
+        sent << run.pages;
+        QCOMPARE(run.together, std::min(up, 3 - run.block));
+    }
+    QCOMPARE(sent, runs);
+    QList<int> firstBlocks;
+    for (const impose::WrittenFile &file : impose::partsOf(documentPlan, true, up))
+        firstBlocks << file.firstBlock;
+    QCOMPARE(firstBlocks, files);
 }
 
 void TestRules::collationStaircase_data()

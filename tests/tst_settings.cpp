@@ -241,6 +241,12 @@ void TestSettings::rulesBetweenSettings_data()
     QTest::newRow("a stab margin too close to the edge") << "fold=stab stab-margin=4"
                                                          << "refused stab-margin"
                                                          << "";
+    QTest::newRow("zines four a sheet") << "fold=zine up=4"
+                                        << ""
+                                        << "1 1";
+    QTest::newRow("five blocks a sheet") << "up=5"
+                                         << "refused up"
+                                         << "";
     QTest::newRow("stab holes take no tapes") << "fold=stab sewing=3 tapes=10"
                                               << "needs tapes fold"
                                               << "";
