@@ -187,6 +187,60 @@ QList<QList<Piece>> cutApart(const QList<Piece> &pieces, QSizeF sheet, Cut cut)
     return parts;
 }
 
+// A printed side cut into its parts, each a side of its own, its words where they lie on it.
+QList<Page> cutPage(const Page &side, Cut cut)
+{
+    const QSizeF part(side.size.width() / (cut.across ? cut.parts : 1),
+                      side.size.height() / (cut.across ? 1 : cut.parts));
+    QList<Page> parts(cut.parts, Page { part, {} });
+    for (Word word : side.words) {
+        const QPointF middle = word.box.center();
+        const int p = std::clamp(cut.across ? int(middle.x() / part.width())
+                                            : int(middle.y() / part.height()),
+                                 0, cut.parts - 1);
+        word.box.translate(cut.across ? -p * part.width() : 0, cut.across ? 0 : -p * part.height());
+        parts[p].words.append(word);
+    }
+    return parts;
+}
+
+// Each block's sheets, each sheet's pieces with its back behind its front as seen through
+// the paper: the printed sheets of each group of `cut.parts` blocks, paired as the printer
+// paired them (by hand, the backs printed innermost first go onto the sheets in reverse),
+// cut into their parts, the first part the group's first block. `blank` tells of a part
+// past its block's sheets that is not blank. `columns` and `rows` are a part's.
+QList<QList<QList<Piece>>> sheetsOfBlocks(const QList<Page> &sides, const QList<int> &blocks,
+                                          Cut cut, bool byHand, bool outermostFirst,
+                                          QSize grid, bool aboutVertical, QPointF shift,
+                                          QString &blank)
+{
+    QList<QList<QList<Piece>>> sheets(blocks.size());
+    const int up = cut.parts;
+    int side = 0;
+    for (qsizetype first = 0; first < blocks.size(); first += up) {
+        const QList<int> group = blocks.mid(first, up);
+        const int count = *std::max_element(group.cbegin(), group.cend());
+        for (int s = 0; s < count && side + 2 * count <= sides.size(); ++s) {
+            const Page &front = sides.at(side + (byHand ? s : 2 * s));
+            const Page &back = sides.at(
+                byHand ? side + count + (outermostFirst ? s : count - 1 - s) : side + 2 * s + 1);
+            const QList<QList<Piece>> parts = cutApart(
+                seenThrough(front, back, cut.across ? grid.width() * up : grid.width(),
+                            cut.across ? grid.height() : grid.height() * up, aboutVertical,
+                            shift),
+                front.size, cut);
+            for (int p = 0; p < up; ++p) {
+                if (s < group.value(p))
+                    sheets[first + p].append(parts.at(p));
+                else if (!parts.at(p).isEmpty() && blank.isEmpty())
+                    blank = QStringLiteral("part %1 of sheet %2 is not blank").arg(p + 1).arg(s + 1);
+            }
+        }
+        side += 2 * count;
+    }
+    return sheets;
+}
+
 // The pages poppler finds at the places the library's read-back names, in its order;
 // `turned` says the first whose head lies otherwise than the read-back has it.
 QList<int> pagesAtPlaces(const QList<QList<impose::Place>> &book, const QList<Page> &sides,
@@ -476,36 +530,11 @@ void TestFolds::everyBindingReadsInOrder()
 
     const QPointF printerShift = printerShiftOf(given);
 
-    // Each block's sheets, each with its back behind it as seen through the paper: the
-    // printed sheets of each group of blocks cut into their parts, the first part the
-    // group's first block; a part past its block's sheets is blank.
-    QList<QList<QList<Piece>>> blockSheets(blocks.size());
-    int side = 0;
-    for (qsizetype first = 0; first < blocks.size(); first += up) {
-        const QList<int> group = blocks.mid(first, up);
-        const int count = *std::max_element(group.cbegin(), group.cend());
-        for (int s = 0; s < count; ++s) {
-            // The front and back as printed, paired as the printer paired them; by hand,
-            // the backs printed innermost first go onto the sheets in reverse.
-            const Page &front = sides.at(side + (byHand ? s : 2 * s));
-            const Page &back = sides.at(
-                byHand ? side + count + (outermostFirst ? s : count - 1 - s) : side + 2 * s + 1);
-            const QList<QList<Piece>> parts = cutApart(
-                seenThrough(front, back, cut.across ? columns * up : columns,
-                            cut.across ? rows : rows * up, aboutVertical, printerShift),
-                printedSheet, cut);
-            for (int p = 0; p < up; ++p) {
-                if (s < group.value(p))
-                    blockSheets[first + p].append(parts.at(p));
-                else
-                    QVERIFY2(parts.at(p).isEmpty(),
-                             qPrintable(QStringLiteral("part %1 of sheet %2 is not blank")
-                                            .arg(p + 1)
-                                            .arg(s + 1)));
-            }
-        }
-        side += 2 * count;
-    }
+    QString blank;
+    const QList<QList<QList<Piece>>> blockSheets =
+        sheetsOfBlocks(sides, blocks, cut, byHand, outermostFirst, QSize(columns, rows),
+                       aboutVertical, printerShift, blank);
+    QVERIFY2(blank.isEmpty(), qPrintable(blank));
     QList<int> read;
     int firstPlanned = 1;
     for (qsizetype b = 0; b < blocks.size(); ++b) {
@@ -642,6 +671,13 @@ void TestFolds::leavesCutAndStackedReadInOrder_data()
         << "right"
         << "long" << words("--sheets 2 --paper a4 --trim 3 --back-shift 1,0.5") << 16
         << QList<int> { 2, 2 };
+    // Several blocks a sheet, cut apart before each part-stack is cut into leaves.
+    QTest::newRow("left, 2 on A3, a short block beside a full one")
+        << "left"
+        << "short" << words("--sheets 3 --up 2 --paper a3") << 40 << QList<int> { 3, 3, 3, 1 };
+    QTest::newRow("top, 3 by hand") << "top"
+                                    << "manual" << words("--sheets 2 --up 3") << 22
+                                    << QList<int> { 2, 2, 2 };
 }
 
 // Single leaves judged as a binder makes them: each back behind its front as the printer
@@ -672,39 +708,49 @@ void TestFolds::leavesCutAndStackedReadInOrder()
     static const QRegularExpression under(
         QStringLiteral("lay the (left-hand|right-hand|lower|upper) half under the "
                        "(left-hand|right-hand|lower|upper) one"));
-    const QRegularExpressionMatch cutSaid = cut.match(summary);
+    const QRegularExpressionMatch cutFound = cut.match(summary);
     const QRegularExpressionMatch underSaid = under.match(summary);
-    QVERIFY2(cutSaid.hasMatch() && underSaid.hasMatch(), qPrintable(summary));
-    const bool cutDown = cutSaid.captured(1) == QLatin1String("head to foot");
+    QVERIFY2(cutFound.hasMatch() && underSaid.hasMatch(), qPrintable(summary));
+    const bool cutDown = cutFound.captured(1) == QLatin1String("head to foot");
     const QString onTop = underSaid.captured(2);
     const bool turnedAboutHead = summary.contains(QLatin1String("to be bound at the head"));
     QCOMPARE(turnedAboutHead, atHead);
     const bool outermostFirst = summary.contains(QLatin1String("backs come outermost first"));
 
     const QList<Page> sides = readPages(output);
-    const int sheetCount = std::accumulate(blocks.cbegin(), blocks.cend(), 0);
+    // Several blocks a sheet: first cut apart as the summary says.
+    const qsizetype upAt = more.indexOf(QLatin1String("--up"));
+    const int up = upAt >= 0 ? more.value(upAt + 1).toInt() : 1;
+    const Cut apart = cutSaid(summary);
+    QCOMPARE(apart.parts, up);
+    int sheetCount = 0;
+    for (qsizetype first = 0; first < blocks.size(); first += up) {
+        const QList<int> group = blocks.mid(first, up);
+        sheetCount += *std::max_element(group.cbegin(), group.cend());
+    }
     QCOMPARE(sides.size(), 2 * sheetCount);
-    const QSizeF sheet = sides.first().size;
-    const bool landscape = sheet.width() >= sheet.height();
+    const QSizeF printed = sides.first().size;
+    const bool landscape = printed.width() >= printed.height();
+    const QSizeF sheet(printed.width() / (apart.across ? up : 1),
+                       printed.height() / (apart.across ? 1 : up));
     const bool aboutVertical = byHand      ? !atHead
         : duplex == QLatin1String("short") ? landscape
                                            : !landscape;
     const int columns = atHead ? 1 : 2;
     const int rows = atHead ? 2 : 1;
-    const QPointF printerShift = printerShiftOf(more);
+    QString blank;
+    const QList<QList<QList<Piece>>> blockSheets =
+        sheetsOfBlocks(sides, blocks, apart, byHand, outermostFirst, QSize(columns, rows),
+                       aboutVertical, printerShiftOf(more), blank);
+    QVERIFY2(blank.isEmpty(), qPrintable(blank));
     QList<int> read;
-    int side = 0;
     int position = 0; // the book's page each leaf face should be, from 1
-    for (const int count : std::as_const(blocks)) {
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        const int count = blocks.at(b);
         // Each leaf's faces, by the half of the cut stack it is in and its sheet.
         QMap<std::pair<int, int>, QList<Piece>> leaves;
         for (int s = 0; s < count; ++s) {
-            const Page &front = sides.at(byHand ? side + s : side + 2 * s);
-            const int back =
-                byHand ? side + count + (outermostFirst ? s : count - 1 - s) : side + 2 * s + 1;
-            const QList<Piece> pieces =
-                seenThrough(front, sides.at(back), columns, rows, aboutVertical, printerShift);
-            for (Piece piece : pieces) {
+            for (Piece piece : blockSheets.at(b).at(s)) {
                 const double along = cutDown ? piece.x : piece.y;
                 const double middle = cutDown ? sheet.width() / 2 : sheet.height() / 2;
                 const bool left = along < middle; // or the upper half
@@ -717,7 +763,6 @@ void TestFolds::leavesCutAndStackedReadInOrder()
                 leaves[{ top ? 0 : 1, s }].append(piece);
             }
         }
-        side += 2 * count;
         for (int half = 0; half < 2; ++half) {
             for (int s = 0; s < count; ++s) {
                 const QList<Piece> faces = leaves.value({ half, s });
@@ -754,8 +799,9 @@ void TestFolds::leavesCutAndStackedReadInOrder()
                                            : impose::Duplex::Long;
     QString turned;
     const QList<int> shown = pagesAtPlaces(
-        impose::readBack(printedSides(blocks, byHand, outermostFirst), binding, mode, landscape),
-        sides, columns, rows, turned);
+        impose::readBack(printedSides(blocks, byHand, outermostFirst, true, up), binding, mode,
+                         landscape, { up, apart.across }),
+        sides, apart.across ? columns * up : columns, apart.across ? rows : rows * up, turned);
     QVERIFY2(turned.isEmpty(), qPrintable(turned));
     QCOMPARE(shown, book);
 }
@@ -965,6 +1011,11 @@ void TestFolds::zineFoldedReadInOrder_data()
         QTest::newRow(qPrintable(QStringLiteral("%1, 21 pages on A4").arg(QLatin1String(spine))))
             << QString::fromLatin1(spine) << words("--paper a4") << 21;
     }
+    // Several a sheet, cut apart first.
+    QTest::newRow("left, 2 on A3, 40 pages") << "left" << words("--paper a3 --up 2") << 40;
+    QTest::newRow("top, 4 on 840 x 594 mm, 21 pages")
+        << "top" << words("--paper 840x594mm --up 4") << 21;
+    QTest::newRow("right, 3, 24 pages") << "right" << words("--up 3") << 24;
 }
 
 // The zine judged as a binder makes it: the sheet folded along its length with the print
@@ -1002,8 +1053,21 @@ void TestFolds::zineFoldedReadInOrder()
     QCOMPARE(atHead, spine == QLatin1String("top"));
     QCOMPARE(onLeft, spine == QLatin1String("left"));
 
-    const QList<Page> sides = readPages(output);
-    QCOMPARE(int(sides.size()), (pages + 7) / 8);
+    // Several zines a sheet: each printed side cut apart as the summary says, each part a
+    // zine's sheet, the zines in turn across the parts; those past the last are blank.
+    const qsizetype upAt = more.indexOf(QLatin1String("--up"));
+    const int up = upAt >= 0 ? more.value(upAt + 1).toInt() : 1;
+    const Cut apart = cutSaid(summary);
+    QCOMPARE(apart.parts, up);
+    const int zines = (pages + 7) / 8;
+    const QList<Page> printedPages = readPages(output);
+    QList<Page> sides;
+    for (const Page &printed : printedPages)
+        sides += cutPage(printed, apart);
+    QCOMPARE(int(sides.size()), (zines + up - 1) / up * up);
+    for (qsizetype past = zines; past < sides.size(); ++past)
+        QVERIFY2(sides.at(past).words.isEmpty(), "a part past the last zine is not blank");
+    sides.resize(zines);
     QList<int> read;
     for (qsizetype sheet = 0; sheet < sides.size(); ++sheet) {
         const Page &side = sides.at(sheet);
@@ -1127,15 +1191,18 @@ void TestFolds::zineFoldedReadInOrder()
     plan::Binding binding;
     binding.fold = plan::Fold::Zine;
     binding.spine = atHead ? plan::Spine::Top : onLeft ? plan::Spine::Left : plan::Spine::Right;
-    // Each zine a block of one sheet.
+    // Each zine a block of one sheet, the whole printed sides cut apart as the library does.
     const QList<impose::Side> printed =
-        printedSides(QList<int>(sides.size(), 1), false, false, false);
+        printedSides(QList<int>(zines, 1), false, false, false, up);
     const QSizeF sheet = sides.first().size;
     const bool landscape = sheet.width() > sheet.height();
     QString turned;
-    const QList<int> shown =
-        pagesAtPlaces(impose::readBack(printed, binding, impose::Duplex::Short, landscape), sides,
-                      landscape ? 4 : 2, landscape ? 2 : 4, turned);
+    const QList<int> shown = pagesAtPlaces(
+        impose::readBack(printed, binding, impose::Duplex::Short,
+                         printedPages.first().size.width() > printedPages.first().size.height(),
+                         { up, apart.across }),
+        printedPages, (landscape ? 4 : 2) * (apart.across ? up : 1),
+        (landscape ? 2 : 4) * (apart.across ? 1 : up), turned);
     QVERIFY2(turned.isEmpty(), qPrintable(turned));
     QCOMPARE(shown, book);
 }
