@@ -819,6 +819,10 @@ void TestFolds::stabFoldedReadInOrder_data()
     QTest::newRow("left, A4, a flyleaf at each end, a short block first")
         << "left" << words("--paper a4 --flyleaves 1 --short-block first --sheets 3") << 9
         << QList<int> { 1, 3, 3 };
+    QTest::newRow("right, 2 on A3") << "right" << words("--paper a3 --up 2") << 30
+                                    << QList<int> { 5, 5, 5 };
+    QTest::newRow("top, 3, blocks of 2") << "top" << words("--up 3 --sheets 2") << 22
+                                         << QList<int> { 2, 2, 2, 2, 2, 1 };
 }
 
 // The Japanese fold judged as a binder makes it: each sheet printed on one side, folded in
@@ -855,9 +859,31 @@ void TestFolds::stabFoldedReadInOrder()
     const bool firstHalf = moves == QLatin1String("left-hand") || moves == QLatin1String("upper");
     const bool atHead = bound.captured(1) == QLatin1String("at the head");
 
-    const QList<Page> sides = readPages(output);
-    const int sheetCount = std::accumulate(blocks.cbegin(), blocks.cend(), 0);
-    QCOMPARE(sides.size(), sheetCount);
+    const QList<Page> printedPages = readPages(output);
+    // Several blocks a sheet: each printed side cut apart as the summary says; the leaves
+    // then lie block after block, each block's part-stack in the order printed.
+    const qsizetype upAt = more.indexOf(QLatin1String("--up"));
+    const int up = upAt >= 0 ? more.value(upAt + 1).toInt() : 1;
+    const Cut apart = cutSaid(summary);
+    QCOMPARE(apart.parts, up);
+    QList<Page> sides;
+    int printed = 0;
+    for (qsizetype first = 0; first < blocks.size(); first += up) {
+        const QList<int> group = blocks.mid(first, up);
+        const int count = *std::max_element(group.cbegin(), group.cend());
+        QVERIFY(printed + count <= printedPages.size());
+        for (int p = 0; p < up; ++p) {
+            for (int k = 0; k < count; ++k) {
+                const Page part = cutPage(printedPages.at(printed + k), apart).at(p);
+                if (k < group.value(p))
+                    sides.append(part);
+                else
+                    QVERIFY2(part.words.isEmpty(), "a part past its block's sheets is not blank");
+            }
+        }
+        printed += count;
+    }
+    QCOMPARE(int(printedPages.size()), printed);
     const QSizeF sheet = sides.first().size;
     const int columns = atHead ? 1 : 2;
     const int rows = atHead ? 2 : 1;
@@ -901,10 +927,13 @@ void TestFolds::stabFoldedReadInOrder()
     binding.fold = plan::Fold::Stab;
     binding.spine = spineNamed(spine);
     QString turned;
+    const QSizeF whole = printedPages.first().size;
     const QList<int> shown =
-        pagesAtPlaces(impose::readBack(printedSides(blocks, false, false, false), binding,
-                                       impose::Duplex::Short, sheet.width() > sheet.height()),
-                      sides, columns, rows, turned);
+        pagesAtPlaces(impose::readBack(printedSides(blocks, false, false, false, up), binding,
+                                       impose::Duplex::Short, whole.width() > whole.height(),
+                                       { up, apart.across }),
+                      printedPages, apart.across ? columns * up : columns,
+                      apart.across ? rows : rows * up, turned);
     QVERIFY2(turned.isEmpty(), qPrintable(turned));
     QCOMPARE(shown, book);
 }
@@ -918,6 +947,8 @@ void TestFolds::stabHolesWhereTheSummarySays_data()
         << words("--spine right --sewing 3 --stab-margin 20");
     QTest::newRow("at the head, 4 holes 6.5 mm from the spine, 12 mm from the sides")
         << words("--spine top --sewing 4 --stab-margin 6.5 --sewing-margin 12");
+    // Two blocks a sheet: the holes on the first block's part alone.
+    QTest::newRow("left, 2 on A3, 3 holes") << words("--spine left --sewing 3 --paper a3 --up 2");
 }
 
 // The stab holes' crosses lie on the first leaf alone, as many as the summary says, as far
