@@ -47,6 +47,7 @@ expected='./bin/lagomat
 ./share/doc/lagomat/guide-de-quarto.png
 ./share/doc/lagomat/guide-de-sheets.png
 ./share/doc/lagomat/guide-de-stab.png
+./share/doc/lagomat/guide-de-up.png
 ./share/doc/lagomat/guide-de-zine.png
 ./share/doc/lagomat/guide-en-folded.png
 ./share/doc/lagomat/guide-en-last-block.png
@@ -55,6 +56,7 @@ expected='./bin/lagomat
 ./share/doc/lagomat/guide-en-quarto.png
 ./share/doc/lagomat/guide-en-sheets.png
 ./share/doc/lagomat/guide-en-stab.png
+./share/doc/lagomat/guide-en-up.png
 ./share/doc/lagomat/guide-en-zine.png
 ./share/doc/lagomat/guide-imposed-sheet.png
 ./share/doc/lagomat/guide-marked-sheet.png

@@ -13,6 +13,8 @@
 //   guide-LANG-zine.png       the zine: its sheet with the creases and the slit, folded
 //                             across and cut, the pages pushed together seen from the
 //                             head, the booklet's order
+//   guide-LANG-up.png         two blocks a sheet: the printed sheet, its parts one above
+//                             the other, cut apart into part-stacks, each a block
 
 #include "blockplan.h"
 #include "sheets.h"
@@ -58,6 +60,9 @@ struct Words
     QString fromAbove; // the zine pushed together, seen from its head
     QString booklet;
     QString cover; // %1 the page
+    QString block; // %1 its number
+    QString printedTwo; // the sheet printed with two blocks
+    QString cutApart; // cut at the cut marks into part-stacks
 };
 
 Words english()
@@ -83,7 +88,10 @@ Words english()
              QStringLiteral("folded in half across,\nprint inside:\ncut from the fold"),
              QStringLiteral("folded along its length,\nends pushed together,\nseen from the head"),
              QStringLiteral("the booklet"),
-             QStringLiteral("cover %1") };
+             QStringLiteral("cover %1"),
+             QStringLiteral("block %1"),
+             QStringLiteral("printed: 2 blocks a sheet,\none above the other"),
+             QStringLiteral("cut apart at the cut marks:\neach part-stack a block,\nfolded as one") };
 }
 
 Words german()
@@ -109,7 +117,10 @@ Words german()
              QStringLiteral("quer gefaltet,\nDruck innen:\nvom Falz aus einschneiden"),
              QStringLiteral("der Länge nach gefaltet,\nEnden zusammengeschoben,\nvom Kopf gesehen"),
              QStringLiteral("das Heft"),
-             QStringLiteral("Umschlag %1") };
+             QStringLiteral("Umschlag %1"),
+             QStringLiteral("Lage %1"),
+             QStringLiteral("gedruckt: 2 Lagen je Bogen,\nübereinander"),
+             QStringLiteral("an den Schneidmarken getrennt:\njeder Teilstapel eine Lage,\nals eine gefalzt") };
 }
 
 constexpr int margin = 24;
@@ -582,6 +593,69 @@ QImage zineSteps(const plan::Block &block, const Words &words)
     return image;
 }
 
+// Two blocks a sheet: the printed sheet, upright, the first block's sheet above the second's
+// and the cut between them marked at both ends; cut apart, the two part-stacks, each a block.
+QImage cutIntoBlocks(const QList<plan::Block> &blocks, const Words &words)
+{
+    const qreal top = margin + 80;
+    const qreal sheetX = margin + 120;
+    const qreal height = 2 * faceHeight;
+    const qreal stacksX = sheetX + faceWidth + 200;
+    const int sheets = blocks.constFirst().sheetCount();
+    const qreal step = 10; // each sheet of a part-stack peeks out below the one above
+    QImage image = canvas(stacksX + 2 * (faceWidth + 40) + margin, top + height + 80 + margin);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(ink);
+    painter.setFont(font(17));
+    painter.drawText(QRectF(sheetX - 60, margin, faceWidth + 120, 70), Qt::AlignCenter,
+                     words.printedTwo);
+    for (int part = 0; part < 2; ++part) {
+        const QRectF face(sheetX, top + part * faceHeight, faceWidth, faceHeight);
+        drawFace(painter, face, blocks.at(part).sheets.constFirst().front, words);
+        painter.setPen(ink);
+        painter.setFont(font(17, true));
+        painter.drawText(QRectF(margin, face.top(), sheetX - margin - 12, faceHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, words.block.arg(part + 1));
+    }
+    // The cut, and its marks beyond the paper's edges.
+    const qreal cutY = top + faceHeight;
+    painter.setPen(QPen(ink, 2, Qt::DashDotLine));
+    painter.drawLine(QPointF(sheetX - 30, cutY), QPointF(sheetX + faceWidth + 30, cutY));
+    painter.setFont(font(15));
+    painter.drawText(QRectF(sheetX + faceWidth + 36, cutY - 12, 80, 24),
+                     Qt::AlignLeft | Qt::AlignVCenter, words.cut);
+    // An arrow to the part-stacks.
+    const QPointF from(sheetX + faceWidth + 70, cutY + 40);
+    const QPointF to(stacksX - 24, cutY + 40);
+    painter.setPen(QPen(ink, 2.5));
+    painter.drawLine(from, to);
+    drawArrowHead(painter, to, 0);
+    painter.setPen(ink);
+    painter.setFont(font(17));
+    painter.drawText(QRectF(stacksX, margin, 2 * faceWidth + 40, 70), Qt::AlignCenter,
+                     words.cutApart);
+    for (int part = 0; part < 2; ++part) {
+        const qreal x = stacksX + part * (faceWidth + 40);
+        // The stack's sheets under its first, which shows.
+        for (int k = sheets - 1; k >= 0; --k) {
+            const QRectF face(x, top + 60 + k * step, faceWidth, faceHeight);
+            if (k == 0) {
+                drawFace(painter, face, blocks.at(part).sheets.constFirst().front, words);
+            } else {
+                painter.setPen(QPen(ink, 2.5));
+                painter.setBrush(Qt::white);
+                painter.drawRect(face);
+            }
+        }
+        painter.setPen(ink);
+        painter.setFont(font(17, true));
+        painter.drawText(QRectF(x, top + 70 + faceHeight + sheets * step, faceWidth, 28),
+                         Qt::AlignCenter, words.block.arg(part + 1));
+    }
+    return image;
+}
+
 bool save(const QImage &image, const QDir &folder, const Words &words, const char *what)
 {
     const QString path =
@@ -627,8 +701,12 @@ int main(int argc, char *argv[])
     const QList<plan::Block> zines = plan::blocksOf(
         plan::makePlan(examplePages, 1, plan::pagesPerSheet(plan::Fold::Zine)), zine);
 
+    // Two blocks a sheet, 2 sheets a block.
+    const QList<plan::Block> pairs = plan::blocksOf(plan::makePlan(examplePages, 2));
+
     bool saved = true;
     for (const Words &words : { english(), german() }) {
+        saved &= save(cutIntoBlocks(pairs, words), folder, words, "up");
         saved &= save(cutLeaves(stacks.constFirst(), words), folder, words, "leaves");
         saved &= save(stabLeaves(leaves3.constFirst(), words), folder, words, "stab");
         saved &= save(zineSteps(zines.constFirst(), words), folder, words, "zine");
