@@ -1083,5 +1083,9 @@ weniger Bogen je Lage (--max N) ergeben mehr Lagen</translation>
         <source>  %1 backs:  %2</source>
         <translation>  %1 Rückseiten:   %2</translation>
     </message>
+    <message>
+        <source>wrote %1 files, one for each %2 blocks printed together, %3 to %4: %5 on %6, %7</source>
+        <translation>%1 Dateien geschrieben, eine für je %2 zusammen gedruckte Lagen, %3 bis %4: %5 auf %6, %7</translation>
+    </message>
 </context>
 </TS>

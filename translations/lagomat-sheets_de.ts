@@ -1610,5 +1610,9 @@
         <source>Print the fronts of blocks %1–%2:</source>
         <translation>Die Vorderseiten der Lagen %1–%2 drucken:</translation>
     </message>
+    <message>
+        <source>Saved %1 files, one for each %2 blocks printed together, %3 to %4</source>
+        <translation>%1 Dateien gespeichert, eine für je %2 zusammen gedruckte Lagen, %3 bis %4</translation>
+    </message>
 </context>
 </TS>

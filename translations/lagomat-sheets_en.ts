@@ -1610,5 +1610,9 @@
         <source>Print the fronts of blocks %1–%2:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Saved %1 files, one for each %2 blocks printed together, %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

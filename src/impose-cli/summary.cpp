@@ -330,6 +330,12 @@ QString writtenLine(const impose::Result &result)
     if (result.files.size() == 1)
         return Words::tr("wrote %1: %2 on %3, %4")
             .arg(shownName(result.files.first().path, true), sides, paper, orientation);
+    if (result.cutting.parts > 1)
+        return Words::tr("wrote %1 files, one for each %2 blocks printed together, %3 to %4: %5 "
+                         "on %6, %7")
+            .arg(QString::number(result.files.size()), QString::number(result.cutting.parts),
+                 QDir::toNativeSeparators(result.files.first().path),
+                 QDir::toNativeSeparators(result.files.last().path), sides, paper, orientation);
     return Words::tr("wrote %1 files, one a block, %2 to %3: %4 on %5, %6")
         .arg(result.files.size())
         .arg(QDir::toNativeSeparators(result.files.first().path),

@@ -709,6 +709,13 @@ void SheetsWindow::showSaved(const QStringList &files, const QStringList &strayP
 {
     if (files.size() == 1)
         statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(files.constFirst())));
+    else if (const int up = m_session.shownSheets().result.cutting.parts; up > 1 && !files.isEmpty())
+        statusBar()->showMessage(tr("Saved %1 files, one for each %2 blocks printed together, %3 "
+                                    "to %4")
+                                     .arg(files.size())
+                                     .arg(up)
+                                     .arg(QFileInfo(files.constFirst()).fileName(),
+                                          QFileInfo(files.constLast()).fileName()));
     else if (!files.isEmpty())
         statusBar()->showMessage(tr("Saved %1 files, one a block, %2 to %3")
                                      .arg(files.size())
