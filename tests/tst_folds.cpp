@@ -193,7 +193,8 @@ QList<Page> cutPage(const Page &side, Cut cut)
     const QSizeF part(side.size.width() / (cut.across ? cut.parts : 1),
                       side.size.height() / (cut.across ? 1 : cut.parts));
     QList<Page> parts(cut.parts, Page { part, {} });
-    for (Word word : side.words) {
+    for (const Word &seen : side.words) {
+        Word word = seen;
         const QPointF middle = word.box.center();
         const int p = std::clamp(cut.across ? int(middle.x() / part.width())
                                             : int(middle.y() / part.height()),
@@ -210,9 +211,8 @@ QList<Page> cutPage(const Page &side, Cut cut)
 // cut into their parts, the first part the group's first block. `blank` tells of a part
 // past its block's sheets that is not blank. `columns` and `rows` are a part's.
 QList<QList<QList<Piece>>> sheetsOfBlocks(const QList<Page> &sides, const QList<int> &blocks,
-                                          Cut cut, bool byHand, bool outermostFirst,
-                                          QSize grid, bool aboutVertical, QPointF shift,
-                                          QString &blank)
+                                          Cut cut, bool byHand, bool outermostFirst, QSize grid,
+                                          bool aboutVertical, QPointF shift, QString &blank)
 {
     QList<QList<QList<Piece>>> sheets(blocks.size());
     const int up = cut.parts;
@@ -222,18 +222,18 @@ QList<QList<QList<Piece>>> sheetsOfBlocks(const QList<Page> &sides, const QList<
         const int count = *std::max_element(group.cbegin(), group.cend());
         for (int s = 0; s < count && side + 2 * count <= sides.size(); ++s) {
             const Page &front = sides.at(side + (byHand ? s : 2 * s));
-            const Page &back = sides.at(
-                byHand ? side + count + (outermostFirst ? s : count - 1 - s) : side + 2 * s + 1);
+            const Page &back = sides.at(byHand ? side + count + (outermostFirst ? s : count - 1 - s)
+                                               : side + 2 * s + 1);
             const QList<QList<Piece>> parts = cutApart(
                 seenThrough(front, back, cut.across ? grid.width() * up : grid.width(),
-                            cut.across ? grid.height() : grid.height() * up, aboutVertical,
-                            shift),
+                            cut.across ? grid.height() : grid.height() * up, aboutVertical, shift),
                 front.size, cut);
             for (int p = 0; p < up; ++p) {
                 if (s < group.value(p))
                     sheets[first + p].append(parts.at(p));
                 else if (!parts.at(p).isEmpty() && blank.isEmpty())
-                    blank = QStringLiteral("part %1 of sheet %2 is not blank").arg(p + 1).arg(s + 1);
+                    blank =
+                        QStringLiteral("part %1 of sheet %2 is not blank").arg(p + 1).arg(s + 1);
             }
         }
         side += 2 * count;
@@ -675,9 +675,9 @@ void TestFolds::leavesCutAndStackedReadInOrder_data()
     QTest::newRow("left, 2 on A3, a short block beside a full one")
         << "left"
         << "short" << words("--sheets 3 --up 2 --paper a3") << 40 << QList<int> { 3, 3, 3, 1 };
-    QTest::newRow("top, 3 by hand") << "top"
-                                    << "manual" << words("--sheets 2 --up 3") << 22
-                                    << QList<int> { 2, 2, 2 };
+    QTest::newRow("top, 3 by hand")
+        << "top"
+        << "manual" << words("--sheets 2 --up 3") << 22 << QList<int> { 2, 2, 2 };
 }
 
 // Single leaves judged as a binder makes them: each back behind its front as the printer
@@ -819,10 +819,10 @@ void TestFolds::stabFoldedReadInOrder_data()
     QTest::newRow("left, A4, a flyleaf at each end, a short block first")
         << "left" << words("--paper a4 --flyleaves 1 --short-block first --sheets 3") << 9
         << QList<int> { 1, 3, 3 };
-    QTest::newRow("right, 2 on A3") << "right" << words("--paper a3 --up 2") << 30
-                                    << QList<int> { 5, 5, 5 };
-    QTest::newRow("top, 3, blocks of 2") << "top" << words("--up 3 --sheets 2") << 22
-                                         << QList<int> { 2, 2, 2, 2, 2, 1 };
+    QTest::newRow("right, 2 on A3")
+        << "right" << words("--paper a3 --up 2") << 30 << QList<int> { 5, 5, 5 };
+    QTest::newRow("top, 3, blocks of 2")
+        << "top" << words("--up 3 --sheets 2") << 22 << QList<int> { 2, 2, 2, 2, 2, 1 };
 }
 
 // The Japanese fold judged as a binder makes it: each sheet printed on one side, folded in
@@ -1223,8 +1223,7 @@ void TestFolds::zineFoldedReadInOrder()
     binding.fold = plan::Fold::Zine;
     binding.spine = atHead ? plan::Spine::Top : onLeft ? plan::Spine::Left : plan::Spine::Right;
     // Each zine a block of one sheet, the whole printed sides cut apart as the library does.
-    const QList<impose::Side> printed =
-        printedSides(QList<int>(zines, 1), false, false, false, up);
+    const QList<impose::Side> printed = printedSides(QList<int>(zines, 1), false, false, false, up);
     const QSizeF sheet = sides.first().size;
     const bool landscape = sheet.width() > sheet.height();
     QString turned;
@@ -1611,10 +1610,9 @@ void TestFolds::cutsMarkedWhereTheSummarySays()
     QFETCH(int, side);
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("cut.pdf"));
-    const Run result =
-        runImpose(QStringList { testfiles::numbered(40, { 105, 148 }), QStringLiteral("-o"),
-                                output } +
-                  options + words("--sheets 1 --scale none"));
+    const Run result = runImpose(
+        QStringList { testfiles::numbered(40, { 105, 148 }), QStringLiteral("-o"), output } +
+        options + words("--sheets 1 --scale none"));
     QCOMPARE(result.code, 0);
     const Cut cut = cutSaid(QString::fromUtf8(result.out).simplified());
     QVERIFY(cut.parts > 1);

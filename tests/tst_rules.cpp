@@ -408,12 +408,14 @@ void TestRules::groupsOfBlocksShareSheets_data()
         << "1f[1,2] 1b[1,2] 2f[1,2] 2b[1,2] 3f[1,2] 3b[1,2] 1f[3,-] 1b[3,-] 2f[3,-] 2b[3,-]"
         << words("1-3 4-6 7-8 9-10") << QList<int> { 0, 2 };
     QTest::newRow("3 a sheet by hand: the short block's part blank on the last sheet")
-        << 3 << int(impose::Duplex::Manual) << "1f[1,2,3] 2f[1,2,3] 3f[1,2,-] 3b[1,2,-] "
-                                               "2b[1,2,3] 1b[1,2,3]"
+        << 3 << int(impose::Duplex::Manual)
+        << "1f[1,2,3] 2f[1,2,3] 3f[1,2,-] 3b[1,2,-] "
+           "2b[1,2,3] 1b[1,2,3]"
         << words("1-3 4-6") << QList<int> { 0 };
     QTest::newRow("4 a sheet: more parts than blocks")
-        << 4 << int(impose::Duplex::Long) << "1f[1,2,3,-] 1b[1,2,3,-] 2f[1,2,3,-] 2b[1,2,3,-] "
-                                              "3f[1,2,-,-] 3b[1,2,-,-]"
+        << 4 << int(impose::Duplex::Long)
+        << "1f[1,2,3,-] 1b[1,2,3,-] 2f[1,2,3,-] 2b[1,2,3,-] "
+           "3f[1,2,-,-] 3b[1,2,-,-]"
         << words("1-3 4-6") << QList<int> { 0 };
 }
 

@@ -91,7 +91,8 @@ Words english()
              QStringLiteral("cover %1"),
              QStringLiteral("block %1"),
              QStringLiteral("printed: 2 blocks a sheet,\none above the other"),
-             QStringLiteral("cut apart at the cut marks:\neach part-stack a block,\nfolded as one") };
+             QStringLiteral(
+                 "cut apart at the cut marks:\neach part-stack a block,\nfolded as one") };
 }
 
 Words german()
@@ -120,7 +121,8 @@ Words german()
              QStringLiteral("Umschlag %1"),
              QStringLiteral("Lage %1"),
              QStringLiteral("gedruckt: 2 Lagen je Bogen,\nübereinander"),
-             QStringLiteral("an den Schneidmarken getrennt:\njeder Teilstapel eine Lage,\nals eine gefalzt") };
+             QStringLiteral(
+                 "an den Schneidmarken getrennt:\njeder Teilstapel eine Lage,\nals eine gefalzt") };
 }
 
 constexpr int margin = 24;

@@ -138,8 +138,8 @@ int run(const Options &options)
 int testSheet(const Options &options)
 {
     // Turned as the book's sheets are: its scales read the shift for them.
-    const impose::PrintedSheet sheet = impose::turnedPaper(
-        options.settings.paper, options.settings.binding, options.settings.up);
+    const impose::PrintedSheet sheet =
+        impose::turnedPaper(options.settings.paper, options.settings.binding, options.settings.up);
     const double width = sheet.width;
     const double height = sheet.height;
     const QString paperName = paperText(width, height);

@@ -582,8 +582,10 @@ QString runName(const print::Run &run)
 // Several blocks a sheet: the group's fronts, then its backs, and the next group's.
 QString askAfterGroup(const print::Run &run, int job)
 {
-    const QString blocks =
-        Words::tr("blocks %1–%2 of %3").arg(run.block + 1).arg(run.block + run.together).arg(run.blocks);
+    const QString blocks = Words::tr("blocks %1–%2 of %3")
+                               .arg(run.block + 1)
+                               .arg(run.block + run.together)
+                               .arg(run.blocks);
     if (run.what == print::Run::What::Fronts)
         return Words::tr("%1: their fronts are printing (job %2). Once they are out, put the "
                          "stack back in the printer as the test sheet showed, then press "
@@ -604,8 +606,7 @@ QString askAfterGroup(const print::Run &run, int job)
 
 QString askAfter(const print::Run &run, int job)
 {
-    const bool fedRun =
-        run.what == print::Run::What::Fronts || run.what == print::Run::What::Backs;
+    const bool fedRun = run.what == print::Run::What::Fronts || run.what == print::Run::What::Backs;
     if (run.together > 1 && fedRun)
         return askAfterGroup(run, job);
     const QString block = Words::tr("block %1 of %2").arg(run.block + 1).arg(run.blocks);

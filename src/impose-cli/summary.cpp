@@ -263,6 +263,38 @@ QStringList zineFolding(plan::Binding binding)
                  .arg(spineAt) };
 }
 
+// The grain runs parallel to the spine: down the sheet, or across it at the head. Cut into
+// parts, the sheet keeps the grain's direction; each part has it along its own edge.
+QStringList grainLines(plan::Binding binding, const impose::Result &result)
+{
+    QStringList lines;
+    const bool across = binding.spine == plan::Spine::Top;
+    const double along = across ? result.paperWidth : result.paperHeight;
+    const bool longGrain = along >= (across ? result.paperHeight : result.paperWidth);
+    const int parts = result.cutting.parts;
+    const double partWidth = result.paperWidth / (result.cutting.across ? parts : 1);
+    const double partHeight = result.paperHeight / (result.cutting.across ? 1 : parts);
+    const double partAlong = across ? partWidth : partHeight;
+    const bool partLongGrain = partAlong >= (across ? partHeight : partWidth);
+    const QString grain = binding.fold == plan::Fold::Leaves
+        ? (longGrain ? Words::tr("bind with the grain: long-grain paper, its grain along the "
+                                 "sheet's long edge (%1 mm), parallel to the spine")
+                     : Words::tr("bind with the grain: short-grain paper, its grain along the "
+                                 "sheet's short edge (%1 mm), parallel to the spine"))
+        : (longGrain ? Words::tr("fold with the grain: long-grain paper, its grain along the "
+                                 "sheet's long edge (%1 mm), parallel to the spine")
+                     : Words::tr("fold with the grain: short-grain paper, its grain along the "
+                                 "sheet's short edge (%1 mm), parallel to the spine"));
+    lines << grain.arg(std::round(impose::millimetres(along)));
+    if (parts > 1)
+        lines << (partLongGrain
+                      ? Words::tr("each part cut from it has the grain along its long edge (%1 mm)")
+                      : Words::tr("each part cut from it has the grain along its short edge (%1 "
+                                  "mm)"))
+                     .arg(std::round(impose::millimetres(partAlong)));
+    return lines;
+}
+
 QStringList folding(plan::Binding binding, const impose::Result &result,
                     const impose::Finishing &finishing)
 {
@@ -292,33 +324,7 @@ QStringList folding(plan::Binding binding, const impose::Result &result,
                       "%1; nest a block's sheets, the first outside, the spine %2")
                 .arg(foldStep({ true }, binding.spine, Words::tr("the spine")), spineAt));
     }
-    // The grain runs parallel to the spine: down the sheet, or across it at the head. Cut
-    // into parts, the sheet keeps the grain's direction; each part has it along its own edge.
-    const bool across = binding.spine == plan::Spine::Top;
-    const double along = across ? result.paperWidth : result.paperHeight;
-    const bool longGrain = along >= (across ? result.paperHeight : result.paperWidth);
-    const int parts = result.cutting.parts;
-    const double partWidth = result.paperWidth / (result.cutting.across ? parts : 1);
-    const double partHeight = result.paperHeight / (result.cutting.across ? 1 : parts);
-    const double partAlong = across ? partWidth : partHeight;
-    const bool partLongGrain = partAlong >= (across ? partHeight : partWidth);
-    const QString grain = leaves
-        ? (longGrain ? Words::tr("bind with the grain: long-grain paper, its grain along the "
-                                 "sheet's long edge (%1 mm), parallel to the spine")
-                     : Words::tr("bind with the grain: short-grain paper, its grain along the "
-                                 "sheet's short edge (%1 mm), parallel to the spine"))
-        : (longGrain ? Words::tr("fold with the grain: long-grain paper, its grain along the "
-                                 "sheet's long edge (%1 mm), parallel to the spine")
-                     : Words::tr("fold with the grain: short-grain paper, its grain along the "
-                                 "sheet's short edge (%1 mm), parallel to the spine"));
-    lines << grain.arg(std::round(impose::millimetres(along)));
-    if (parts > 1)
-        lines << (partLongGrain
-                      ? Words::tr("each part cut from it has the grain along its long edge (%1 mm)")
-                      : Words::tr("each part cut from it has the grain along its short edge (%1 "
-                                  "mm)"))
-                     .arg(std::round(impose::millimetres(partAlong)));
-    return lines;
+    return lines + grainLines(binding, result);
 }
 
 QString writtenLine(const impose::Result &result)
@@ -413,6 +419,27 @@ QStringList printingHow(const Options &options)
                           "that must go back turned over needs\n--reverse-backs."));
 }
 
+namespace {
+
+// Standard output cannot be printed twice: the pages of what it carried, for a block or, with
+// several blocks a sheet, a group of them.
+QString pipedRunLine(const impose::HandFedBlock &run, const QString &blocks)
+{
+    using impose::sideRange;
+    const bool one = run.lastFront == run.firstFront;
+    const QString fronts = sideRange(run.firstFront, run.lastFront);
+    const QString backs = sideRange(run.firstBack, run.lastBack);
+    if (!blocks.isEmpty())
+        return (one ? Words::tr("  %1: front %2, then back %3 of the output")
+                    : Words::tr("  %1: fronts %2, then backs %3 of the output"))
+            .arg(blocks, fronts, backs);
+    return (one ? Words::tr("  block %1: front %2, then back %3 of the output")
+                : Words::tr("  block %1: fronts %2, then backs %3 of the output"))
+        .arg(QString::number(run.block + 1), fronts, backs);
+}
+
+} // namespace
+
 QStringList handFedLines(const Options &options, const impose::Result &result)
 {
     using impose::sideRange;
@@ -427,44 +454,24 @@ QStringList handFedLines(const Options &options, const impose::Result &result)
     };
     QStringList lines;
     for (const impose::WrittenFile &file : result.files) {
-        for (const impose::HandFedBlock &run :
-             impose::handFedBlocks(result.plan.blocks, file.firstBlock, file.blockCount,
-                                   result.cutting.parts)) {
-            const int count = run.lastFront - run.firstFront + 1;
+        for (const impose::HandFedBlock &run : impose::handFedBlocks(
+                 result.plan.blocks, file.firstBlock, file.blockCount, result.cutting.parts)) {
             // Several blocks a sheet are fed as one group: "blocks 1–2".
             const int together =
                 std::min(result.cutting.parts, file.firstBlock + file.blockCount - run.block);
             const QString blocks = together > 1
                 ? Words::tr("blocks %1–%2").arg(run.block + 1).arg(run.block + together)
                 : QString();
+            const QString fronts = lp(file.path, run.firstFront, run.lastFront);
+            const QString backs = lp(file.path, run.firstBack, run.lastBack);
             if (piped) {
-                // Standard output cannot be printed twice: the pages of what it carried.
-                if (together > 1)
-                    lines << (count == 1 ? Words::tr("  %1: front %2, then back %3 of the output")
-                                         : Words::tr("  %1: fronts %2, then backs %3 of the "
-                                                     "output"))
-                                 .arg(blocks, sideRange(run.firstFront, run.lastFront),
-                                      sideRange(run.firstBack, run.lastBack));
-                else
-                    lines << (count == 1
-                                  ? Words::tr("  block %1: front %2, then back %3 of the output")
-                                  : Words::tr("  block %1: fronts %2, then backs %3 of the "
-                                              "output"))
-                                 .arg(QString::number(run.block + 1),
-                                      sideRange(run.firstFront, run.lastFront),
-                                      sideRange(run.firstBack, run.lastBack));
+                lines << pipedRunLine(run, blocks);
             } else if (together > 1) {
-                lines << Words::tr("  %1 fronts: %2")
-                             .arg(blocks, lp(file.path, run.firstFront, run.lastFront));
-                lines << Words::tr("  %1 backs:  %2")
-                             .arg(blocks, lp(file.path, run.firstBack, run.lastBack));
+                lines << Words::tr("  %1 fronts: %2").arg(blocks, fronts);
+                lines << Words::tr("  %1 backs:  %2").arg(blocks, backs);
             } else {
-                lines << Words::tr("  block %1 fronts: %2")
-                             .arg(run.block + 1)
-                             .arg(lp(file.path, run.firstFront, run.lastFront));
-                lines << Words::tr("  block %1 backs:  %2")
-                             .arg(run.block + 1)
-                             .arg(lp(file.path, run.firstBack, run.lastBack));
+                lines << Words::tr("  block %1 fronts: %2").arg(run.block + 1).arg(fronts);
+                lines << Words::tr("  block %1 backs:  %2").arg(run.block + 1).arg(backs);
             }
         }
     }
@@ -508,8 +515,7 @@ QStringList trimmingLines(const Options &options, const impose::Result &result)
 QStringList summary(const Options &options, const impose::Result &result)
 {
     QStringList lines { blocksLine(options, result), writtenLine(result) };
-    lines << scaledLines(result) << printerPaperAdvice(options, result)
-          << cuttingLines(result)
+    lines << scaledLines(result) << printerPaperAdvice(options, result) << cuttingLines(result)
           << folding(options.settings.binding, result, options.settings.finishing)
           << trimmingLines(options, result) << printingHow(options);
     if (options.settings.duplex == impose::Duplex::Manual)

@@ -297,8 +297,8 @@ PrintedSheet sheetSize(const Source &source, const plan::DocumentPlan &plan, con
         std::swap(width, height);
     // Of the two ways, the one nearer a sheet of A-series paper, as a printer takes it.
     const auto offShape = [](const PrintedSheet &sheet) {
-        const double shape = std::max(sheet.width, sheet.height) /
-            std::min(sheet.width, sheet.height);
+        const double shape =
+            std::max(sheet.width, sheet.height) / std::min(sheet.width, sheet.height);
         return std::abs(std::log(shape / std::sqrt(2.0)));
     };
     const PrintedSheet across = together(width, height, up, true);

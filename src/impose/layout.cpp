@@ -159,8 +159,10 @@ namespace {
 QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool reverseBacks,
                          int parts)
 {
+    parts = std::max(1, parts);
     QList<Side> sides;
-    const bool twoSided = blocks.isEmpty() || !blocks.constFirst().grids.constFirst().back.isEmpty();
+    const bool twoSided =
+        blocks.isEmpty() || !blocks.constFirst().grids.constFirst().back.isEmpty();
     for (int first = 0; first < int(blocks.size()); first += parts) {
         const int count = groupSheets(blocks, first, parts);
         if (duplex != Duplex::Manual || !twoSided) {
@@ -182,6 +184,7 @@ QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool r
 
 int printedSheets(const QList<plan::Block> &blocks, int parts)
 {
+    parts = std::max(1, parts);
     int sheets = 0;
     for (int first = 0; first < int(blocks.size()); first += parts)
         sheets += groupSheets(blocks, first, parts);
@@ -206,6 +209,7 @@ qsizetype nearestSide(const QList<Side> &sides, int block, int sheet, bool back)
 QList<HandFedBlock> handFedBlocks(const QList<plan::Block> &blocks, int firstBlock, int blockCount,
                                   int parts)
 {
+    parts = std::max(1, parts);
     QList<HandFedBlock> runs;
     int side = 1;
     for (int b = firstBlock; b < firstBlock + blockCount; b += parts) {

@@ -180,7 +180,7 @@ namespace {
                     : part < side.parts.size() && side.parts.at(part).block >= 0;
                 if (!carries)
                     continue;
-                const size_t block = size_t(side.block + part);
+                const auto block = static_cast<size_t>(side.block) + static_cast<size_t>(part);
                 if (sheets.size() <= block)
                     sheets.resize(block + 1, 0);
                 sheets[block] = std::max(sheets[block], side.sheet + 1);
@@ -189,24 +189,21 @@ namespace {
         return sheets;
     }
 
+    struct Seen
+    {
+        int column = 0;
+        int row = 0;
+        bool upright = true;
+    };
+
     // Printed on one side, each sheet is read alone, in the left-bound frame: the Japanese
     // fold's leaf, its face at the spine's side, then its back; the zine's lower row folded
     // up in front of the upper, each column a leaf, read round the strip's outside from the
-    // cover at the spine's far end. Bound at the head, the frame is turned a quarter onto the
-    // sheet.
-    QList<QList<Place>> readOneSided(const QList<Side> &sides, plan::Binding binding,
-                                     Cutting cutting)
+    // cover at the spine's far end.
+    std::vector<Seen> oneSidedOrder(plan::Binding binding)
     {
         const int columns = plan::columnsOf(binding.fold);
-        const int rows = plan::rowsOf(binding.fold);
         const bool fromRight = binding.spine == plan::Spine::Right;
-        const bool atHead = binding.spine == plan::Spine::Top;
-        struct Seen
-        {
-            int column = 0;
-            int row = 0;
-            bool upright = true;
-        };
         std::vector<Seen> order;
         // Column `i` counted from the right, bound on the left; from the left, on the right.
         const auto fromFar = [&](int i) { return fromRight ? i : columns - 1 - i; };
@@ -222,6 +219,17 @@ namespace {
             for (int i = columns - 1; i > 0; --i)
                 order.push_back({ fromFar(i), 1, true });
         }
+        return order;
+    }
+
+    // Bound at the head, the frame is turned a quarter onto the sheet; cut into parts, each
+    // part is read as a sheet of its own.
+    QList<QList<Place>> readOneSided(const QList<Side> &sides, plan::Binding binding,
+                                     Cutting cutting)
+    {
+        const int rows = plan::rowsOf(binding.fold);
+        const bool atHead = binding.spine == plan::Spine::Top;
+        const std::vector<Seen> order = oneSidedOrder(binding);
         const std::vector<int> sheets = sheetsOf(sides, cutting);
         QList<QList<Place>> book(qsizetype(sheets.size()));
         for (qsizetype s = 0; s < sides.size(); ++s) {

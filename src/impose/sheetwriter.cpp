@@ -110,9 +110,8 @@ SheetWriter::SheetWriter(Source::Document &document, const plan::DocumentPlan &p
 
 // Where the block's pages `first` and `second` face each other across the spine on this
 // side, if they do.
-std::optional<Spread> SheetWriter::spreadOf(const Part &part,
-                                            const std::vector<PlacedPage> &placed, int first,
-                                            int second) const
+std::optional<Spread> SheetWriter::spreadOf(const Part &part, const std::vector<PlacedPage> &placed,
+                                            int first, int second) const
 {
     const QList<plan::Cell> &cells = part.cells;
     int a = -1;
@@ -161,9 +160,9 @@ std::string SheetWriter::foldAndCropMarks(const std::vector<Box> &areas, const B
         }
     }
     // Crop marks at the trim, beyond any bleed.
-    const std::vector<Line> crops = cropMarks(
-        width, height, printable, areas, width / plan::columnsOf(m_plan.binding.fold),
-        height / plan::rowsOf(m_plan.binding.fold), points(bleedOf(m_finishing)));
+    const std::vector<Line> crops =
+        cropMarks(width, height, printable, areas, width / plan::columnsOf(m_plan.binding.fold),
+                  height / plan::rowsOf(m_plan.binding.fold), points(bleedOf(m_finishing)));
     spines.insert(spines.end(), crops.begin(), crops.end());
     return registrationStrokes(spines) + cutStrokes(cuts);
 }
@@ -246,8 +245,37 @@ std::string SheetWriter::marksFor(const SideJob &job, const Part &part,
     return content;
 }
 
+// Each part's marks, drawn in the part's frame and moved to where the part lies.
+std::string SheetWriter::partMarksFor(const SideJob &job, const std::vector<PlacedPage> &placed)
+{
+    std::string marks;
+    for (int part = 0; part < int(job.side.parts.size()); ++part) {
+        const Part &carried = job.side.parts.at(part);
+        if (carried.block < 0)
+            continue;
+        std::vector<PlacedPage> own;
+        for (const PlacedPage &page : placed) {
+            if (page.part == part)
+                own.push_back(page);
+        }
+        const std::string partMarks = marksFor(job, carried, own);
+        const Box box = m_layout.turnedPartBox(job, part);
+        if (partMarks.empty() || (box.llx == 0 && box.lly == 0)) {
+            marks += partMarks;
+            continue;
+        }
+        marks += "q ";
+        marks += matrixText({ 1, 0, 0, 1, box.llx, box.lly });
+        marks += " cm\n";
+        marks += partMarks;
+        marks += "Q\n";
+    }
+    return marks;
+}
+
 // Where a sheet cut into parts is cut: marked at both ends of each line, as crops are.
-std::string SheetWriter::cutMarksFor(const SideJob &job, const std::vector<PlacedPage> &placed) const
+std::string SheetWriter::cutMarksFor(const SideJob &job,
+                                     const std::vector<PlacedPage> &placed) const
 {
     const int parts = int(job.side.parts.size());
     if (parts < 2)
@@ -327,26 +355,7 @@ QPDFObjectHandle SheetWriter::side(const SideJob &job, const std::vector<PlacedP
         content += " cm " + name + " Do Q\n";
         xobjects.replaceKey(name, m_document.forms[size_t(page.page) - 1]);
     }
-    std::string marks;
-    for (int part = 0; part < parts; ++part) {
-        const Part &carried = job.side.parts.at(part);
-        if (carried.block < 0)
-            continue;
-        std::vector<PlacedPage> own;
-        for (const PlacedPage &page : placed) {
-            if (page.part == part)
-                own.push_back(page);
-        }
-        std::string partMarks = marksFor(job, carried, own);
-        // Drawn in the part's frame, moved to where the part lies.
-        const Box box = m_layout.turnedPartBox(job, part);
-        if (!partMarks.empty() && (box.llx != 0 || box.lly != 0)) {
-            partMarks = "q " + matrixText({ 1, 0, 0, 1, box.llx, box.lly }) + " cm\n" + partMarks +
-                "Q\n";
-        }
-        marks += partMarks;
-    }
-    marks += cutMarksFor(job, placed);
+    const std::string marks = partMarksFor(job, placed) + cutMarksFor(job, placed);
     content += marks;
     // Bound at the head, the left-bound frame turns a quarter clockwise onto the sheet: its
     // left edge becomes the sheet's head.

@@ -51,6 +51,7 @@ private:
                              const std::vector<PlacedPage> &placed, const Box &printable) const;
     std::string marksFor(const SideJob &job, const Part &part,
                          const std::vector<PlacedPage> &placed);
+    std::string partMarksFor(const SideJob &job, const std::vector<PlacedPage> &placed);
     std::string cutMarksFor(const SideJob &job, const std::vector<PlacedPage> &placed) const;
     std::optional<Spread> spreadOf(const Part &part, const std::vector<PlacedPage> &placed,
                                    int first, int second) const;

@@ -216,7 +216,8 @@ void Session::printTestSheet(const QString &printer, int copies, const impose::P
     if (isPrinting())
         return;
     // Turned as the book's sheets are: its scales read the shift for them.
-    const impose::PrintedSheet sheet = impose::turnedPaper(paper, m_settings.binding, m_settings.up);
+    const impose::PrintedSheet sheet =
+        impose::turnedPaper(paper, m_settings.binding, m_settings.up);
     const double width = sheet.width;
     const double height = sheet.height;
     impose::MemoryOutput memory;

@@ -709,7 +709,8 @@ void SheetsWindow::showSaved(const QStringList &files, const QStringList &strayP
 {
     if (files.size() == 1)
         statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(files.constFirst())));
-    else if (const int up = m_session.shownSheets().result.cutting.parts; up > 1 && !files.isEmpty())
+    else if (const int up = m_session.shownSheets().result.cutting.parts;
+             up > 1 && !files.isEmpty())
         statusBar()->showMessage(tr("Saved %1 files, one for each %2 blocks printed together, %3 "
                                     "to %4")
                                      .arg(files.size())
@@ -764,7 +765,8 @@ void SheetsWindow::choosePrinter(const QList<print::Destination> &printers,
     const impose::Paper paper = !testSheet ? impose::Paper {}
         : settings.paper.automatic         ? *impose::parsePaper(QStringLiteral("a4"))
                                            : settings.paper;
-    const impose::PrintedSheet paperSheet = impose::turnedPaper(paper, settings.binding, settings.up);
+    const impose::PrintedSheet paperSheet =
+        impose::turnedPaper(paper, settings.binding, settings.up);
     const double width = testSheet ? paperSheet.width : shown.result.paperWidth;
     const double height = testSheet ? paperSheet.height : shown.result.paperHeight;
     const bool byHand = settings.duplex == impose::Duplex::Manual;

@@ -238,8 +238,7 @@ QString Wording::blocksParagraph(const QString &input, const impose::Result &res
     }
     const int parts = result.cutting.parts;
     const QString sheets = parts > 1
-        ? tr("%n sheet(s), %1 blocks a sheet", nullptr,
-             impose::printedSheets(plan.blocks, parts))
+        ? tr("%n sheet(s), %1 blocks a sheet", nullptr, impose::printedSheets(plan.blocks, parts))
               .arg(parts)
         : tr("%n sheet(s)", nullptr, plan.sheetCount());
     return pages + QStringLiteral("<br>") + shape + QStringLiteral(": ") + sheets +
@@ -259,12 +258,14 @@ QString Wording::cuttingParagraph(const impose::Result &result)
              "turn, each part-stack a block.")
               .arg(cutting.parts);
     // A short block, or a last group with fewer blocks, leaves parts unprinted.
-    const bool blank = std::any_of(result.sides.cbegin(), result.sides.cend(), [](const auto &side) {
-        return std::any_of(side.parts.cbegin(), side.parts.cend(),
-                           [](const impose::Part &part) { return part.block < 0; });
-    });
+    const bool blank =
+        std::any_of(result.sides.cbegin(), result.sides.cend(), [](const auto &side) {
+            return std::any_of(side.parts.cbegin(), side.parts.cend(),
+                               [](const impose::Part &part) { return part.block < 0; });
+        });
     if (blank)
-        text += QLatin1Char(' ') + tr("A part with nothing printed on it belongs to no block: put it aside.");
+        text += QLatin1Char(' ') +
+            tr("A part with nothing printed on it belongs to no block: put it aside.");
     return text;
 }
 
@@ -467,7 +468,8 @@ QString Wording::grainParagraph(const impose::Result &result)
     if (parts > 1) {
         const double partWidth = result.paperWidth / (result.cutting.across ? parts : 1);
         const double partHeight = result.paperHeight / (result.cutting.across ? 1 : parts);
-        const bool partLong = (across ? partWidth : partHeight) >= (across ? partHeight : partWidth);
+        const bool partLong =
+            (across ? partWidth : partHeight) >= (across ? partHeight : partWidth);
         text += QLatin1Char(' ') +
             (partLong ? tr("Each part cut from it has the grain along its long edge.")
                       : tr("Each part cut from it has the grain along its short edge."));
@@ -569,41 +571,41 @@ QStringList Wording::sideLabels(const impose::Result &result)
     const plan::Binding binding = result.plan.binding;
     const int columns = plan::listedColumns(binding);
     const QString blank = tr("blank");
+    // A part's pages as the report lists them: "12 | 1", rows apart by " / ", "*" on its head.
+    const auto pagesOf = [&](const impose::Part &part) {
+        if (part.block < 0)
+            return blank;
+        QString pages;
+        const QList<plan::Cell> cells = plan::listedSide(part.cells, binding);
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            if (i > 0)
+                pages += i % columns == 0 ? QLatin1String(" / ") : QLatin1String(" | ");
+            const int page = result.plan.documentPage(cells.at(i).page);
+            pages += page == 0 ? blank : QString::number(page);
+            if (page != 0 && cells.at(i).upsideDown)
+                pages += QLatin1Char('*');
+        }
+        return pages;
+    };
     for (const impose::Side &side : result.sides) {
-        // Its pages as the report lists them: "12 | 1", rows apart by " / ", "*" on its head;
-        // each part's apart by " ‖ ".
+        // Each part's pages apart by " ‖ ".
         QStringList parts;
         int lastBlock = side.block;
         for (const impose::Part &part : side.parts) {
-            if (part.block < 0) {
-                parts << blank;
-                continue;
-            }
-            lastBlock = part.block;
-            QString pages;
-            const QList<plan::Cell> cells = plan::listedSide(part.cells, binding);
-            for (qsizetype i = 0; i < cells.size(); ++i) {
-                if (i > 0)
-                    pages += i % columns == 0 ? QLatin1String(" / ") : QLatin1String(" | ");
-                const int page = result.plan.documentPage(cells.at(i).page);
-                pages += page == 0 ? blank : QString::number(page);
-                if (page != 0 && cells.at(i).upsideDown)
-                    pages += QLatin1Char('*');
-            }
-            parts << pages;
+            lastBlock = std::max(lastBlock, part.block);
+            parts << pagesOf(part);
         }
         const QString face = side.back ? tr("back") : tr("front");
         const QString pages = parts.join(QStringLiteral(" ‖ "));
-        QString label = lastBlock > side.block
-            ? tr("Blocks %1–%2 · sheet %3 · %4 — %5")
-                  .arg(side.block + 1)
-                  .arg(lastBlock + 1)
-                  .arg(side.sheet + 1)
-                  .arg(face, pages)
-            : tr("Block %1 · sheet %2 · %3 — %4")
-                  .arg(side.block + 1)
-                  .arg(side.sheet + 1)
-                  .arg(face, pages);
+        QString label = lastBlock > side.block ? tr("Blocks %1–%2 · sheet %3 · %4 — %5")
+                                                     .arg(side.block + 1)
+                                                     .arg(lastBlock + 1)
+                                                     .arg(side.sheet + 1)
+                                                     .arg(face, pages)
+                                               : tr("Block %1 · sheet %2 · %3 — %4")
+                                                     .arg(side.block + 1)
+                                                     .arg(side.sheet + 1)
+                                                     .arg(face, pages);
         // Such a back looks upside down here, and prints upright.
         if (side.back && result.backsTurned)
             label += tr(" · turned: the printer turns it back");
