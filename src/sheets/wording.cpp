@@ -565,35 +565,41 @@ QStringList Wording::summary(const QString &input, const impose::Settings &setti
     return paragraphs + warningParagraphs(result);
 }
 
-QStringList Wording::sideLabels(const impose::Result &result)
-{
-    QStringList labels;
-    const plan::Binding binding = result.plan.binding;
-    const int columns = plan::listedColumns(binding);
-    const QString blank = tr("blank");
+namespace {
+
     // A part's pages as the report lists them: "12 | 1", rows apart by " / ", "*" on its head.
-    const auto pagesOf = [&](const impose::Part &part) {
+    QString listedPages(const impose::Part &part, const plan::DocumentPlan &plan,
+                        const QString &blank)
+    {
         if (part.block < 0)
             return blank;
+        const int columns = plan::listedColumns(plan.binding);
         QString pages;
-        const QList<plan::Cell> cells = plan::listedSide(part.cells, binding);
+        const QList<plan::Cell> cells = plan::listedSide(part.cells, plan.binding);
         for (qsizetype i = 0; i < cells.size(); ++i) {
             if (i > 0)
                 pages += i % columns == 0 ? QLatin1String(" / ") : QLatin1String(" | ");
-            const int page = result.plan.documentPage(cells.at(i).page);
+            const int page = plan.documentPage(cells.at(i).page);
             pages += page == 0 ? blank : QString::number(page);
             if (page != 0 && cells.at(i).upsideDown)
                 pages += QLatin1Char('*');
         }
         return pages;
-    };
+    }
+
+} // namespace
+
+QStringList Wording::sideLabels(const impose::Result &result)
+{
+    QStringList labels;
+    const QString blank = tr("blank");
     for (const impose::Side &side : result.sides) {
         // Each part's pages apart by " ‖ ".
         QStringList parts;
         int lastBlock = side.block;
         for (const impose::Part &part : side.parts) {
             lastBlock = std::max(lastBlock, part.block);
-            parts << pagesOf(part);
+            parts << listedPages(part, result.plan, blank);
         }
         const QString face = side.back ? tr("back") : tr("front");
         const QString pages = parts.join(QStringLiteral(" ‖ "));
