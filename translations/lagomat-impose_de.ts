@@ -1087,5 +1087,13 @@ weniger Bogen je Lage (--max N) ergeben mehr Lagen</translation>
         <source>wrote %1 files, one for each %2 blocks printed together, %3 to %4: %5 on %6, %7</source>
         <translation>%1 Dateien geschrieben, eine für je %2 zusammen gedruckte Lagen, %3 bis %4: %5 auf %6, %7</translation>
     </message>
+    <message>
+        <source>print one side at a time, at actual size (no fit to page), the blocks that share their
+sheets at a time: their fronts, then, with the printed stack put back as the duplex
+test sheet (--test-sheet) showed, their backs.</source>
+        <translation>einseitig drucken, in Originalgröße (nicht an die Seite anpassen), jeweils die Lagen,
+die sich ihre Bogen teilen: ihre Vorderseiten, dann, mit dem bedruckten Stapel so
+zurückgelegt, wie der Duplex-Testbogen (--test-sheet) es zeigte, ihre Rückseiten.</translation>
+    </message>
 </context>
 </TS>

@@ -692,6 +692,10 @@
         <source>blocks %1–%2 of %3 backs</source>
         <translation>Lagen %1–%2 von %3, Rückseiten</translation>
     </message>
+    <message>
+        <source>Print one side at a time, at actual size (no fit to page), the blocks that share their sheets at a time: their fronts, then, with the printed stack put back as the test sheet showed, their backs.</source>
+        <translation>Von Hand drucken, in Originalgröße (nicht an die Seite anpassen), jeweils die Lagen, die sich ihre Bogen teilen: erst alle Vorderseiten, dann, mit dem bedruckten Stapel so zurückgelegt, wie es der Testbogen zeigte, die Rückseiten.</translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>

@@ -692,6 +692,10 @@
         <source>blocks %1–%2 of %3 backs</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print one side at a time, at actual size (no fit to page), the blocks that share their sheets at a time: their fronts, then, with the printed stack put back as the test sheet showed, their backs.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>

@@ -404,10 +404,15 @@ QStringList printingHow(const Options &options)
         break;
     }
     // One rule for putting the stack back, in the words of the guides and manual pages.
-    const QStringList lines =
-        linesOf(Words::tr("print one side at a time, at actual size (no fit to page), a block at "
-                          "a time: its fronts,\nthen, with the printed stack put back as the "
-                          "duplex test sheet (--test-sheet) showed, its backs."));
+    // Several blocks a sheet print together: a group at a time.
+    const QStringList lines = options.settings.up > 1
+        ? linesOf(Words::tr("print one side at a time, at actual size (no fit to page), the "
+                            "blocks that share their\nsheets at a time: their fronts, then, with "
+                            "the printed stack put back as the duplex\ntest sheet (--test-sheet) "
+                            "showed, their backs."))
+        : linesOf(Words::tr("print one side at a time, at actual size (no fit to page), a block "
+                            "at a time: its fronts,\nthen, with the printed stack put back as the "
+                            "duplex test sheet (--test-sheet) showed, its backs."));
     if (options.settings.reverseBacks)
         return lines +
             linesOf(Words::tr("The backs come outermost first, for a stack put back turned over, "

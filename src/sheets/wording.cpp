@@ -324,9 +324,14 @@ QString Wording::printingParagraph(const impose::Settings &settings)
     case impose::Duplex::Manual:
         break;
     }
-    return tr("Print one side at a time, at actual size (no fit to page), a block at a time: its "
-              "fronts, then, with the printed stack put back as the test sheet showed, its "
-              "backs.") +
+    // Several blocks a sheet print together: a group at a time.
+    return (settings.up > 1
+                ? tr("Print one side at a time, at actual size (no fit to page), the blocks that "
+                     "share their sheets at a time: their fronts, then, with the printed stack "
+                     "put back as the test sheet showed, their backs.")
+                : tr("Print one side at a time, at actual size (no fit to page), a block at a "
+                     "time: its fronts, then, with the printed stack put back as the test sheet "
+                     "showed, its backs.")) +
         QLatin1Char(' ') +
         (settings.reverseBacks
              ? tr("The backs come outermost first, for a stack put back turned over.")
