@@ -309,14 +309,27 @@ void TestPrint::handFedBlockByBlock_data()
 {
     QTest::addColumn<int>("enters"); // then Ctrl+C, unless all were given
     QTest::addColumn<QStringList>("ranges"); // of the jobs sent
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<QString>("firstJob"); // the first job's name ends so
+    QTest::addColumn<QString>("load"); // what the paper tray takes
+    const QStringList all { QStringLiteral("1-2"), QStringLiteral("3-4"), QStringLiteral("5"),
+                            QStringLiteral("6") };
     // 12 pages, at most 2 sheets a block: a block of 2 sheets and one of 1.
+    const QString alone = QStringLiteral("block 1 of 2 fronts");
+    const QString a4 = QStringLiteral("load 3 sheets (296 x 210 mm, about A4)");
     QTest::newRow("every block, fronts then backs")
-        << 3
-        << QStringList { QStringLiteral("1-2"), QStringLiteral("3-4"), QStringLiteral("5"),
-                         QStringLiteral("6") };
-    QTest::newRow("Ctrl+C before the first backs") << 0 << QStringList { QStringLiteral("1-2") };
+        << 3 << all << 12 << QStringList() << alone << a4;
+    QTest::newRow("Ctrl+C before the first backs")
+        << 0 << QStringList { QStringLiteral("1-2") } << 12 << QStringList() << alone << a4;
     QTest::newRow("Ctrl+C before the second block")
-        << 1 << QStringList { QStringLiteral("1-2"), QStringLiteral("3-4") };
+        << 1 << QStringList { QStringLiteral("1-2"), QStringLiteral("3-4") } << 12 << QStringList()
+        << alone << a4;
+    // 20 pages, two blocks a sheet: blocks of 2, 2 and 1 sheets printed as two groups.
+    QTest::newRow("two blocks a sheet, group by group")
+        << 3 << all << 20 << QStringList { QStringLiteral("--up"), QStringLiteral("2") }
+        << QStringLiteral("blocks 1–2 of 3 fronts")
+        << QStringLiteral("load 3 sheets (296 x 420 mm, about A3)");
 }
 
 // By hand, each block's fronts, a question, its backs; Ctrl+C at a question sends no more.
@@ -324,10 +337,15 @@ void TestPrint::handFedBlockByBlock()
 {
     QFETCH(int, enters);
     QFETCH(QStringList, ranges);
+    QFETCH(int, pages);
+    QFETCH(QStringList, more);
+    QFETCH(QString, firstJob);
+    QFETCH(QString, load);
     const int before = lastJobId(m_server->socket());
-    Terminal terminal({ testfiles::numbered(12), QStringLiteral("--print"),
-                        QStringLiteral("--duplex"), QStringLiteral("manual"),
-                        QStringLiteral("--sheets"), QStringLiteral("2") });
+    Terminal terminal(QStringList { testfiles::numbered(pages), QStringLiteral("--print"),
+                                    QStringLiteral("--duplex"), QStringLiteral("manual"),
+                                    QStringLiteral("--sheets"), QStringLiteral("2") } +
+                      more);
     for (int prompt = 0; prompt < 3; ++prompt) {
         QVERIFY2(terminal.waitFor("press Enter"), terminal.said().constData());
         if (prompt == enters) {
@@ -356,13 +374,12 @@ void TestPrint::handFedBlockByBlock()
         QCOMPARE(status, 0);
         QVERIFY2(terminal.said().contains("by hand, as jobs"), terminal.said().constData());
         // How much paper to load is said before the first question.
-        const qsizetype load =
-            terminal.said().indexOf("load 3 sheets (296 x 210 mm, about A4) into the paper tray");
-        QVERIFY2(load >= 0 && load < terminal.said().indexOf("press Enter"),
+        const qsizetype loaded =
+            terminal.said().indexOf((load + QStringLiteral(" into the paper tray")).toUtf8());
+        QVERIFY2(loaded >= 0 && loaded < terminal.said().indexOf("press Enter"),
                  terminal.said().constData());
-        QVERIFY(jobs.first()
-                    .value(QStringLiteral("job-name"))
-                    .endsWith(QLatin1String("block 1 of 2 fronts")));
+        QVERIFY2(jobs.first().value(QStringLiteral("job-name")).endsWith(firstJob),
+                 qPrintable(jobs.first().value(QStringLiteral("job-name"))));
     } else {
         QCOMPARE(status, 130);
         QVERIFY(terminal.said().contains("stopped; nothing more was sent to the printer"));
