@@ -274,21 +274,27 @@ void TestSheetsPrint::handFedAsked()
 void TestSheetsPrint::reprintOfOneSheet_data()
 {
     QTest::addColumn<int>("duplex"); // as the box offers it: short, long, by hand
+    QTest::addColumn<int>("up");
     QTest::addColumn<QStringList>("ranges");
     // 24 pages, 3 sheets a block: sides 7 to 12 are block 2's, by hand its fronts first.
-    QTest::newRow("both sides") << 0 << QStringList { QStringLiteral("11-12") };
+    QTest::newRow("both sides") << 0 << 1 << QStringList { QStringLiteral("11-12") };
     QTest::newRow("by hand, its front then its back")
-        << 2 << QStringList { QStringLiteral("9"), QStringLiteral("10") };
+        << 2 << 1 << QStringList { QStringLiteral("9"), QStringLiteral("10") };
+    // Two blocks a sheet: block 2's third sheet is the one it shares with block 1.
+    QTest::newRow("two blocks a sheet, the shared sheet")
+        << 0 << 2 << QStringList { QStringLiteral("5-6") };
 }
 
 // A jammed sheet is printed again alone: block 2, sheet 3 sends only its two sides.
 void TestSheetsPrint::reprintOfOneSheet()
 {
     QFETCH(int, duplex);
+    QFETCH(int, up);
     QFETCH(QStringList, ranges);
     auto window = std::make_unique<SheetsWindow>();
     window->show();
     window->findChild<QComboBox *>(QStringLiteral("duplex"))->setCurrentIndex(duplex);
+    window->findChild<QSpinBox *>(QStringLiteral("up"))->setValue(up);
     window->findChild<QSpinBox *>(QStringLiteral("fewest"))->setValue(3);
     window->findChild<QSpinBox *>(QStringLiteral("most"))->setValue(3);
     window->findChild<QComboBox *>(QStringLiteral("paper"))->setCurrentIndex(2); // A4
