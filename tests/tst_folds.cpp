@@ -187,6 +187,18 @@ QList<QList<Piece>> cutApart(const QList<Piece> &pieces, QSizeF sheet, Cut cut)
     return parts;
 }
 
+// The sheets a printer takes for blocks of so many sheets, `up` blocks a sheet: each
+// group's largest block's.
+int sheetsPrinted(const QList<int> &blocks, int up)
+{
+    int sheets = 0;
+    for (qsizetype first = 0; first < blocks.size(); first += up) {
+        const QList<int> group = blocks.mid(first, up);
+        sheets += *std::max_element(group.cbegin(), group.cend());
+    }
+    return sheets;
+}
+
 // A printed side cut into its parts, each a side of its own, its words where they lie on it.
 QList<Page> cutPage(const Page &side, Cut cut)
 {
@@ -512,12 +524,7 @@ void TestFolds::everyBindingReadsInOrder()
     const int up = given.contains(QStringLiteral("--up")) ? value("--up").toInt() : 1;
     const Cut cut = cutSaid(summary);
     QCOMPARE(cut.parts, up);
-    int sheetCount = 0;
-    for (qsizetype first = 0; first < blocks.size(); first += up) {
-        const QList<int> group = blocks.mid(first, up);
-        sheetCount += *std::max_element(group.cbegin(), group.cend());
-    }
-    QCOMPARE(sides.size(), 2 * sheetCount);
+    QCOMPARE(sides.size(), 2 * sheetsPrinted(blocks, up));
     const QSizeF printedSheet = sides.first().size;
     const bool landscape = printedSheet.width() >= printedSheet.height();
     const QSizeF sheet(printedSheet.width() / (cut.across ? up : 1),
@@ -723,12 +730,7 @@ void TestFolds::leavesCutAndStackedReadInOrder()
     const int up = upAt >= 0 ? more.value(upAt + 1).toInt() : 1;
     const Cut apart = cutSaid(summary);
     QCOMPARE(apart.parts, up);
-    int sheetCount = 0;
-    for (qsizetype first = 0; first < blocks.size(); first += up) {
-        const QList<int> group = blocks.mid(first, up);
-        sheetCount += *std::max_element(group.cbegin(), group.cend());
-    }
-    QCOMPARE(sides.size(), 2 * sheetCount);
+    QCOMPARE(sides.size(), 2 * sheetsPrinted(blocks, up));
     const QSizeF printed = sides.first().size;
     const bool landscape = printed.width() >= printed.height();
     const QSizeF sheet(printed.width() / (apart.across ? up : 1),
