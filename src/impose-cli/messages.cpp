@@ -592,7 +592,7 @@ QString askAfterGroup(const print::Run &run, int job)
                          "Enter for their backs (Ctrl+C stops here).")
             .arg(blocks)
             .arg(job);
-    const int next = std::min(run.together, run.blocks - run.nextBlock);
+    const int next = run.nextTogether;
     const QString following = next == 1
         ? Words::tr("block %1").arg(run.nextBlock + 1)
         : Words::tr("blocks %1–%2").arg(run.nextBlock + 1).arg(run.nextBlock + next);

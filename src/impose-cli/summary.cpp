@@ -112,13 +112,7 @@ QStringList cuttingLines(const impose::Result &result)
                          "one above the other at the cut marks: from the top, the parts are the "
                          "next %1 blocks in turn, %2 on the first sheets, each part-stack a block"))
             .arg(QString::number(cutting.parts), first));
-    // A short block, or a last stack with fewer blocks, leaves parts unprinted.
-    bool blank = false;
-    for (const impose::Side &side : result.sides) {
-        for (const impose::Part &part : side.parts)
-            blank |= part.block < 0;
-    }
-    if (blank)
+    if (impose::anyPartBlank(result.sides))
         lines << Words::tr("a part with nothing printed on it belongs to no block: put it aside");
     return lines;
 }
@@ -272,8 +266,8 @@ QStringList grainLines(plan::Binding binding, const impose::Result &result)
     const double along = across ? result.paperWidth : result.paperHeight;
     const bool longGrain = along >= (across ? result.paperHeight : result.paperWidth);
     const int parts = result.cutting.parts;
-    const double partWidth = result.paperWidth / (result.cutting.across ? parts : 1);
-    const double partHeight = result.paperHeight / (result.cutting.across ? 1 : parts);
+    const auto [partWidth, partHeight] =
+        impose::partSize(result.paperWidth, result.paperHeight, result.cutting);
     const double partAlong = across ? partWidth : partHeight;
     const bool partLongGrain = partAlong >= (across ? partHeight : partWidth);
     const QString grain = binding.fold == plan::Fold::Leaves

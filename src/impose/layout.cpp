@@ -105,6 +105,12 @@ Matrix turned(const Matrix &placement, double sheetWidth, double sheetHeight)
              sheetHeight - placement.f };
 }
 
+std::pair<double, double> partSize(double width, double height, Cutting cutting)
+{
+    const int parts = std::max(1, cutting.parts);
+    return { cutting.across ? width / parts : width, cutting.across ? height : height / parts };
+}
+
 Box partIn(Cutting cutting, int part, bool back, bool atHead, double width, double height)
 {
     // The frame's left edge is the sheet's head at the head: parts across the sheet lie up
@@ -189,6 +195,14 @@ int printedSheets(const QList<plan::Block> &blocks, int parts)
     for (int first = 0; first < int(blocks.size()); first += parts)
         sheets += groupSheets(blocks, first, parts);
     return sheets;
+}
+
+bool anyPartBlank(const QList<Side> &sides)
+{
+    return std::any_of(sides.cbegin(), sides.cend(), [](const Side &side) {
+        return std::any_of(side.parts.cbegin(), side.parts.cend(),
+                           [](const Part &part) { return part.block < 0; });
+    });
 }
 
 qsizetype nearestSide(const QList<Side> &sides, int block, int sheet, bool back)

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace impose {
 
@@ -104,6 +105,9 @@ struct Part
     QList<plan::Cell> cells; // rows from the top, each from the left, as seen on the side
 };
 
+// A part of a sheet `width` by `height` as printed, cut as `cutting` says.
+std::pair<double, double> partSize(double width, double height, Cutting cutting);
+
 // One side of a sheet in the output; with a cutting, of a group of blocks, a part each.
 struct Side
 {
@@ -134,6 +138,10 @@ QList<Side> sidesInOrder(const QList<plan::Block> &blocks, Duplex duplex, bool r
 
 // The sheets of paper printed: with `parts` blocks a sheet, each group's largest block's.
 int printedSheets(const QList<plan::Block> &blocks, int parts = 1);
+
+// Whether any part of `sides` prints blank: a short block's, or where a group has fewer
+// blocks than parts.
+bool anyPartBlank(const QList<Side> &sides);
 
 // Which of `sides` is the side of that block, sheet and face, or the nearest to it where
 // the blocks have changed: the nearest block, in it the nearest sheet, the same face. 0

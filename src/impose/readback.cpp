@@ -175,9 +175,7 @@ namespace {
         std::vector<int> sheets;
         for (const Side &side : sides) {
             for (int part = 0; part < cutting.parts; ++part) {
-                const bool carries = side.parts.isEmpty()
-                    ? part == 0
-                    : part < side.parts.size() && side.parts.at(part).block >= 0;
+                const bool carries = part < side.parts.size() && side.parts.at(part).block >= 0;
                 if (!carries)
                     continue;
                 const auto block = static_cast<size_t>(side.block) + static_cast<size_t>(part);

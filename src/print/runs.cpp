@@ -27,7 +27,7 @@ QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex, int u
                       impose::sideRange(block.firstFront, block.lastFront), true, 0, together });
         runs.append({ Run::What::Backs, block.block, count, sheets,
                       impose::sideRange(block.firstBack, block.lastBack), next < count, next,
-                      together });
+                      together, std::max(1, std::min(up, count - next)) });
     }
     return runs;
 }
@@ -108,8 +108,9 @@ QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex, bool 
         const int together = std::min(up, count - b);
         runs.append(
             { Run::What::Fronts, b, count, sheets, rangesOf(fronts.at(b)), true, 0, together });
-        runs.append({ Run::What::Backs, b, count, sheets, rangesOf(backs.at(b)), more,
-                      more ? printed.at(k + 1) : b + together, together });
+        const int next = more ? printed.at(k + 1) : b + together;
+        runs.append({ Run::What::Backs, b, count, sheets, rangesOf(backs.at(b)), more, next,
+                      together, std::max(1, std::min(up, count - next)) });
     }
     return runs;
 }

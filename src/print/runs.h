@@ -35,9 +35,10 @@ struct Run
     // takes a finished block away.
     bool pauses = false;
     int nextBlock = 0; // by hand, after a block's backs: the block whose fronts come next
-    // With several blocks a sheet, the blocks printed together from `block` on; the next
-    // run's are as many from `nextBlock`.
+    // With several blocks a sheet, the blocks printed together from `block` on, and after
+    // a group's backs, those from `nextBlock` on.
     int together = 1;
+    int nextTogether = 1;
 };
 
 // What of the sheets is printed: all of them, a range of blocks, or chosen sheets (to

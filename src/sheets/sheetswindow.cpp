@@ -570,16 +570,17 @@ void SheetsWindow::fillSides(const Outcome &outcome)
         item->setFlags(Qt::ItemIsEnabled);
         item->setData(pageRole, -1);
     };
+    int runFrom = 0; // where the run of fronts or backs being listed began
     for (int page = 0; page < int(sides.size()) && page < m_labels.size(); ++page) {
         const impose::Side &side = sides.at(page);
         const bool starts = page == 0 || sides.at(page - 1).block != side.block ||
             sides.at(page - 1).back != side.back;
-        // By hand, each block's run (with several blocks a sheet, each group's) is headed.
+        // By hand, each block's run (with several blocks a sheet, each group's) is headed;
+        // its backs follow its fronts, one a sheet.
         if (byHand && starts) {
             const int together = std::min(int(side.parts.size()), blockCount - side.block);
-            int sheets = 0;
-            for (const impose::Side &other : sides)
-                sheets += other.block == side.block && !other.back ? 1 : 0;
+            const int sheets = page - runFrom;
+            runFrom = page;
             if (side.back)
                 heading(Wording::feedBack(outcome.settings, side.block, sheets, together));
             else if (together > 1)

@@ -257,13 +257,7 @@ QString Wording::cuttingParagraph(const impose::Result &result)
              "the other at the cut marks: from the top, the parts are the next %1 blocks in "
              "turn, each part-stack a block.")
               .arg(cutting.parts);
-    // A short block, or a last group with fewer blocks, leaves parts unprinted.
-    const bool blank =
-        std::any_of(result.sides.cbegin(), result.sides.cend(), [](const auto &side) {
-            return std::any_of(side.parts.cbegin(), side.parts.cend(),
-                               [](const impose::Part &part) { return part.block < 0; });
-        });
-    if (blank)
+    if (impose::anyPartBlank(result.sides))
         text += QLatin1Char(' ') +
             tr("A part with nothing printed on it belongs to no block: put it aside.");
     return text;
@@ -471,8 +465,8 @@ QString Wording::grainParagraph(const impose::Result &result)
     // Cut apart, each part keeps the sheet's grain along its own edge.
     const int parts = result.cutting.parts;
     if (parts > 1) {
-        const double partWidth = result.paperWidth / (result.cutting.across ? parts : 1);
-        const double partHeight = result.paperHeight / (result.cutting.across ? 1 : parts);
+        const auto [partWidth, partHeight] =
+            impose::partSize(result.paperWidth, result.paperHeight, result.cutting);
         const bool partLong =
             (across ? partWidth : partHeight) >= (across ? partHeight : partWidth);
         text += QLatin1Char(' ') +
@@ -745,7 +739,7 @@ QString Wording::afterRun(const impose::Settings &settings, const print::Run &ru
                    .arg(feedBack(settings, run.block, run.sheets, run.together)) +
             QLatin1Char(' ') + tr("Continue sends the backs.");
     if (run.together > 1 && run.what == print::Run::What::Backs) {
-        const int next = std::min(run.together, run.blocks - run.nextBlock);
+        const int next = run.nextTogether;
         return tr("Blocks %1–%2 of %3: their backs are printing. Once the sheets are out, take "
                   "them away to be cut; Continue sends the fronts of %4.")
             .arg(run.block + 1)
