@@ -109,8 +109,14 @@ void TestFiles::badInputFailsCleanly_data()
     QTest::newRow("sewing margins longer than a spine at the head")
         << "pdf" << words("IN -o OUT --spine top --sewing 2 --sewing-margin 100") << 1
         << "leave no room along a spine 148 mm long";
-    QTest::newRow("creep given twice over")
-        << "pdf" << words("IN --creep 1 --paper-thickness 0.1") << 2 << "give one";
+    QTest::newRow("a cover without the block's thickness")
+        << "pdf" << words("IN --cover 1") << 2 << "--cover needs the block's thickness";
+    QTest::newRow("a cover that takes every page")
+        << "pdf" << words("IN --pages 1-3 --cover 2 --paper-thickness 0.1") << 1
+        << "the cover takes all 3 pages of the book";
+    QTest::newRow("a spine page past the end")
+        << "pdf" << words("IN --cover 1 --cover-spine 99 --paper-thickness 0.1") << 2
+        << "--cover-spine names page 99, past the end";
     QTest::newRow("too many sewing stations")
         << "pdf" << words("IN --sewing 13") << 2 << "--sewing takes a whole number from 2 to 12";
     QTest::newRow("tapes without sewing")

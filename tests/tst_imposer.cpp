@@ -88,10 +88,10 @@ class FolderInTheWay : public impose::Output
 public:
     explicit FolderInTheWay(impose::FileOutput &files) : m_files(files) { }
 
-    void prepare(int parts, bool split) override
+    void prepare(int parts, bool split, const QStringList &extras) override
     {
-        m_parts = parts;
-        m_files.prepare(parts, split);
+        m_parts = parts + int(extras.size());
+        m_files.prepare(parts, split, extras);
     }
     impose::ByteSink &begin(int part) override { return m_files.begin(part); }
     void commit() override

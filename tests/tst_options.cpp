@@ -183,10 +183,12 @@ void TestOptions::failuresInOneLine_data()
         << impose::Failure(Kind::BadValue, {}, 0,
                            impose::detail::Refused { SettingId::Fold, QStringLiteral("sexto") })
         << "unknown --fold 'sexto'; give folio, quarto, octavo, leaves, stab or zine";
-    QTest::newRow("two ways to say the creep")
+    QTest::newRow("a cover without the block's thickness")
         << impose::Failure(Kind::BadValue, {}, 0,
-                           impose::detail::Clash { SettingId::Creep, SettingId::PaperThickness })
-        << "--creep and --paper-thickness are two ways to say the same; give one";
+                           impose::detail::Needs { SettingId::Cover, SettingId::PaperThickness,
+                                                   true })
+        << "--cover needs the block's thickness for the spine: give --paper-thickness MM, or "
+           "--block-thickness MM as measured";
     QTest::newRow("tapes without enough stations")
         << impose::Failure(Kind::BadValue, {}, 0,
                            impose::detail::Needs { SettingId::Tapes, SettingId::Sewing, false })

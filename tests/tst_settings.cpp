@@ -145,7 +145,7 @@ void TestSettings::everySettingHasItsRow()
         names << QLatin1String(row.name);
         QCOMPARE(settings::rowNamed(QLatin1String(row.name)), &row);
     }
-    QCOMPARE(names.size(), int(SettingId::Tapes) + 1);
+    QCOMPARE(names.size(), int(SettingId::TurnIn) + 1);
 }
 
 void TestSettings::rulesBetweenSettings_data()
@@ -171,9 +171,9 @@ void TestSettings::rulesBetweenSettings_data()
     QTest::newRow("a fixed size with a limit") << "min=2 sheets=3"
                                                << "clash sheets min"
                                                << "";
-    QTest::newRow("creep two ways") << "creep=1 paper-thickness=0.1"
-                                    << "clash creep paper-thickness"
-                                    << "";
+    QTest::newRow("a creep and the paper's thickness") << "creep=1 paper-thickness=0.1"
+                                                       << ""
+                                                       << "4 10";
     QTest::newRow("a count past its range") << "sewing=13"
                                             << "refused sewing"
                                             << "";
@@ -225,9 +225,21 @@ void TestSettings::rulesBetweenSettings_data()
     QTest::newRow("single leaves are not sewn") << "fold=leaves sewing=3"
                                                 << "needs sewing fold"
                                                 << "";
-    QTest::newRow("single leaves do not creep") << "fold=leaves paper-thickness=0.1"
-                                                << "needs paper-thickness fold"
+    QTest::newRow("single leaves do not creep") << "fold=leaves creep=0.5"
+                                                << "needs creep fold"
                                                 << "";
+    QTest::newRow("single leaves have a thickness") << "fold=leaves paper-thickness=0.1"
+                                                    << ""
+                                                    << "4 10";
+    QTest::newRow("single leaves have no thread") << "fold=leaves swell=0.2"
+                                                  << "needs swell fold"
+                                                  << "";
+    QTest::newRow("a spine's page without a cover") << "cover-spine=3"
+                                                    << "needs cover-spine cover missing"
+                                                    << "";
+    QTest::newRow("boards without a case") << "board=3"
+                                           << "needs board case missing"
+                                           << "";
     QTest::newRow("single leaves are not inset") << "fold=leaves inset=true"
                                                  << "needs inset fold"
                                                  << "";
@@ -592,9 +604,9 @@ void TestSettings::refusedSavedValueSaidOnce_data()
     QTest::newRow("tapes without sewing")
         << QByteArray("tapes=12\nmarks=true\n") << QStringList { QStringLiteral("tapes=12") }
         << "marks=true";
-    QTest::newRow("two ways to say the creep")
-        << QByteArray("creep=1\npaper-thickness=0.1\n") << QStringList { QStringLiteral("creep=1") }
-        << "paper-thickness=0.1";
+    QTest::newRow("a fixed size and a limit")
+        << QByteArray("min=2\nsheets=3\n") << QStringList { QStringLiteral("sheets=3") }
+        << "min=2";
 }
 
 // A value the table refuses is said once, and the setting is back to its default.

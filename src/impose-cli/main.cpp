@@ -104,7 +104,9 @@ int run(const Options &options)
         output = (both = std::make_unique<impose::TeeOutput>(*files, memory)).get();
     else if (files)
         output = files.get();
-    const impose::Result result = impose::impose(*source, options.settings, *output);
+    impose::Control control;
+    control.caseWords = caseWords();
+    const impose::Result result = impose::impose(*source, options.settings, *output, control);
     // The sheets are written; the parsed document is not needed again.
     keepUntilExit(std::move(source));
     for (const QString &line : findingsWarnings(result.findings, options.input, options.verbose) +
@@ -117,7 +119,7 @@ int run(const Options &options)
     QStringList lines;
     if (options.print) {
         const std::optional<QStringList> printed =
-            printSheets(options, result, memory.documents().constFirst());
+            printSheets(options, result, memory.documents());
         if (!printed)
             return exitFailure;
         lines = *printed;

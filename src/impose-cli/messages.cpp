@@ -114,10 +114,24 @@ QString needs(impose::detail::Needs needs)
         return Words::tr("--collation marks the spines of folded sections; single leaves, "
                          "stab-bound leaves and zines have none");
     case SettingId::Creep:
-    case SettingId::PaperThickness:
-        return Words::tr("%1 moves the pages of folded sections; single leaves, stab-bound "
-                         "leaves and zines lie flat and do not creep")
+        return Words::tr("--creep moves the pages of folded sections; single leaves, stab-bound "
+                         "leaves and zines lie flat and do not creep");
+    case SettingId::Swell:
+        return Words::tr("--swell is the thread in the fold of each sewn section; single "
+                         "leaves, stab-bound leaves and zines have none");
+    case SettingId::Cover:
+    case SettingId::Case:
+        return Words::tr("%1 needs the block's thickness for the spine: give --paper-thickness "
+                         "MM, or --block-thickness MM as measured")
             .arg(option(needs.setting));
+    case SettingId::CoverSpine:
+        return Words::tr("--cover-spine places a page on the spine of the cover; give --cover "
+                         "1 or --cover 2 with it");
+    case SettingId::Board:
+    case SettingId::Square:
+    case SettingId::Joint:
+    case SettingId::TurnIn:
+        return Words::tr("%1 measures the case; give --case with it").arg(option(needs.setting));
     case SettingId::Duplex:
     case SettingId::BackShift:
         return Words::tr("%1 is for sheets printed on both sides; --fold stab and --fold zine "
@@ -152,7 +166,14 @@ QString badValue(const impose::Failure &failure)
         return clash(*twice);
     if (const auto *missing = failure.as<impose::detail::Needs>())
         return needs(*missing);
-    if (const auto *outside = failure.as<impose::detail::Outside>())
+    const auto *outside = failure.as<impose::detail::Outside>();
+    if (outside != nullptr && outside->setting == SettingId::CoverSpine)
+        return outside->pageCount == 1
+            ? Words::tr("--cover-spine names page %1, past the end of %2, which has 1 page")
+                  .arg(outside->item, shownName(failure.file))
+            : Words::tr("--cover-spine names page %1, past the end of %2, which has %3 pages")
+                  .arg(outside->item, shownName(failure.file), QString::number(outside->pageCount));
+    if (outside != nullptr)
         return outside->pageCount == 1
             ? Words::tr("--pages names %1, past the end of %2, which has 1 page")
                   .arg(outside->item, shownName(failure.file))
@@ -186,6 +207,10 @@ QString badSetting(const impose::Failure &failure)
             .arg(margin->margin)
             .arg(std::round(margin->width))
             .arg(std::round(margin->height));
+    if (const auto *cover = failure.as<impose::detail::CoverTakesAll>())
+        return Words::tr("the cover takes all %1 pages of the book and leaves none for its "
+                         "blocks; give --cover 1, or a document with pages between its covers")
+            .arg(cover->pages);
     const auto *sewing = failure.as<impose::detail::SewingMargin>();
     return Words::tr("sewing margins of %1 mm leave no room along a spine %2 mm long; give a "
                      "smaller --sewing-margin")
@@ -571,6 +596,10 @@ QString runName(const print::Run &run)
         return Words::tr("block %1 of %2 fronts").arg(run.block + 1).arg(run.blocks);
     case print::Run::What::Backs:
         return Words::tr("block %1 of %2 backs").arg(run.block + 1).arg(run.blocks);
+    case print::Run::What::CoverOutside:
+        return Words::tr("cover outside");
+    case print::Run::What::CoverInside:
+        return Words::tr("cover inside");
     case print::Run::What::All:
     case print::Run::What::TestFront:
     case print::Run::What::TestBack:
@@ -630,8 +659,14 @@ QString askAfter(const print::Run &run, int job)
                          "turned over, the same edge leading (the arrow tells the edges "
                          "apart), then press Enter for page 2 (Ctrl+C stops here).")
             .arg(job);
+    case print::Run::What::CoverOutside:
+        return Words::tr("the cover's outside is printing (job %1). Once it is out, put it back "
+                         "in the printer as the test sheet showed, then press Enter for its "
+                         "inside (Ctrl+C stops here).")
+            .arg(job);
     case print::Run::What::All:
     case print::Run::What::TestBack:
+    case print::Run::What::CoverInside:
         break;
     }
     return {};
@@ -654,6 +689,30 @@ QString noTerminalToAsk(bool testSheet)
 QString printerName(const QString &printer)
 {
     return printer.isEmpty() ? Words::tr("the default printer") : printer;
+}
+
+QString coverSent(const QString &paper, const QList<int> &jobs)
+{
+    if (jobs.size() > 1)
+        return Words::tr("sent the cover on %1 as jobs %2 and %3, its outside, then its inside")
+            .arg(paper)
+            .arg(jobs.constFirst())
+            .arg(jobs.constLast());
+    return Words::tr("sent the cover on %1 as job %2, at actual size").arg(paper).arg(jobs.constFirst());
+}
+
+QString caseSent(const QString &paper, int job)
+{
+    return Words::tr("sent the case's cutting template on %1 as job %2, one side only, at "
+                     "actual size")
+        .arg(paper)
+        .arg(job);
+}
+
+impose::CaseWords caseWords()
+{
+    return { Words::tr("back board"), Words::tr("front board"), Words::tr("spine strip"),
+             Words::tr("covering material"), Words::tr("sheet %1 of %2: row %3, column %4") };
 }
 
 impose::TestSheetText testSheetText()

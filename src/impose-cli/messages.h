@@ -11,6 +11,7 @@
 #include "printing.h"
 #include "runs.h"
 #include "source.h"
+#include "covering.h"
 #include "testsheet.h"
 
 #include <QString>
@@ -62,6 +63,11 @@ QString printerName(const QString &printer);
 
 // The duplex test sheet's words, for a person at a terminal.
 impose::TestSheetText testSheetText();
+// The cover and the case sent: on which paper, as which jobs.
+QString coverSent(const QString &paper, const QList<int> &jobs);
+QString caseSent(const QString &paper, int job);
+// The words on the case's cutting template.
+impose::CaseWords caseWords();
 QString testSheetWritten(const QString &output, const QString &paper);
 QString testSheetToPrint();
 QString testSheetSent(const QString &paper, const QString &printer, const QList<int> &jobs,

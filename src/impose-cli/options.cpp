@@ -42,7 +42,7 @@ struct Described
     const char *none; // the help's word for a default outside the range, or nothing
 };
 
-constexpr std::array<Described, 30> described { {
+constexpr std::array<Described, 39> described { {
     { SettingId::Fold, "FOLD",
       "folio (4 pages a sheet, folded once), quarto (8, folded twice), octavo (16, three "
       "times), leaves (4, cut once into single leaves, for perfect binding), stab (2 on one "
@@ -108,7 +108,9 @@ constexpr std::array<Described, 30> described { {
       "Move the pages of the innermost sheet MM towards the fold, the others in proportion, "
       "so that every page keeps its fore-edge margin once the block is trimmed",
       nullptr },
-    { SettingId::PaperThickness, "MM", "Creep from the paper: MM x (sheets - 1) per block",
+    { SettingId::PaperThickness, "MM",
+      "The paper's thickness: the block's thickness, and without --creep, folded sections "
+      "creep by MM x (sheets - 1) per block",
       nullptr },
     { SettingId::Marks, nullptr,
       "Fold marks, and crop marks where the pages are smaller than their halves.", nullptr },
@@ -128,6 +130,33 @@ constexpr std::array<Described, 30> described { {
       "Sewing on tapes W mm wide: each station between the end ones (the kettle stitches) "
       "marked as a pair of holes, 1 mm wider apart than the tape",
       nullptr },
+    { SettingId::Swell, "MM",
+      "What the thread adds at the spine of each sewn section (0.3 mm: waxed linen thread "
+      "25/3)",
+      nullptr },
+    { SettingId::BlockThickness, "MM",
+      "The text block's thickness as measured, instead of working it out from the paper",
+      "from the paper" },
+    { SettingId::Cover, "N",
+      "The first N and last N pages leave the blocks for a wrap-around cover, written to "
+      "NAME-cover.pdf: 1 the outsides, 2 their insides as well",
+      nullptr },
+    { SettingId::CoverSpine, "N", "The document's page N printed turned on the cover's spine",
+      "none" },
+    { SettingId::Case, nullptr,
+      "A 1:1 cutting template for a hard cover: boards, spine strip and covering material, "
+      "written to NAME-case.pdf",
+      nullptr },
+    { SettingId::Board, "MM", "With --case: the boards' thickness", nullptr },
+    { SettingId::Square, "MM",
+      "With --case: how far the boards stand out beyond the block at head, tail and fore-edge",
+      nullptr },
+    { SettingId::Joint, "MM",
+      "With --case: the gap between each board and the spine strip; by default twice the "
+      "board and 2 mm",
+      "from the board" },
+    { SettingId::TurnIn, "MM",
+      "With --case: the covering material turned in over the boards' edges", nullptr },
 } };
 
 QString number(double value) { return QString::number(value, 'g', 10); }
@@ -289,6 +318,12 @@ QString readFiles(const QCommandLineParser &parser, Options &options)
     if (options.settings.split && options.output == QLatin1String("-"))
         return Words::tr("--split writes a file a block, which cannot all go to standard "
                          "output; name them with -o FILE");
+    const impose::Covering &covering = options.settings.covering;
+    if ((covering.coverPages > 0 || covering.makeCase) && options.output == QLatin1String("-") &&
+        !parser.isSet(option::report))
+        return Words::tr("%1 writes a file of its own beside the sheets, which cannot go to "
+                         "standard output as well; name the sheets with -o FILE")
+            .arg(covering.coverPages > 0 ? QStringLiteral("--cover") : QStringLiteral("--case"));
     options.passwordFile = parser.value(option::passwordFile);
     return {};
 }

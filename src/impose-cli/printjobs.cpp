@@ -52,9 +52,46 @@ bool byHand(const Options &options) { return options.settings.duplex == impose::
 
 } // namespace
 
-std::optional<QStringList> printSheets(const Options &options, const impose::Result &result,
-                                       const QByteArray &document)
+namespace {
+
+// The cover and the case after the sheets, each its own job on its own paper.
+std::optional<QStringList> printCoverAndCase(const Options &options, const impose::Result &result,
+                                             const QList<QByteArray> &documents,
+                                             const QString &title)
 {
+    QStringList lines;
+    qsizetype next = 1;
+    const impose::Duplex duplex = options.settings.duplex;
+    if (result.cover) {
+        const impose::CoverSheet &sheet = *result.cover;
+        const bool inside = !sheet.layout.inside.isEmpty();
+        const print::Job job = print::jobFor(
+            options.printer, Words::tr("%1, cover").arg(title), documents.at(next++),
+            sheet.paperWidth, sheet.paperHeight, print::coverSides(duplex, inside), options.copies);
+        const std::optional<QList<int>> ids = send(job, print::coverRuns(duplex, inside));
+        if (!ids)
+            return std::nullopt;
+        lines << coverSent(paperText(sheet.paperWidth, sheet.paperHeight), *ids);
+    }
+    if (result.caseTemplate) {
+        const impose::CaseTemplate &layout = *result.caseTemplate;
+        const print::Job job = print::jobFor(options.printer, Words::tr("%1, case").arg(title),
+                                             documents.at(next), layout.paperWidth,
+                                             layout.paperHeight, print::Sides::OneSided, 1);
+        const std::optional<QList<int>> ids = send(job, { print::Run {} });
+        if (!ids)
+            return std::nullopt;
+        lines << caseSent(paperText(layout.paperWidth, layout.paperHeight), ids->constFirst());
+    }
+    return lines;
+}
+
+} // namespace
+
+std::optional<QStringList> printSheets(const Options &options, const impose::Result &result,
+                                       const QList<QByteArray> &documents)
+{
+    const QByteArray &document = documents.constFirst();
     if (byHand(options) && !terminal::canAsk()) {
         complain(noTerminalToAsk(false));
         return std::nullopt;
@@ -73,9 +110,12 @@ std::optional<QStringList> printSheets(const Options &options, const impose::Res
         send(job, print::runsOf(result.plan.blocks, options.settings.duplex, options.settings.up));
     if (!ids)
         return std::nullopt;
+    const std::optional<QStringList> extras = printCoverAndCase(options, result, documents, title);
+    if (!extras)
+        return std::nullopt;
     if (byHand(options))
-        return handFedSummary(options, result, job, ids->constFirst(), ids->constLast());
-    return printedSummary(options, result, job, ids->constFirst());
+        return handFedSummary(options, result, job, ids->constFirst(), ids->constLast()) + *extras;
+    return printedSummary(options, result, job, ids->constFirst()) + *extras;
 }
 
 std::optional<QString> printTestSheet(const Options &options, const QByteArray &document,

@@ -10,14 +10,16 @@
 #include "options.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// Sends the imposed `document`; what to say of it, or nothing after saying why not.
+// Sends the imposed `documents`: the sheets, then the cover and the case each as its own
+// job where they were made; what to say of them, or nothing after saying why not.
 std::optional<QStringList> printSheets(const Options &options, const impose::Result &result,
-                                       const QByteArray &document);
+                                       const QList<QByteArray> &documents);
 
 // Sends the test sheet, `width` by `height` points; what to say of it, or nothing after
 // saying why not.

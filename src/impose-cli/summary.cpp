@@ -58,7 +58,8 @@ QString blocksLine(const Options &options, const impose::Result &result)
         shape += Words::tr(", the last with %1 blank").arg(pagesWord(blank));
     const int flyleaves = result.plan.flyleaves;
     // Part of a document: the pages listed, blanks counted.
-    const QString own = result.plan.pageList.isEmpty()
+    const QString own = result.cover ? Words::tr("%1 inside the cover").arg(pagesWord(result.plan.pages))
+        : result.plan.pageList.isEmpty()
         ? pagesWord(result.plan.pages)
         : Words::tr("%1 listed").arg(pagesWord(result.plan.pages));
     const QString pages = flyleaves == 0
@@ -511,9 +512,135 @@ QStringList trimmingLines(const Options &options, const impose::Result &result)
 
 } // namespace
 
+namespace {
+
+// A length in mm as the summary gives it: to a tenth, a paper's thickness to a hundredth.
+QString mm(double value, int places = 1)
+{
+    return QString::number(std::round(value * std::pow(10, places)) / std::pow(10, places), 'f',
+                           places);
+}
+
+// "148.0 x 210.0 mm", with inches after it on Letter.
+QString measure(double width, double height, bool inches)
+{
+    const QString metric = Words::tr("%1 x %2 mm").arg(mm(width), mm(height));
+    if (!inches)
+        return metric;
+    return Words::tr("%1 (%2 x %3 in)")
+        .arg(metric, QString::number(width / 25.4, 'f', 2), QString::number(height / 25.4, 'f', 2));
+}
+
+QString blockSizeLine(const impose::Result &result)
+{
+    const impose::BlockSize &block = result.block;
+    const QString size = measure(block.height, block.width, result.caseInInches);
+    if (block.measured)
+        return Words::tr("the text block: %1 (along the spine, and to the fore-edge), %2 mm "
+                         "thick as measured")
+            .arg(size, mm(block.thickness, 2));
+    const QString layers = block.layers == 1 ? Words::tr("1 leaf") : Words::tr("%1 leaves").arg(block.layers);
+    if (block.sections == 0)
+        return Words::tr("the text block: %1 (along the spine, and to the fore-edge), %2 mm "
+                         "thick: %3 of paper")
+            .arg(size, mm(block.thickness, 2), layers);
+    return Words::tr("the text block: %1 (along the spine, and to the fore-edge), %2 mm thick: "
+                     "%3 of paper and the thread of %4")
+        .arg(size, mm(block.thickness, 2), layers,
+             block.sections == 1 ? Words::tr("1 sewn section") : Words::tr("%1 sewn sections").arg(block.sections));
+}
+
+QString coverPagesText(const impose::CoverPages &pages)
+{
+    const auto page = [](int number) {
+        return number == 0 ? Words::tr("a blank") : Words::tr("page %1").arg(number);
+    };
+    QString text = Words::tr("%1 on the front, %2 on the back")
+                       .arg(page(pages.front), page(pages.back));
+    if (pages.spine > 0)
+        text = Words::tr("%1, page %2 on the spine").arg(text).arg(pages.spine);
+    if (pages.insideFront != 0 || pages.insideBack != 0)
+        text = Words::tr("%1, %2 and %3 inside").arg(text, page(pages.insideFront), page(pages.insideBack));
+    return text;
+}
+
+QStringList coverLines(const Options &options, const impose::Result &result)
+{
+    const impose::CoverSheet &sheet = *result.cover;
+    const double width = impose::millimetres(sheet.layout.width);
+    const double height = impose::millimetres(sheet.layout.height);
+    const double bleed = impose::millimetres(sheet.bleed);
+    const QString paper = sheet.ownSize
+        ? Words::tr("on a sheet of its own, %1").arg(paperText(sheet.paperWidth, sheet.paperHeight))
+        : Words::tr("on %1").arg(paperText(sheet.paperWidth, sheet.paperHeight));
+    QString size = Words::tr("%1 with a spine of %2 mm").arg(measure(width, height, false), mm(result.block.thickness, 2));
+    if (bleed > 0)
+        size = Words::tr("%1 (%2 with the bleed)").arg(size, measure(width + 2 * bleed, height + 2 * bleed, false));
+    QStringList lines;
+    const QString name = result.coverFile.isEmpty() ? Words::tr("the cover") : shownName(result.coverFile, true);
+    lines << Words::tr("wrote %1: the cover, %2, %3; %4").arg(name, size, paper, coverPagesText(result.coverPages));
+    const bool inside = !sheet.layout.inside.isEmpty();
+    if (!inside)
+        lines << Words::tr("print the cover on one side, at actual size; cut it at the crop marks "
+                           "and fold it round the block at the fold marks");
+    else if (options.settings.duplex == impose::Duplex::Manual)
+        lines << Words::tr("print the cover's outside, then put it back as the test sheet showed "
+                           "for its inside, at actual size; cut it at the crop marks and fold it "
+                           "round the block at the fold marks");
+    else
+        lines << Words::tr("print the cover on both sides, flipped on the short edge, at actual "
+                           "size; cut it at the crop marks and fold it round the block at the fold "
+                           "marks");
+    return lines;
+}
+
+QStringList caseLines(const impose::Result &result)
+{
+    const impose::CaseTemplate &layout = *result.caseTemplate;
+    const impose::CaseMeasures &m = layout.measures;
+    const bool inches = result.caseInInches;
+    const int tiles = layout.columns * layout.rows;
+    const QString paper = paperText(layout.paperWidth, layout.paperHeight);
+    const QString name = result.caseFile.isEmpty() ? Words::tr("the case") : shownName(result.caseFile, true);
+    QStringList lines;
+    if (tiles == 1)
+        lines << Words::tr("wrote %1: the case's cutting template at actual size on 1 sheet (%2)")
+                     .arg(name, paper);
+    else
+        lines << Words::tr("wrote %1: the case's cutting template at actual size on %2 sheets "
+                           "(%3), %4 across and %5 down, each overlapping the next by 10 mm: lay "
+                           "them so that their ringed crosses meet")
+                     .arg(name, QString::number(tiles), paper, QString::number(layout.columns),
+                          QString::number(layout.rows));
+    lines << Words::tr("the boards: 2 of %1, %2 mm thick (the block's width + the square - the "
+                       "joint, and its height + 2 squares)")
+                 .arg(measure(m.boardWidth, m.boardHeight, inches), mm(m.board));
+    lines << Words::tr("the spine strip: %1 (the block's thickness + 2 boards), with a joint of "
+                       "%2 mm to each board")
+                 .arg(measure(m.spineWidth, m.spineHeight, inches), mm(m.joint));
+    lines << Words::tr("the covering material: %1, turned in %2 mm over every edge")
+                 .arg(measure(m.materialWidth, m.materialHeight, inches), mm(m.turnIn));
+    return lines;
+}
+
+} // namespace
+
+QStringList coveringLines(const Options &options, const impose::Result &result)
+{
+    QStringList lines;
+    if (result.block.thickness > 0)
+        lines << blockSizeLine(result);
+    if (result.cover)
+        lines << coverLines(options, result);
+    if (result.caseTemplate)
+        lines << caseLines(result);
+    return lines;
+}
+
 QStringList summary(const Options &options, const impose::Result &result)
 {
     QStringList lines { blocksLine(options, result), writtenLine(result) };
+    lines << coveringLines(options, result);
     lines << scaledLines(result) << printerPaperAdvice(options, result) << cuttingLines(result)
           << folding(options.settings.binding, result, options.settings.finishing)
           << trimmingLines(options, result) << printingHow(options);
@@ -533,7 +660,7 @@ QStringList printedLines(const Options &options, const impose::Result &result,
     QStringList lines { blocksLine(options, result), sent };
     if (options.writeFile)
         lines << Words::tr("wrote %1 as well").arg(shownName(result.files.first().path, true));
-    lines << scaledLines(result) << printerPaperAdvice(options, result) << cuttingLines(result)
+    lines << coveringLines(options, result) << scaledLines(result) << printerPaperAdvice(options, result) << cuttingLines(result)
           << folding(options.settings.binding, result, options.settings.finishing)
           << trimmingLines(options, result);
     return lines;

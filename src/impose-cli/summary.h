@@ -13,6 +13,9 @@
 // and how to print them, line by line.
 QStringList summary(const Options &options, const impose::Result &result);
 
+// The block's size where its thickness is known, and the cover and the case written.
+QStringList coveringLines(const Options &options, const impose::Result &result);
+
 // Its paragraphs, in the order it says them.
 // "book.pdf: 30 pages, 2 blocks of 3 sheets and a last one of 2, 8 sheets in all"
 QString blocksLine(const Options &options, const impose::Result &result);

@@ -79,11 +79,20 @@ namespace detail {
         bool isFile = false;
     };
 
-    // A page list's item that names a page the document does not have.
+    // A page list's item, or another setting's page, that names a page the document does
+    // not have.
     struct Outside
     {
         QString item;
         int pageCount = 0;
+        SettingId setting = SettingId::Pages;
+    };
+
+    // The cover takes `taken` of the book's `pages` and leaves none for its blocks.
+    struct CoverTakesAll
+    {
+        int pages = 0;
+        int taken = 0;
     };
 
     // A page of the document, from 1, and what makes it one the sheets cannot take.
@@ -122,7 +131,8 @@ public:
         OutputIsTerminal,
         OutputIsDanglingLink, // a link to nothing: not written through, as cp does not
         TooLarge, // for the memory available
-        BadSetting, // the document refuses a setting: NoRoom, SewingMargin, PrinterMargin
+        BadSetting, // the document refuses a setting: NoRoom, SewingMargin, PrinterMargin,
+                    // CoverTakesAll
         BadValue, // the settings themselves: Refused, Clash, Needs, LimitsCross
         Cancelled,
         Internal, // a fault in this program, not in the file
@@ -131,7 +141,8 @@ public:
     using Detail =
         std::variant<std::monostate, detail::NoRoom, detail::SewingMargin, detail::PrinterMargin,
                      detail::Refused, detail::Clash, detail::Needs, detail::LimitsCross,
-                     detail::Folder, detail::Page, detail::Outside>;
+                     detail::Folder, detail::Page, detail::Outside,
+                     detail::CoverTakesAll>;
 
     Failure(Kind failureKind, QString concerned, int systemError = 0, Detail facts = {});
     // A fault of this program's own, until told otherwise: for containers and signals.

@@ -75,8 +75,9 @@ double creepOf(const Finishing &finishing, int depth, int pairs)
 {
     if (pairs < 2)
         return 0;
+    // A creep given is what the binder measured; else the paper's.
     const double total =
-        finishing.paperThickness > 0 ? finishing.paperThickness * (pairs - 1) : finishing.creep;
+        finishing.creep > 0 ? finishing.creep : finishing.paperThickness * (pairs - 1);
     return points(total) * depth / (pairs - 1);
 }
 

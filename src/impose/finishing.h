@@ -26,7 +26,8 @@ struct Finishing
     double bleed = 3; // with the trim box: what is printed beyond it where the book is cut
     double trim = 0; // left beyond each page's finished edge where the book is cut
     double creep = 0; // the innermost sheet's shift towards the fold
-    double paperThickness = 0; // instead: creep = thickness x (sheets - 1) per block
+    // Without a creep: creep = thickness x (sheets - 1) per block; and the block's thickness.
+    double paperThickness = 0;
     int sewingStations = 0;
     double sewingMargin = 0; // from head and tail; 0: from the page, as sewingMarginOf says
     double tapes = 0; // the tapes' width, sewn on between the end stations
@@ -59,7 +60,7 @@ constexpr double sewingMarkReach = points(2);
 
 // In points: a page whose leaf lies `depth` pairs of leaves deep (0 the outermost) in a
 // block of `pairs` pairs of leaves moves towards the spine by creep x depth / (pairs - 1).
-// Folded once, a pair of leaves is a sheet.
+// Folded once, a pair of leaves is a sheet. Only folded sections creep.
 double creepOf(const Finishing &finishing, int depth, int pairs);
 
 struct Line

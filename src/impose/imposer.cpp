@@ -3,6 +3,7 @@
 
 #include "imposer.h"
 
+#include "coverwriter.h"
 #include "placement.h"
 #include "sheetwriter.h"
 #include "sourcedocument.h"
@@ -85,13 +86,17 @@ namespace {
         return aboutVertical ? std::make_pair(x, y) : std::make_pair(-x, -y);
     }
 
-    // The largest and smallest scale the side's pages print at, and a page shrunk for creep.
+    // The largest and smallest scale the side's pages print at, and a page shrunk for creep;
+    // the largest page as printed.
     void noteScales(const std::vector<PlacedPage> &placed, const std::vector<PageView> &views,
                     Result &result)
     {
         for (const PlacedPage &page : placed) {
             result.shrunkForCreep |= page.shrunkForCreep;
             result.largestScale = std::max(result.largestScale, page.scale);
+            const PageView &shown = views.at(size_t(page.page - 1));
+            result.pageWidth = std::max(result.pageWidth, shown.width() * page.scale);
+            result.pageHeight = std::max(result.pageHeight, shown.height() * page.scale);
             if (page.scale < result.smallestScale) {
                 const PageView &view = views.at(size_t(page.page - 1));
                 result.smallestScale = page.scale;
@@ -227,20 +232,42 @@ QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split, int up)
     return parts;
 }
 
-plan::DocumentPlan planOf(const Source &source, const Settings &settings)
+BookPages bookPagesOf(const Source &source, const Settings &settings)
 {
-    QList<int> pages;
+    BookPages book;
+    const int count = source.pageCount();
     if (!settings.pages.isEmpty()) {
         QString outside;
         const std::optional<QList<int>> listed =
-            plan::listedPages(settings.pages, source.pageCount(), &outside);
+            plan::listedPages(settings.pages, count, &outside);
         if (!listed)
-            throw Failure(Kind::BadValue, source.name(), 0,
-                          detail::Outside { outside, source.pageCount() });
-        pages = *listed;
+            throw Failure(Kind::BadValue, source.name(), 0, detail::Outside { outside, count });
+        book.pages = *listed;
     }
+    const Covering &covering = settings.covering;
+    if (covering.coverPages == 0)
+        return book;
+    if (covering.spinePage > count)
+        throw Failure(Kind::BadValue, source.name(), 0,
+                      detail::Outside { QString::number(covering.spinePage), count,
+                                        SettingId::CoverSpine });
+    if (book.pages.isEmpty()) {
+        book.pages.reserve(count);
+        for (int page = 1; page <= count; ++page)
+            book.pages.append(page);
+    }
+    const qsizetype before = book.pages.size();
+    book.cover = takeCover(book.pages, covering);
+    if (book.pages.isEmpty())
+        throw Failure(Kind::BadSetting, source.name(), 0,
+                      detail::CoverTakesAll { int(before), int(before) });
+    return book;
+}
+
+plan::DocumentPlan planOf(const Source &source, const Settings &settings)
+{
     return plan::planDocument(source.pageCount(), settings.finishing.flyleaves, settings.limits,
-                              settings.binding, pages);
+                              settings.binding, bookPagesOf(source, settings).pages);
 }
 
 namespace {
@@ -308,6 +335,75 @@ PrintedSheet sheetSize(const Source &source, const plan::DocumentPlan &plan, con
 
 namespace {
 
+    // The block's size, and the cover and the case it takes: the extra documents they are
+    // written to. Either needs the block's thickness.
+    QStringList coverAndCase(const Source &source, const Settings &settings, Result &result)
+    {
+        const Covering &covering = settings.covering;
+        const Finishing &finishing = settings.finishing;
+        const bool atHead = settings.binding.spine == plan::Spine::Top;
+        // Along the spine, and from it to the fore-edge.
+        const double alongSpine = millimetres(atHead ? result.pageWidth : result.pageHeight);
+        const double across = millimetres(atHead ? result.pageHeight : result.pageWidth);
+        result.block =
+            blockSizeOf(result.plan, finishing.paperThickness, covering, across, alongSpine);
+        QStringList extras;
+        if (covering.coverPages == 0 && !covering.makeCase)
+            return extras;
+        if (!(result.block.thickness > 0))
+            throw Failure(Kind::BadValue, source.name(), 0,
+                          detail::Needs { covering.coverPages > 0 ? SettingId::Cover
+                                                                  : SettingId::Case,
+                                          SettingId::PaperThickness, true });
+        const double margin = points(finishing.printerMargin);
+        if (covering.coverPages > 0) {
+            result.coverPages = bookPagesOf(source, settings).cover;
+            const CoverLayout layout =
+                coverLayoutOf(result.coverPages, settings.binding.spine, result.pageWidth,
+                              result.pageHeight, points(result.block.thickness));
+            result.cover = coverSheetOf(layout, points(result.bleed), settings.paper, margin);
+            extras << QStringLiteral("cover");
+        }
+        if (covering.makeCase) {
+            result.caseTemplate =
+                caseTemplateOf(caseOf(result.block, covering), settings.paper, margin);
+            const std::optional<NamedPaper> named =
+                namedPaperOf(result.caseTemplate->paperWidth, result.caseTemplate->paperHeight);
+            result.caseInInches = named && named->name == QLatin1String("Letter");
+            extras << QStringLiteral("case");
+        }
+        return extras;
+    }
+
+    void writeCoverAndCase(Source::Document &document, SheetWriter &writer, Result &result,
+                           int next, Output &output, const CaseWords &words)
+    {
+        if (result.cover) {
+            result.coverFile = output.name(next);
+            guarded(document.name, [&] {
+                QPDFObjectHandle pagesNode;
+                const QPDFObjectHandle catalog = writer.catalog(pagesNode);
+                const std::vector<QPDFObjectHandle> kids =
+                    coverPages(document, *result.cover, pagesNode);
+                pagesNode.replaceKey("/Count", QPDFObjectHandle::newInteger(qint64(kids.size())));
+                pagesNode.replaceKey("/Kids", QPDFObjectHandle::newArray(kids));
+                document.pdf.getTrailer().replaceKey("/Root", catalog);
+            });
+            ByteSink &sink = output.begin(next);
+            guarded(document.name, [&] { writeDocument(document.pdf, sink, {}); });
+            sink.finish();
+            ++next;
+        }
+        if (result.caseTemplate) {
+            result.caseFile = output.name(next);
+            ByteSink &sink = output.begin(next);
+            guarded(document.name, [&] {
+                writeCaseTemplate(*result.caseTemplate, words, result.caseInInches, sink);
+            });
+            sink.finish();
+        }
+    }
+
     Result imposed(Source &source, const Settings &settings, Output &output, const Control &control)
     {
         Source::Document &document = source.document();
@@ -368,6 +464,7 @@ namespace {
             result.finishedEdges =
                 finishedEdgesOf(jobs, placements, layout, frameWidth, frameHeight, atHead);
         adviseSpine(source, settings, result);
+        const QStringList extras = coverAndCase(source, settings, result);
 
         // Drawing thousands of annotations into their pages takes a share of the time.
         const double drawing = document.needsFlattening() ? 0.2 : 0;
@@ -378,7 +475,7 @@ namespace {
         });
         document.boxForms(bleedOf(finishing) > 0);
         result.files = partsOf(result.plan, settings.split, settings.up);
-        output.prepare(int(result.files.size()), settings.split);
+        output.prepare(int(result.files.size()), settings.split, extras);
 
         const int partCount = int(result.files.size());
         // Laying out is quick; writing, which compresses every stream, takes the time.
@@ -423,6 +520,7 @@ namespace {
             document.collectWarnings();
             sink.finish();
         }
+        writeCoverAndCase(document, writer, result, partCount, output, control.caseWords);
         checkCancelled(control, file);
         output.commit();
         if (finishing.collation)

@@ -6,6 +6,7 @@
 // The user's PDF as print-ready sheets: the document's pages placed two to a side, in
 // the plan's order, written as a new PDF.
 
+#include "covering.h"
 #include "documentplan.h"
 #include "failure.h"
 #include "output.h"
@@ -28,6 +29,7 @@ struct Control
 {
     std::function<void(int percent)> progress; // called on the imposing thread
     const std::atomic_bool *cancelled = nullptr; // set from any thread: Failure Cancelled
+    CaseWords caseWords; // the case template's words
 };
 
 struct WrittenFile
@@ -69,14 +71,34 @@ struct Result
     // spine that shrinks them least, and the smallest they print at bound there.
     std::optional<plan::Spine> betterSpine;
     double betterScale = 0;
+    double pageWidth = 0; // the largest page as printed, points, as the reader sees it
+    double pageHeight = 0;
+    BlockSize block; // the text block as bound
+    CoverPages coverPages; // with a cover
+    std::optional<CoverSheet> cover;
+    QString coverFile; // where the cover and the case went; empty in memory
+    std::optional<CaseTemplate> caseTemplate;
+    bool caseInInches = false; // on Letter, measured in inches as well
+    QString caseFile;
 };
 
 // The documents a plan makes: one, or with split one a block, or a group of `up` blocks
 // where they share their sheets.
 QList<WrittenFile> partsOf(const plan::DocumentPlan &plan, bool split, int up = 1);
 
-// The plan of the book these settings make of the source: its pages, or those they list.
-// Throws Failure BadValue where the list names a page the source does not have.
+// The book's pages of the source, as these settings list them (empty: all, where no cover
+// takes any), and the cover's pages taken out of them. Throws Failure BadValue where the
+// list or the spine names a page the source does not have, BadSetting where the cover
+// leaves no page for the blocks.
+struct BookPages
+{
+    QList<int> pages;
+    CoverPages cover;
+};
+BookPages bookPagesOf(const Source &source, const Settings &settings);
+
+// The plan of the book these settings make of the source: its pages, or those they list,
+// without the cover's. Throws as bookPagesOf.
 plan::DocumentPlan planOf(const Source &source, const Settings &settings);
 
 // A sheet as it is printed, in points, and how it is cut into parts once printed.

@@ -68,4 +68,17 @@ std::string collationMark(const Box &bar, int blockNumber)
         number(y) + " Td (" + digits + ") Tj ET Q\n";
 }
 
+QByteArray pdfString(const QString &text)
+{
+    QByteArray out = "(";
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const char byte = code < 256 ? char(code) : '?';
+        if (byte == '(' || byte == ')' || byte == '\\')
+            out += '\\';
+        out += byte;
+    }
+    return out + ')';
+}
+
 } // namespace impose

@@ -7,6 +7,9 @@
 
 #include "finishing.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -21,5 +24,9 @@ std::string cutStrokes(const std::vector<Line> &lines);
 std::string blackStrokes(const std::vector<Line> &lines, double lineWidth);
 // A filled bar with its number inside it in white, in the font named `/Mk`.
 std::string collationMark(const Box &bar, int number);
+
+// A string in PDF syntax, in a font's WinAnsi encoding, which holds Latin-1; any other
+// letter as "?".
+QByteArray pdfString(const QString &text);
 
 } // namespace impose

@@ -490,13 +490,16 @@ namespace {
 
 } // namespace
 
-void FileOutput::prepare(int parts, bool split)
+void FileOutput::prepare(int parts, bool split, const QStringList &extras)
 {
     m_targets.clear();
     m_split = split;
     const std::optional<struct stat> input =
         m_input == QLatin1String("-") ? std::nullopt : statusOf(m_input);
-    for (const QString &name : partNames(m_path, parts, split))
+    QStringList names = partNames(m_path, parts, split);
+    for (const QString &word : extras)
+        names.append(extraOutput(m_path, word));
+    for (const QString &name : std::as_const(names))
         m_targets.push_back(targetFor(name, input));
 }
 
@@ -605,11 +608,11 @@ private:
     ByteSink &m_second;
 };
 
-void TeeOutput::prepare(int parts, bool split)
+void TeeOutput::prepare(int parts, bool split, const QStringList &extras)
 {
     m_sinks.clear();
-    m_files.prepare(parts, split);
-    m_memory.prepare(parts, split);
+    m_files.prepare(parts, split, extras);
+    m_memory.prepare(parts, split, extras);
 }
 
 ByteSink &TeeOutput::begin(int part)
@@ -638,10 +641,10 @@ private:
     QByteArray &m_bytes;
 };
 
-void MemoryOutput::prepare(int parts, bool /*split*/)
+void MemoryOutput::prepare(int parts, bool /*split*/, const QStringList &extras)
 {
     m_sinks.clear();
-    m_documents = QList<QByteArray>(parts);
+    m_documents = QList<QByteArray>(parts + extras.size());
 }
 
 ByteSink &MemoryOutput::begin(int part)
@@ -681,6 +684,14 @@ QStringList partNames(const QString &output, int parts, bool split)
     for (int part = 0; part < parts; ++part)
         names.append(numberedOutput(output, part + 1, parts));
     return names;
+}
+
+QString extraOutput(const QString &output, const QString &word)
+{
+    QString base = output;
+    if (base.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        base.chop(4);
+    return base + QLatin1Char('-') + word + QLatin1String(".pdf");
 }
 
 } // namespace impose

@@ -38,9 +38,10 @@ public:
     virtual ~Output() = default;
     Q_DISABLE_COPY_MOVE(Output)
 
-    // Before anything is written: there will be `parts` documents. Throws Failure where
-    // they cannot be written at all.
-    virtual void prepare(int parts, bool split) = 0;
+    // Before anything is written: there will be `parts` documents, and after them one for
+    // each of `extras`, named after the output with that word. Throws Failure where they
+    // cannot be written at all.
+    virtual void prepare(int parts, bool split, const QStringList &extras) = 0;
     // Where part `part` goes, to be written and then finished. Throws Failure.
     virtual ByteSink &begin(int part) = 0;
     // Every part written: they take their places. Throws Failure, and then none does.
@@ -67,7 +68,10 @@ QString numberedOutput(const QString &output, int number, int count);
 // one numbered file a block.
 QStringList partNames(const QString &output, int parts, bool split);
 
-// Files at `path` (split: numbered after it). A regular file is written beside its place
+// "book-booklet.pdf" with "cover" -> "book-booklet-cover.pdf", beside it.
+QString extraOutput(const QString &output, const QString &word);
+
+// Files at `path` (split: numbered after it; each extra named after it). A regular file is written beside its place
 // under a hidden name, synced, and renamed over it only when every part is complete, with
 // the old file's mode and owner; a device, a fifo or a socket is written straight into;
 // "-" is standard output. `input` is the document read, which is never written over.
@@ -78,7 +82,7 @@ public:
     ~FileOutput() override;
     Q_DISABLE_COPY_MOVE(FileOutput)
 
-    void prepare(int parts, bool split) override;
+    void prepare(int parts, bool split, const QStringList &extras) override;
     ByteSink &begin(int part) override;
     void commit() override;
     QString name(int part) const override;
@@ -103,7 +107,7 @@ class TeeOutput : public Output
 public:
     TeeOutput(Output &files, Output &memory) : m_files(files), m_memory(memory) { }
 
-    void prepare(int parts, bool split) override;
+    void prepare(int parts, bool split, const QStringList &extras) override;
     ByteSink &begin(int part) override;
     void commit() override;
     QString name(int part) const override { return m_files.name(part); }
@@ -121,7 +125,7 @@ class MemoryOutput : public Output
 public:
     MemoryOutput() = default;
 
-    void prepare(int parts, bool split) override;
+    void prepare(int parts, bool split, const QStringList &extras) override;
     ByteSink &begin(int part) override;
     void commit() override { }
     QString name(int part) const override;

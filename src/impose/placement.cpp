@@ -52,8 +52,10 @@ SideLayout::SideLayout(const plan::DocumentPlan &plan, const Finishing &finishin
         partIn(cutting, 0, false, plan.binding.spine == plan::Spine::Top, width, height);
     m_width = part.width();
     m_height = part.height();
-    // The innermost leaves of the largest block move furthest.
-    for (const plan::Block &block : plan.blocks) {
+    // The innermost leaves of the largest block move furthest. Only folded sections creep:
+    // a paper thickness given for single leaves is the block's thickness alone.
+    m_creeps = plan.binding.fold <= plan::Fold::Octavo;
+    for (const plan::Block &block : m_creeps ? plan.blocks : QList<plan::Block>()) {
         const int pairs = block.leafPairs();
         m_creepRoom = std::max(m_creepRoom, creepOf(finishing, pairs - 1, pairs));
     }
@@ -174,7 +176,7 @@ std::vector<PlacedPage> SideLayout::placePart(const SideJob &job, const Part &pa
             const bool clockwise = plan::clockwiseAtHead(m_plan.binding, column, cell.position);
             view.rotate = (view.rotate + (clockwise ? 90 : 270)) % 360;
         }
-        fitting.creep = creepOf(m_finishing, cell.depth, pairs);
+        fitting.creep = m_creeps ? creepOf(m_finishing, cell.depth, pairs) : 0;
         const Box whole = cellBox(i);
         const std::optional<Placement> placement =
             placeInHalf(view, roomIn(whole, spineOnRight), spineOnRight, fitting);

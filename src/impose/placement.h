@@ -89,6 +89,7 @@ private:
     Cutting m_cutting;
     double m_width; // a part's
     double m_height;
+    bool m_creeps = false;
     double m_creepRoom = 0;
     double m_creepFromAllowance = 0;
 };

@@ -37,6 +37,15 @@ enum class SettingId {
     SewingMargin,
     StabMargin,
     Tapes,
+    Swell,
+    BlockThickness,
+    Cover,
+    CoverSpine,
+    Case,
+    Board,
+    Square,
+    Joint,
+    TurnIn,
 };
 
 } // namespace impose

@@ -58,6 +58,64 @@ namespace {
         return row;
     }
 
+    // The block's thickness, the cover and the case.
+    template<typename Add>
+    void addCovering(const Add &add, const Requirement &folded)
+    {
+        // The thread lies in the folds of sewn sections.
+        Row swell = length(Id::Swell, "swell", 2, 0.05, 2);
+        swell.needs = { folded };
+        add(
+            swell, [](const Settings &s) { return s.covering.swell; },
+            [](Settings &s, double v) { s.covering.swell = v; });
+        // Its default, 0, is worked out from the paper.
+        Row measured = length(Id::BlockThickness, "block-thickness", 300, 0.5, 1);
+        measured.lowest = 0.1;
+        add(
+            measured, [](const Settings &s) { return s.covering.blockThickness; },
+            [](Settings &s, double v) { s.covering.blockThickness = v; });
+        Row cover = count(Id::Cover, "cover", 0, 2);
+        cover.plansBlocks = true;
+        add(
+            cover, [](const Settings &s) { return double(s.covering.coverPages); },
+            [](Settings &s, double v) { s.covering.coverPages = int(v); });
+        // Its default, 0, is none.
+        Row spine = count(Id::CoverSpine, "cover-spine", 1, 999999);
+        spine.plansBlocks = true;
+        spine.needs = { Requirement { Id::Cover, 1, 2 } };
+        add(
+            spine, [](const Settings &s) { return double(s.covering.spinePage); },
+            [](Settings &s, double v) { s.covering.spinePage = int(v); });
+        add(
+            flag(Id::Case, "case"), [](const Settings &s) { return double(s.covering.makeCase); },
+            [](Settings &s, double v) { s.covering.makeCase = v != 0; });
+        const Requirement cased { Id::Case, 1, 1 };
+        Row board = length(Id::Board, "board", 6, 0.5, 1);
+        board.lowest = 0.5;
+        board.needs = { cased };
+        add(
+            board, [](const Settings &s) { return s.covering.board; },
+            [](Settings &s, double v) { s.covering.board = v; });
+        Row square = length(Id::Square, "square", 10, 0.5, 1);
+        square.needs = { cased };
+        add(
+            square, [](const Settings &s) { return s.covering.square; },
+            [](Settings &s, double v) { s.covering.square = v; });
+        // Its default, 0, follows the board.
+        Row joint = length(Id::Joint, "joint", 30, 0.5, 1);
+        joint.lowest = 1;
+        joint.needs = { cased };
+        add(
+            joint, [](const Settings &s) { return s.covering.joint; },
+            [](Settings &s, double v) { s.covering.joint = v; });
+        Row turnIn = length(Id::TurnIn, "turn-in", 40, 1, 0);
+        turnIn.lowest = 5;
+        turnIn.needs = { cased };
+        add(
+            turnIn, [](const Settings &s) { return s.covering.turnIn; },
+            [](Settings &s, double v) { s.covering.turnIn = v; });
+    }
+
     std::vector<Row> makeTable()
     {
         std::vector<Row> rows;
@@ -203,14 +261,13 @@ namespace {
         const Requirement folded { Id::Fold, double(plan::Fold::Folio),
                                    double(plan::Fold::Octavo) };
         Row creep = length(Id::Creep, "creep", 50, 0.05, 2);
-        creep.clashes = { Id::PaperThickness };
         creep.needs = { folded };
         add(
             creep, [](const Settings &s) { return s.finishing.creep; },
             [](Settings &s, double v) { s.finishing.creep = v; });
-        Row thickness = length(Id::PaperThickness, "paper-thickness", 2, 0.05, 2);
-        thickness.clashes = { Id::Creep };
-        thickness.needs = { folded };
+        // Without a creep given, folded sections creep by it; every book's block is as
+        // thick as its leaves.
+        Row thickness = length(Id::PaperThickness, "paper-thickness", 2, 0.01, 2);
         add(
             thickness, [](const Settings &s) { return s.finishing.paperThickness; },
             [](Settings &s, double v) { s.finishing.paperThickness = v; });
@@ -254,6 +311,7 @@ namespace {
         add(
             tapes, [](const Settings &s) { return s.finishing.tapes; },
             [](Settings &s, double v) { s.finishing.tapes = v; });
+        addCovering(add, folded);
         return rows;
     }
 

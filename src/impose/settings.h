@@ -8,6 +8,7 @@
 // the rules between settings. The command line's parser and help, the window's controls,
 // its saved settings and the manual pages' test all read this one table.
 
+#include "covering.h"
 #include "documentplan.h"
 #include "failure.h"
 #include "finishing.h"
@@ -38,6 +39,7 @@ struct Settings
     BackShift backShift; // what the backs are moved by, the other way
     bool split = false; // one document a block
     Finishing finishing;
+    Covering covering; // the block's thickness, its cover and its case
 };
 
 namespace settings {

@@ -3,6 +3,7 @@
 
 #include "testsheet.h"
 
+#include "marks.h"
 #include "sheetwriter.h"
 #include "units.h"
 
@@ -21,20 +22,6 @@ namespace {
     // Helvetica's letters are about half as wide as the type is high; lines are broken a
     // little early to stay inside their band whatever the letters.
     constexpr double averageWidth = 0.55;
-
-    // A string in PDF syntax, in the font's WinAnsi encoding, which holds Latin-1.
-    QByteArray pdfString(const QString &text)
-    {
-        QByteArray out = "(";
-        for (const QChar c : text) {
-            const char16_t code = c.unicode();
-            const char byte = code < 256 ? char(code) : '?';
-            if (byte == '(' || byte == ')' || byte == '\\')
-                out += '\\';
-            out += byte;
-        }
-        return out + ')';
-    }
 
     QStringList wrapped(const QString &paragraph, double width, double size)
     {
@@ -205,7 +192,7 @@ void writeTestSheet(double width, double height, const TestSheetText &text, Outp
     pages.addPage(QPDFPageObjectHelper(page(pdf, width, height, front, resources)), false);
     pages.addPage(QPDFPageObjectHelper(page(pdf, width, height, back, resources)), false);
 
-    output.prepare(1, false);
+    output.prepare(1, false, {});
     ByteSink &sink = output.begin(0);
     writeDocument(pdf, sink, {});
     sink.finish();

@@ -123,6 +123,19 @@ QList<Run> testSheetRuns(impose::Duplex duplex)
              { Run::What::TestBack, 0, 0, 1, QStringLiteral("2"), false } };
 }
 
+QList<Run> coverRuns(impose::Duplex duplex, bool inside)
+{
+    if (!inside || duplex != impose::Duplex::Manual)
+        return { Run {} };
+    return { { Run::What::CoverOutside, 0, 0, 1, QStringLiteral("1"), true },
+             { Run::What::CoverInside, 0, 0, 1, QStringLiteral("2"), false } };
+}
+
+Sides coverSides(impose::Duplex duplex, bool inside)
+{
+    return inside && duplex != impose::Duplex::Manual ? Sides::ShortEdge : Sides::OneSided;
+}
+
 Sides sidesFor(impose::Duplex duplex)
 {
     switch (duplex) {

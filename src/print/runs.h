@@ -25,6 +25,8 @@ struct Run
         Backs, // by hand, the same block's backs
         TestFront, // by hand, the test sheet's first page
         TestBack,
+        CoverOutside, // by hand, the cover's outside
+        CoverInside,
     };
     What what = What::All;
     int block = 0; // index into the plan's blocks, for fronts and backs
@@ -62,6 +64,13 @@ QList<Run> runsOf(const QList<plan::Block> &blocks, impose::Duplex duplex, bool 
 
 // The duplex test sheet's runs: both pages, or by hand page 1, a pause, page 2.
 QList<Run> testSheetRuns(impose::Duplex duplex);
+
+// The cover's runs: its outside alone, or with its inside both sides at once, or by hand
+// the outside, a pause, the inside. How its paper is printed: the inside lies behind the
+// outside turned over about the spine, which on a cover as wide as it is laid out is the
+// short edge.
+QList<Run> coverRuns(impose::Duplex duplex, bool inside);
+Sides coverSides(impose::Duplex duplex, bool inside);
 
 // How the paper is printed for `duplex`: both sides flipped as it says, or one side at a
 // time by hand.

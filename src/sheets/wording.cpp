@@ -765,8 +765,12 @@ QString Wording::afterRun(const impose::Settings &settings, const print::Run &ru
         return tr("Page 1 is printing. Once it is out, take the sheet from the output tray into "
                   "the paper tray with the same side up, not turned over, the same edge leading "
                   "(the arrow ▲ tells the edges apart); Continue prints page 2.");
+    case print::Run::What::CoverOutside:
+        return tr("The cover's outside is printing. Once it is out, put it back in the printer "
+                  "as the test sheet showed; Continue prints its inside.");
     case print::Run::What::All:
     case print::Run::What::TestBack:
+    case print::Run::What::CoverInside:
         break;
     }
     return {};
@@ -788,6 +792,10 @@ QString Wording::jobTitle(const QString &document, const print::Run &run)
     case print::Run::What::Backs:
         return QStringLiteral("%1, %2").arg(
             document, tr("block %1 of %2 backs").arg(run.block + 1).arg(run.blocks));
+    case print::Run::What::CoverOutside:
+        return QStringLiteral("%1, %2").arg(document, tr("cover outside"));
+    case print::Run::What::CoverInside:
+        return QStringLiteral("%1, %2").arg(document, tr("cover inside"));
     case print::Run::What::All:
     case print::Run::What::TestFront:
     case print::Run::What::TestBack:
