@@ -184,9 +184,9 @@ void TestOptions::failuresInOneLine_data()
                            impose::detail::Refused { SettingId::Fold, QStringLiteral("sexto") })
         << "unknown --fold 'sexto'; give folio, quarto, octavo, leaves, stab or zine";
     QTest::newRow("a cover without the block's thickness")
-        << impose::Failure(Kind::BadValue, {}, 0,
-                           impose::detail::Needs { SettingId::Cover, SettingId::PaperThickness,
-                                                   true })
+        << impose::Failure(
+               Kind::BadValue, {}, 0,
+               impose::detail::Needs { SettingId::Cover, SettingId::PaperThickness, true })
         << "--cover needs the block's thickness for the spine: give --paper-thickness MM, or "
            "--block-thickness MM as measured";
     QTest::newRow("tapes without enough stations")

@@ -605,8 +605,7 @@ void TestSettings::refusedSavedValueSaidOnce_data()
         << QByteArray("tapes=12\nmarks=true\n") << QStringList { QStringLiteral("tapes=12") }
         << "marks=true";
     QTest::newRow("a fixed size and a limit")
-        << QByteArray("min=2\nsheets=3\n") << QStringList { QStringLiteral("sheets=3") }
-        << "min=2";
+        << QByteArray("min=2\nsheets=3\n") << QStringList { QStringLiteral("sheets=3") } << "min=2";
 }
 
 // A value the table refuses is said once, and the setting is back to its default.

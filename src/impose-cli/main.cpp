@@ -118,8 +118,7 @@ int run(const Options &options)
     }
     QStringList lines;
     if (options.print) {
-        const std::optional<QStringList> printed =
-            printSheets(options, result, memory.documents());
+        const std::optional<QStringList> printed = printSheets(options, result, memory.documents());
         if (!printed)
             return exitFailure;
         lines = *printed;

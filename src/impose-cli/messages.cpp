@@ -698,7 +698,9 @@ QString coverSent(const QString &paper, const QList<int> &jobs)
             .arg(paper)
             .arg(jobs.constFirst())
             .arg(jobs.constLast());
-    return Words::tr("sent the cover on %1 as job %2, at actual size").arg(paper).arg(jobs.constFirst());
+    return Words::tr("sent the cover on %1 as job %2, at actual size")
+        .arg(paper)
+        .arg(jobs.constFirst());
 }
 
 QString caseSent(const QString &paper, int job)

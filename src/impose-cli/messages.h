@@ -6,12 +6,12 @@
 // Every sentence lagomat-impose says beside its summary: failures, warnings, the questions
 // of a hand-fed run and the test sheet's words.
 
+#include "covering.h"
 #include "failure.h"
 #include "imposer.h"
 #include "printing.h"
 #include "runs.h"
 #include "source.h"
-#include "covering.h"
 #include "testsheet.h"
 
 #include <QString>

@@ -75,9 +75,9 @@ std::optional<QStringList> printCoverAndCase(const Options &options, const impos
     }
     if (result.caseTemplate) {
         const impose::CaseTemplate &layout = *result.caseTemplate;
-        const print::Job job = print::jobFor(options.printer, Words::tr("%1, case").arg(title),
-                                             documents.at(next), layout.paperWidth,
-                                             layout.paperHeight, print::Sides::OneSided, 1);
+        const print::Job job =
+            print::jobFor(options.printer, Words::tr("%1, case").arg(title), documents.at(next),
+                          layout.paperWidth, layout.paperHeight, print::Sides::OneSided, 1);
         const std::optional<QList<int>> ids = send(job, { print::Run {} });
         if (!ids)
             return std::nullopt;

@@ -58,10 +58,10 @@ QString blocksLine(const Options &options, const impose::Result &result)
         shape += Words::tr(", the last with %1 blank").arg(pagesWord(blank));
     const int flyleaves = result.plan.flyleaves;
     // Part of a document: the pages listed, blanks counted.
-    const QString own = result.cover ? Words::tr("%1 inside the cover").arg(pagesWord(result.plan.pages))
-        : result.plan.pageList.isEmpty()
-        ? pagesWord(result.plan.pages)
-        : Words::tr("%1 listed").arg(pagesWord(result.plan.pages));
+    const QString own = result.cover
+        ? Words::tr("%1 inside the cover").arg(pagesWord(result.plan.pages))
+        : result.plan.pageList.isEmpty() ? pagesWord(result.plan.pages)
+                                         : Words::tr("%1 listed").arg(pagesWord(result.plan.pages));
     const QString pages = flyleaves == 0
         ? own
         : Words::tr("%1 and %2 at each end, %3 planned")
@@ -539,7 +539,8 @@ QString blockSizeLine(const impose::Result &result)
         return Words::tr("the text block: %1 (along the spine, and to the fore-edge), %2 mm "
                          "thick as measured")
             .arg(size, mm(block.thickness, 2));
-    const QString layers = block.layers == 1 ? Words::tr("1 leaf") : Words::tr("%1 leaves").arg(block.layers);
+    const QString layers =
+        block.layers == 1 ? Words::tr("1 leaf") : Words::tr("%1 leaves").arg(block.layers);
     if (block.sections == 0)
         return Words::tr("the text block: %1 (along the spine, and to the fore-edge), %2 mm "
                          "thick: %3 of paper")
@@ -547,7 +548,8 @@ QString blockSizeLine(const impose::Result &result)
     return Words::tr("the text block: %1 (along the spine, and to the fore-edge), %2 mm thick: "
                      "%3 of paper and the thread of %4")
         .arg(size, mm(block.thickness, 2), layers,
-             block.sections == 1 ? Words::tr("1 sewn section") : Words::tr("%1 sewn sections").arg(block.sections));
+             block.sections == 1 ? Words::tr("1 sewn section")
+                                 : Words::tr("%1 sewn sections").arg(block.sections));
 }
 
 QString coverPagesText(const impose::CoverPages &pages)
@@ -555,12 +557,13 @@ QString coverPagesText(const impose::CoverPages &pages)
     const auto page = [](int number) {
         return number == 0 ? Words::tr("a blank") : Words::tr("page %1").arg(number);
     };
-    QString text = Words::tr("%1 on the front, %2 on the back")
-                       .arg(page(pages.front), page(pages.back));
+    QString text =
+        Words::tr("%1 on the front, %2 on the back").arg(page(pages.front), page(pages.back));
     if (pages.spine > 0)
         text = Words::tr("%1, page %2 on the spine").arg(text).arg(pages.spine);
     if (pages.insideFront != 0 || pages.insideBack != 0)
-        text = Words::tr("%1, %2 and %3 inside").arg(text, page(pages.insideFront), page(pages.insideBack));
+        text = Words::tr("%1, %2 and %3 inside")
+                   .arg(text, page(pages.insideFront), page(pages.insideBack));
     return text;
 }
 
@@ -573,12 +576,16 @@ QStringList coverLines(const Options &options, const impose::Result &result)
     const QString paper = sheet.ownSize
         ? Words::tr("on a sheet of its own, %1").arg(paperText(sheet.paperWidth, sheet.paperHeight))
         : Words::tr("on %1").arg(paperText(sheet.paperWidth, sheet.paperHeight));
-    QString size = Words::tr("%1 with a spine of %2 mm").arg(measure(width, height, false), mm(result.block.thickness, 2));
+    QString size = Words::tr("%1 with a spine of %2 mm")
+                       .arg(measure(width, height, false), mm(result.block.thickness, 2));
     if (bleed > 0)
-        size = Words::tr("%1 (%2 with the bleed)").arg(size, measure(width + 2 * bleed, height + 2 * bleed, false));
+        size = Words::tr("%1 (%2 with the bleed)")
+                   .arg(size, measure(width + 2 * bleed, height + 2 * bleed, false));
     QStringList lines;
-    const QString name = result.coverFile.isEmpty() ? Words::tr("the cover") : shownName(result.coverFile, true);
-    lines << Words::tr("wrote %1: the cover, %2, %3; %4").arg(name, size, paper, coverPagesText(result.coverPages));
+    const QString name =
+        result.coverFile.isEmpty() ? Words::tr("the cover") : shownName(result.coverFile, true);
+    lines << Words::tr("wrote %1: the cover, %2, %3; %4")
+                 .arg(name, size, paper, coverPagesText(result.coverPages));
     const bool inside = !sheet.layout.inside.isEmpty();
     if (!inside)
         lines << Words::tr("print the cover on one side, at actual size; cut it at the crop marks "
@@ -601,7 +608,8 @@ QStringList caseLines(const impose::Result &result)
     const bool inches = result.caseInInches;
     const int tiles = layout.columns * layout.rows;
     const QString paper = paperText(layout.paperWidth, layout.paperHeight);
-    const QString name = result.caseFile.isEmpty() ? Words::tr("the case") : shownName(result.caseFile, true);
+    const QString name =
+        result.caseFile.isEmpty() ? Words::tr("the case") : shownName(result.caseFile, true);
     QStringList lines;
     if (tiles == 1)
         lines << Words::tr("wrote %1: the case's cutting template at actual size on 1 sheet (%2)")
@@ -660,7 +668,8 @@ QStringList printedLines(const Options &options, const impose::Result &result,
     QStringList lines { blocksLine(options, result), sent };
     if (options.writeFile)
         lines << Words::tr("wrote %1 as well").arg(shownName(result.files.first().path, true));
-    lines << coveringLines(options, result) << scaledLines(result) << printerPaperAdvice(options, result) << cuttingLines(result)
+    lines << coveringLines(options, result) << scaledLines(result)
+          << printerPaperAdvice(options, result) << cuttingLines(result)
           << folding(options.settings.binding, result, options.settings.finishing)
           << trimmingLines(options, result);
     return lines;

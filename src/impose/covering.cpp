@@ -18,10 +18,12 @@ namespace {
         const std::vector<const char *> iso { "a5", "a4", "a3" };
         const std::vector<const char *> american { "letter", "legal", "tabloid" };
         const QString name = paper.name.toLower();
-        const bool ownAmerican = std::any_of(american.cbegin(), american.cend(),
-                                             [&name](const char *n) { return name == QLatin1String(n); });
+        const bool ownAmerican =
+            std::any_of(american.cbegin(), american.cend(),
+                        [&name](const char *n) { return name == QLatin1String(n); });
         std::vector<Paper> papers;
-        for (const auto *series : { ownAmerican ? &american : &iso, ownAmerican ? &iso : &american }) {
+        for (const auto *series :
+             { ownAmerican ? &american : &iso, ownAmerican ? &iso : &american }) {
             for (const char *n : *series)
                 papers.push_back(*parsePaper(QLatin1String(n)));
         }
@@ -46,7 +48,6 @@ namespace {
     }
 
 } // namespace
-
 
 double jointOf(const Covering &covering)
 {
@@ -196,8 +197,7 @@ CoverSheet coverSheetOf(const CoverLayout &layout, double bleed, const Paper &pa
     return sheet;
 }
 
-CaseTemplate caseTemplateOf(const CaseMeasures &measures, const Paper &paper,
-                            double printerMargin)
+CaseTemplate caseTemplateOf(const CaseMeasures &measures, const Paper &paper, double printerMargin)
 {
     const Paper sheet = paper.automatic ? *parsePaper(QStringLiteral("a4")) : paper;
     CaseTemplate layout;

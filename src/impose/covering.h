@@ -169,8 +169,7 @@ struct CaseTemplate
 
 // The tiles that the case's drawing takes on `paper` (automatic: A4), turned the way that
 // takes fewer.
-CaseTemplate caseTemplateOf(const CaseMeasures &measures, const Paper &paper,
-                            double printerMargin);
+CaseTemplate caseTemplateOf(const CaseMeasures &measures, const Paper &paper, double printerMargin);
 
 // The words on the template, from the front end: each piece's name, and a tile's caption
 // with its number, the count, its row and column as %1 to %4.

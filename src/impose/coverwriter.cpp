@@ -110,8 +110,8 @@ std::vector<QPDFObjectHandle> coverPages(Source::Document &document, const Cover
         std::string content;
         int named = 0;
         for (const CoverPanel &panel : *side)
-            content += panelContent(document, sheet, panel, "/C" + std::to_string(++named),
-                                    xobjects);
+            content +=
+                panelContent(document, sheet, panel, "/C" + std::to_string(++named), xobjects);
         if (outside)
             content += blackStrokes(coverMarks(sheet), 0.25);
         QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
@@ -213,8 +213,8 @@ namespace {
         }
         // The strip is narrow: its words run up it.
         const Box s = at(pieces.spine);
-        out += textCentred((s.llx + s.urx) / 2 - size * 0.7, (s.lly + s.ury) / 2, size,
-                           words.spine, false) +
+        out += textCentred((s.llx + s.urx) / 2 - size * 0.7, (s.lly + s.ury) / 2, size, words.spine,
+                           false) +
             textCentred((s.llx + s.urx) / 2 + size * 0.7, (s.lly + s.ury) / 2, size,
                         measureText(m.spineWidth, m.spineHeight, inches), false);
         const Box whole = at(pieces.material);
@@ -225,8 +225,8 @@ namespace {
         return out;
     }
 
-    std::string tileContent(const CaseTemplate &layout, const CaseWords &words, int column,
-                            int row, const std::string &whole)
+    std::string tileContent(const CaseTemplate &layout, const CaseWords &words, int column, int row,
+                            const std::string &whole)
     {
         const double printedWidth = layout.paperWidth - 2 * layout.margin;
         const double printedHeight = layout.paperHeight - 2 * layout.margin;

@@ -141,8 +141,7 @@ public:
     using Detail =
         std::variant<std::monostate, detail::NoRoom, detail::SewingMargin, detail::PrinterMargin,
                      detail::Refused, detail::Clash, detail::Needs, detail::LimitsCross,
-                     detail::Folder, detail::Page, detail::Outside,
-                     detail::CoverTakesAll>;
+                     detail::Folder, detail::Page, detail::Outside, detail::CoverTakesAll>;
 
     Failure(Kind failureKind, QString concerned, int systemError = 0, Detail facts = {});
     // A fault of this program's own, until told otherwise: for containers and signals.

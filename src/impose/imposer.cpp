@@ -238,8 +238,7 @@ BookPages bookPagesOf(const Source &source, const Settings &settings)
     const int count = source.pageCount();
     if (!settings.pages.isEmpty()) {
         QString outside;
-        const std::optional<QList<int>> listed =
-            plan::listedPages(settings.pages, count, &outside);
+        const std::optional<QList<int>> listed = plan::listedPages(settings.pages, count, &outside);
         if (!listed)
             throw Failure(Kind::BadValue, source.name(), 0, detail::Outside { outside, count });
         book.pages = *listed;
@@ -248,9 +247,9 @@ BookPages bookPagesOf(const Source &source, const Settings &settings)
     if (covering.coverPages == 0)
         return book;
     if (covering.spinePage > count)
-        throw Failure(Kind::BadValue, source.name(), 0,
-                      detail::Outside { QString::number(covering.spinePage), count,
-                                        SettingId::CoverSpine });
+        throw Failure(
+            Kind::BadValue, source.name(), 0,
+            detail::Outside { QString::number(covering.spinePage), count, SettingId::CoverSpine });
     if (book.pages.isEmpty()) {
         book.pages.reserve(count);
         for (int page = 1; page <= count; ++page)
@@ -351,10 +350,10 @@ namespace {
         if (covering.coverPages == 0 && !covering.makeCase)
             return extras;
         if (!(result.block.thickness > 0))
-            throw Failure(Kind::BadValue, source.name(), 0,
-                          detail::Needs { covering.coverPages > 0 ? SettingId::Cover
-                                                                  : SettingId::Case,
-                                          SettingId::PaperThickness, true });
+            throw Failure(
+                Kind::BadValue, source.name(), 0,
+                detail::Needs { covering.coverPages > 0 ? SettingId::Cover : SettingId::Case,
+                                SettingId::PaperThickness, true });
         const double margin = points(finishing.printerMargin);
         if (covering.coverPages > 0) {
             result.coverPages = bookPagesOf(source, settings).cover;

@@ -71,9 +71,10 @@ QStringList partNames(const QString &output, int parts, bool split);
 // "book-booklet.pdf" with "cover" -> "book-booklet-cover.pdf", beside it.
 QString extraOutput(const QString &output, const QString &word);
 
-// Files at `path` (split: numbered after it; each extra named after it). A regular file is written beside its place
-// under a hidden name, synced, and renamed over it only when every part is complete, with
-// the old file's mode and owner; a device, a fifo or a socket is written straight into;
+// Files at `path` (split: numbered after it; each extra named after it). A regular file is written
+// beside its place under a hidden name, synced, and renamed over it only when every part is
+// complete, with the old file's mode and owner; a device, a fifo or a socket is written straight
+// into;
 // "-" is standard output. `input` is the document read, which is never written over.
 class FileOutput : public Output
 {

@@ -155,6 +155,10 @@ void Session::finished(const Outcome &outcome)
             QStringList files;
             for (const impose::WrittenFile &file : outcome.result.files)
                 files << file.path;
+            for (const QString &extra : { outcome.result.coverFile, outcome.result.caseFile }) {
+                if (!extra.isEmpty())
+                    files << extra;
+            }
             emit saved(files, outcome.strayParts);
         } else if (outcome.failure) {
             emit failed(*outcome.failure);
@@ -203,11 +207,31 @@ void Session::print(const QString &printer, int copies, const print::Choice &cho
         printer, QFileInfo(m_input).fileName(), sheets.sheets, sheets.result.paperWidth,
         sheets.result.paperHeight,
         print::sidesFor(sheets.settings.duplex, sheets.settings.binding.fold), copies);
-    const QList<print::Run> runs =
-        print::runsOf(sheets.result.plan.blocks, sheets.settings.duplex,
-                      sheets.settings.reverseBacks, choice, sheets.result.cutting.parts);
+    QList<std::pair<print::Job, print::Run>> runs;
+    for (const print::Run &run :
+         print::runsOf(sheets.result.plan.blocks, sheets.settings.duplex,
+                       sheets.settings.reverseBacks, choice, sheets.result.cutting.parts))
+        runs.append({ job, run });
+    // The whole book takes its cover and its case along, each a job of its own.
+    const impose::Duplex duplex = sheets.settings.duplex;
+    if (choice.kind == print::Choice::Kind::All && sheets.result.cover) {
+        const impose::CoverSheet &cover = *sheets.result.cover;
+        const bool inside = !cover.layout.inside.isEmpty();
+        const print::Job coverJob = print::jobFor(
+            printer, Wording::coverTitle(QFileInfo(m_input).fileName()), sheets.cover,
+            cover.paperWidth, cover.paperHeight, print::coverSides(duplex, inside), copies);
+        for (const print::Run &run : print::coverRuns(duplex, inside))
+            runs.append({ coverJob, run });
+    }
+    if (choice.kind == print::Choice::Kind::All && sheets.result.caseTemplate) {
+        const impose::CaseTemplate &layout = *sheets.result.caseTemplate;
+        runs.append({ print::jobFor(printer, Wording::caseTitle(QFileInfo(m_input).fileName()),
+                                    sheets.caseTemplate, layout.paperWidth, layout.paperHeight,
+                                    print::Sides::OneSided, 1),
+                      print::Run {} });
+    }
     if (!runs.isEmpty())
-        sendRuns(job, runs);
+        sendRuns(runs);
 }
 
 void Session::printTestSheet(const QString &printer, int copies, const impose::Paper &paper,
@@ -225,12 +249,14 @@ void Session::printTestSheet(const QString &printer, int copies, const impose::P
     const print::Job job =
         print::jobFor(printer, Wording::testSheetTitle(), memory.documents().constFirst(), width,
                       height, print::sidesFor(m_settings.duplex), copies);
-    sendRuns(job, print::testSheetRuns(m_settings.duplex));
+    QList<std::pair<print::Job, print::Run>> runs;
+    for (const print::Run &run : print::testSheetRuns(m_settings.duplex))
+        runs.append({ job, run });
+    sendRuns(runs);
 }
 
-void Session::sendRuns(const print::Job &job, const QList<print::Run> &runs)
+void Session::sendRuns(const QList<std::pair<print::Job, print::Run>> &runs)
 {
-    m_job = job;
     m_runs = runs;
     m_nextRun = 0;
     m_sent.clear();
@@ -239,10 +265,10 @@ void Session::sendRuns(const print::Job &job, const QList<print::Run> &runs)
 
 void Session::sendNext()
 {
-    const print::Run &run = m_runs.at(m_nextRun);
-    print::Job job = m_job;
+    const auto &[queued, run] = m_runs.at(m_nextRun);
+    print::Job job = queued;
     job.pageRanges = run.pages;
-    job.title = Wording::jobTitle(m_job.title, run);
+    job.title = Wording::jobTitle(queued.title, run);
     PrintQueue *queue = m_queue;
     QMetaObject::invokeMethod(
         queue, [queue, job] { queue->submit(job); }, Qt::QueuedConnection);
@@ -253,7 +279,7 @@ void Session::submitted(int id)
     if (!isPrinting())
         return;
     m_sent << id;
-    const print::Run &run = m_runs.at(m_nextRun++);
+    const print::Run &run = m_runs.at(m_nextRun++).second;
     if (run.pauses) {
         emit printPaused(run, id);
         return;

@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class QThread;
 
@@ -95,7 +96,8 @@ private:
     void started();
     void ended();
     void finished(const Outcome &outcome);
-    void sendRuns(const print::Job &job, const QList<print::Run> &runs);
+    // Each run of its job, one after another, pausing where a run says.
+    void sendRuns(const QList<std::pair<print::Job, print::Run>> &runs);
     void sendNext();
     void submitted(int id);
     void stopPrinting(bool whole);
@@ -118,8 +120,7 @@ private:
     Outcome m_shown;
 
     // A print run under way: the job, its runs, the next to send, the jobs sent.
-    print::Job m_job;
-    QList<print::Run> m_runs;
+    QList<std::pair<print::Job, print::Run>> m_runs;
     int m_nextRun = 0;
     QList<int> m_sent;
 };

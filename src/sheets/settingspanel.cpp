@@ -98,9 +98,6 @@ namespace {
         return settings::valueOf(settings::row(id), combo->currentData().toString()).value_or(0);
     }
 
-    // The creep spin box stands for one of two settings, as its mode says.
-    enum CreepMode { NoCreep, CreepGiven, CreepFromPaper };
-
 } // namespace
 
 SettingsPanel::SettingsPanel(QWidget *parent) : QWidget(parent)
@@ -115,6 +112,7 @@ SettingsPanel::SettingsPanel(QWidget *parent) : QWidget(parent)
     buildPaper(group(tr("Paper and printer")));
     buildPages(group(tr("Pages")));
     buildMarks(group(tr("Binder's marks")));
+    buildCovering(group(tr("Cover and case")));
     m_problem = warningNote(this, m_problemFrame);
     m_problem->setObjectName(QStringLiteral("problem"));
     layout->addWidget(m_problemFrame);
@@ -382,24 +380,79 @@ void SettingsPanel::buildPages(QWidget *box)
                             "the spine."));
     form->addRow(tr("&Gutter:"), m_gutter);
 
-    m_creepMode = new QComboBox(box);
-    m_creepMode->addItem(tr("None"));
-    m_creepMode->addItem(tr("Innermost sheet moves by"));
-    m_creepMode->addItem(tr("From the paper's thickness"));
-    m_creepMode->setToolTip(tr("Creep: the inner sheets of a folded block stand out at the "
-                               "fore-edge. Their pages move towards the fold so that every page "
-                               "keeps its fore-edge margin once the block is trimmed. Fold a "
-                               "blank dummy and measure the step at the fore-edge."));
-    // One box for the creep and for the paper's thickness, as the mode says.
+    // Without a creep of its own, folded sections creep by the paper's thickness.
     m_creep = length(SettingId::Creep, box);
-    m_controls.insert(SettingId::PaperThickness, m_creep);
-    m_creep->setAccessibleName(tr("Creep amount"));
-    auto *creepRow = new QHBoxLayout;
-    creepRow->addWidget(m_creepMode, 1);
-    creepRow->addWidget(m_creep);
-    auto *creepLabel = new QLabel(tr("&Creep:"), box);
-    creepLabel->setBuddy(m_creepMode);
-    form->addRow(creepLabel, creepRow);
+    m_creep->setToolTip(tr("Creep: the inner sheets of a folded block stand out at the "
+                           "fore-edge. Their pages move towards the fold so that every page "
+                           "keeps its fore-edge margin once the block is trimmed: the innermost "
+                           "sheet's by this much, the others in proportion. Fold a blank dummy "
+                           "and measure the step at the fore-edge; without it, the paper's "
+                           "thickness under Cover and case gives the creep."));
+    form->addRow(tr("&Creep:"), m_creep);
+}
+
+void SettingsPanel::buildCovering(QWidget *box)
+{
+    auto *form = new QFormLayout(box);
+    m_paperThickness = length(SettingId::PaperThickness, box);
+    m_paperThickness->setSpecialValueText(tr("not given"));
+    m_paperThickness->setToolTip(tr("One sheet's thickness: measure a stack of 100 and divide. "
+                                    "It gives the block's thickness for the spine, and the "
+                                    "creep of folded sections where no creep is given."));
+    form->addRow(tr("Paper thickness:"), m_paperThickness);
+    m_swell = length(SettingId::Swell, box);
+    m_swell->setToolTip(tr("What the thread adds at the spine of each sewn section: 0.3 mm for "
+                           "waxed linen thread 25/3."));
+    form->addRow(tr("Thread at each section:"), m_swell);
+    // One step below the thinnest is worked out from the paper.
+    m_blockThickness = length(SettingId::BlockThickness, box);
+    m_blockThickness->setMinimum(m_blockThickness->minimum() - m_blockThickness->singleStep());
+    m_blockThickness->setSpecialValueText(tr("from the paper"));
+    m_blockThickness->setToolTip(tr("The text block's thickness as measured, pressed, instead "
+                                    "of working it out from the paper and the thread."));
+    form->addRow(tr("Block thickness:"), m_blockThickness);
+    m_cover = count(SettingId::Cover, box);
+    m_cover->setSpecialValueText(tr("none"));
+    m_cover->setToolTip(tr("The document's first and last pages (with 2, the first two and the "
+                           "last two: the cover's insides) leave the blocks and are saved as "
+                           "a wrap-around cover, its spine as wide as the block is thick."));
+    form->addRow(tr("Co&ver pages at each end:"), m_cover);
+    m_coverSpine = count(SettingId::CoverSpine, box);
+    m_coverSpine->setMinimum(m_coverSpine->minimum() - 1);
+    m_coverSpine->setSpecialValueText(tr("none"));
+    m_coverSpine->setToolTip(tr("A page of the document printed turned on the cover's spine, "
+                                "its head towards the front."));
+    form->addRow(tr("Spine page:"), m_coverSpine);
+    m_case = flag(SettingId::Case, tr("Cutting template for a case (hard cover)"), box);
+    m_case->setToolTip(tr("Saves a template at actual size of the boards, the spine strip and "
+                          "the covering material, over as many sheets as it takes."));
+    form->addRow(m_case);
+    m_board = length(SettingId::Board, box);
+    m_board->setToolTip(tr("The boards' thickness."));
+    form->addRow(tr("Board:"), m_board);
+    m_square = length(SettingId::Square, box);
+    m_square->setToolTip(tr("How far the boards stand out beyond the block at head, tail and "
+                            "fore-edge."));
+    form->addRow(tr("Square:"), m_square);
+    m_joint = length(SettingId::Joint, box);
+    m_joint->setMinimum(m_joint->minimum() - m_joint->singleStep());
+    m_joint->setSpecialValueText(tr("from the board"));
+    m_joint->setToolTip(tr("The gap between each board and the spine strip, where the case "
+                           "bends. From the board: twice its thickness and 2 mm."));
+    form->addRow(tr("Joint:"), m_joint);
+    m_turnIn = length(SettingId::TurnIn, box);
+    m_turnIn->setToolTip(tr("The covering material turned in over the boards' edges."));
+    form->addRow(tr("Turn-in:"), m_turnIn);
+    m_coveringNumbers = new QLabel(box);
+    m_coveringNumbers->setWordWrap(true);
+    m_coveringNumbers->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(m_coveringNumbers);
+}
+
+void SettingsPanel::setCoveringNumbers(const QString &text)
+{
+    m_coveringNumbers->setText(text);
+    m_coveringNumbers->setVisible(!text.isEmpty());
 }
 
 void SettingsPanel::buildMarks(QWidget *box)
@@ -447,7 +500,7 @@ void SettingsPanel::buildMarks(QWidget *box)
 void SettingsPanel::connectControls()
 {
     // Named for the tests and for the settings they stand for.
-    const std::array<std::pair<QWidget *, const char *>, 34> named { {
+    const std::array<std::pair<QWidget *, const char *>, 44> named { {
         { m_fold, "fold" },
         { m_spine, "spine" },
         { m_pages, "pages" },
@@ -474,7 +527,6 @@ void SettingsPanel::connectControls()
         { m_bleed, "bleed" },
         { m_trim, "trim" },
         { m_gutter, "gutter" },
-        { m_creepMode, "creepMode" },
         { m_creep, "creep" },
         { m_marks, "marks" },
         { m_collation, "collation" },
@@ -482,25 +534,37 @@ void SettingsPanel::connectControls()
         { m_sewingMargin, "sewingMargin" },
         { m_stabMargin, "stabMargin" },
         { m_tapes, "tapes" },
+        { m_paperThickness, "paperThickness" },
+        { m_swell, "swell" },
+        { m_blockThickness, "blockThickness" },
+        { m_cover, "cover" },
+        { m_coverSpine, "coverSpine" },
+        { m_case, "case" },
+        { m_board, "board" },
+        { m_square, "square" },
+        { m_joint, "joint" },
+        { m_turnIn, "turnIn" },
+        { m_coveringNumbers, "coveringNumbers" },
     } };
     for (const auto &[widget, name] : named)
         widget->setObjectName(QLatin1String(name));
 
     for (QComboBox *combo :
-         { m_spine, m_shortBlock, m_paper, m_duplex, m_scale, m_align, m_pageBox, m_creepMode })
+         { m_spine, m_shortBlock, m_paper, m_duplex, m_scale, m_align, m_pageBox })
         connect(combo, &QComboBox::currentIndexChanged, this, &SettingsPanel::emitChanged);
     connect(m_fold, &QComboBox::currentIndexChanged, this, &SettingsPanel::foldChanged);
     connect(m_pages, &QLineEdit::textChanged, this, &SettingsPanel::pagesChanged);
-    for (QCheckBox *check : { m_inset, m_reverseBacks, m_split, m_marks, m_collation })
+    for (QCheckBox *check : { m_inset, m_reverseBacks, m_split, m_marks, m_collation, m_case })
         connect(check, &QCheckBox::toggled, this, &SettingsPanel::emitChanged);
     connect(m_fixed, &QCheckBox::toggled, this, [this] { limitChanged(m_fewest); });
-    for (QSpinBox *spin : { m_flyleaves, m_up, m_sewing })
+    for (QSpinBox *spin : { m_flyleaves, m_up, m_sewing, m_cover, m_coverSpine })
         connect(spin, &QSpinBox::valueChanged, this, &SettingsPanel::emitChanged);
     connect(m_fewest, &QSpinBox::valueChanged, this, [this] { limitChanged(m_fewest); });
     connect(m_most, &QSpinBox::valueChanged, this, [this] { limitChanged(m_most); });
     for (QDoubleSpinBox *spin :
          { m_customWidth, m_customHeight, m_printerMargin, m_backAcross, m_backDown, m_bleed,
-           m_trim, m_gutter, m_creep, m_sewingMargin, m_stabMargin, m_tapes })
+           m_trim, m_gutter, m_creep, m_sewingMargin, m_stabMargin, m_tapes, m_paperThickness,
+           m_swell, m_blockThickness, m_board, m_square, m_joint, m_turnIn })
         connect(spin, &QDoubleSpinBox::valueChanged, this, &SettingsPanel::emitChanged);
     connect(m_customUnit, &QComboBox::currentIndexChanged, this, &SettingsPanel::unitChanged);
 }
@@ -609,14 +673,9 @@ void SettingsPanel::updateEnabled()
     m_paperNote->setText(tr("Each side of the sheet must be from %1 to %2 mm.")
                              .arg(paper.lowest)
                              .arg(paper.highest));
-    // Single leaves do not creep.
-    const bool creeps = settings::applies(settings::row(SettingId::Creep), current);
-    m_creepMode->setEnabled(creeps);
-    m_creep->setEnabled(creeps && m_creepMode->currentIndex() != NoCreep);
-    m_creep->setMaximum(settings::row(m_creepMode->currentIndex() == CreepFromPaper
-                                          ? SettingId::PaperThickness
-                                          : SettingId::Creep)
-                            .highest);
+    // No creep given: the paper's, where its thickness is.
+    m_creep->setSpecialValueText(current.finishing.paperThickness > 0 ? tr("from the paper")
+                                                                      : tr("none"));
     const bool sewn = current.finishing.sewingStations > 0;
     m_tapesNote->setVisible(sewn && !settings::applies(settings::row(SettingId::Tapes), current));
 }
@@ -656,10 +715,19 @@ impose::Settings SettingsPanel::settings() const
     f.bleed = m_bleed->value();
     f.trim = m_trim->value();
     f.gutter = m_gutter->value();
-    if (m_creepMode->currentIndex() == CreepGiven)
-        f.creep = m_creep->value();
-    else if (m_creepMode->currentIndex() == CreepFromPaper)
-        f.paperThickness = m_creep->value();
+    f.creep = m_creep->value();
+    f.paperThickness = m_paperThickness->value();
+    impose::Covering &c = s.covering;
+    c.swell = m_swell->value();
+    c.blockThickness =
+        m_blockThickness->value() > m_blockThickness->minimum() ? m_blockThickness->value() : 0;
+    c.coverPages = m_cover->value();
+    c.spinePage = m_coverSpine->value();
+    c.makeCase = m_case->isChecked();
+    c.board = m_board->value();
+    c.square = m_square->value();
+    c.joint = m_joint->value() > m_joint->minimum() ? m_joint->value() : 0;
+    c.turnIn = m_turnIn->value();
     f.marks = m_marks->isChecked();
     f.collation = m_collation->isChecked();
     f.flyleaves = m_flyleaves->value();
@@ -736,12 +804,19 @@ void SettingsPanel::setSettings(const impose::Settings &settings)
     m_bleed->setValue(f.bleed);
     m_trim->setValue(f.trim);
     m_gutter->setValue(f.gutter);
-    const int mode = f.creep > 0 ? CreepGiven : f.paperThickness > 0 ? CreepFromPaper : NoCreep;
-    m_creepMode->setCurrentIndex(mode);
-    m_creep->setMaximum(
-        settings::row(mode == CreepFromPaper ? SettingId::PaperThickness : SettingId::Creep)
-            .highest);
-    m_creep->setValue(f.creep > 0 ? f.creep : f.paperThickness);
+    m_creep->setValue(f.creep);
+    m_paperThickness->setValue(f.paperThickness);
+    const impose::Covering &c = s.covering;
+    m_swell->setValue(c.swell);
+    m_blockThickness->setValue(c.blockThickness > 0 ? c.blockThickness
+                                                    : m_blockThickness->minimum());
+    m_cover->setValue(c.coverPages);
+    m_coverSpine->setValue(c.spinePage);
+    m_case->setChecked(c.makeCase);
+    m_board->setValue(c.board);
+    m_square->setValue(c.square);
+    m_joint->setValue(c.joint > 0 ? c.joint : m_joint->minimum());
+    m_turnIn->setValue(c.turnIn);
     m_marks->setChecked(f.marks);
     m_collation->setChecked(f.collation);
     m_sewing->setValue(f.sewingStations == 0 ? m_sewing->minimum() : f.sewingStations);

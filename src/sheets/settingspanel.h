@@ -40,6 +40,10 @@ public:
     // What is wrong with the list of pages, said beside it; empty to clear it.
     void setPagesProblem(const QString &text);
 
+    // The block's size, the cover's and the case's measures as the last imposing found
+    // them, shown beneath their settings; empty to hide them.
+    void setCoveringNumbers(const QString &text);
+
     // The control of a setting, for the tests; for paper, its choice of sizes.
     QWidget *control(impose::SettingId id) const { return m_controls.value(id); }
 
@@ -51,6 +55,7 @@ private:
     void buildPaper(QWidget *box);
     void buildPages(QWidget *box);
     void buildMarks(QWidget *box);
+    void buildCovering(QWidget *box);
     QComboBox *choices(impose::SettingId id, QWidget *parent);
     QSpinBox *count(impose::SettingId id, QWidget *parent);
     QDoubleSpinBox *length(impose::SettingId id, QWidget *parent);
@@ -100,7 +105,6 @@ private:
     QDoubleSpinBox *m_bleed = nullptr;
     QDoubleSpinBox *m_trim = nullptr;
     QDoubleSpinBox *m_gutter = nullptr;
-    QComboBox *m_creepMode = nullptr;
     QDoubleSpinBox *m_creep = nullptr;
 
     QCheckBox *m_marks = nullptr;
@@ -111,6 +115,18 @@ private:
     QSpinBox *m_up = nullptr;
     QDoubleSpinBox *m_tapes = nullptr;
     QLabel *m_tapesNote = nullptr;
+
+    QDoubleSpinBox *m_paperThickness = nullptr;
+    QDoubleSpinBox *m_swell = nullptr;
+    QDoubleSpinBox *m_blockThickness = nullptr;
+    QSpinBox *m_cover = nullptr;
+    QSpinBox *m_coverSpine = nullptr;
+    QCheckBox *m_case = nullptr;
+    QDoubleSpinBox *m_board = nullptr;
+    QDoubleSpinBox *m_square = nullptr;
+    QDoubleSpinBox *m_joint = nullptr;
+    QDoubleSpinBox *m_turnIn = nullptr;
+    QLabel *m_coveringNumbers = nullptr;
 
     QLabel *m_problem = nullptr;
     QFrame *m_problemFrame = nullptr;

@@ -489,7 +489,8 @@ void SheetsWindow::showNoSheets(const impose::Failure &failure)
 {
     const QString why = Wording::failure(failure);
     // A page the list names past the document's end is said beside the list.
-    if (failure.as<impose::detail::Outside>() != nullptr)
+    if (const auto *outside = failure.as<impose::detail::Outside>();
+        outside != nullptr && outside->setting == impose::SettingId::Pages)
         m_panel->setPagesProblem(why);
     else
         m_panel->setProblem(why);
@@ -525,6 +526,7 @@ void SheetsWindow::showSheets(const Outcome &outcome)
 
     m_summaryParagraphs = Wording::summary(m_session.document(), outcome.settings, outcome.result);
     m_summary->setText(m_summaryParagraphs.join(QStringLiteral("<br>")));
+    m_panel->setCoveringNumbers(Wording::coveringNumbers(outcome.result).join(QLatin1Char('\n')));
     fillSides(outcome);
     m_order = outcome.result.sides;
     // The book as folding these sides makes it, for the guides and the book view.
@@ -706,8 +708,14 @@ void SheetsWindow::openGuide()
     guide->show();
 }
 
-void SheetsWindow::showSaved(const QStringList &files, const QStringList &strayParts)
+void SheetsWindow::showSaved(const QStringList &written, const QStringList &strayParts)
 {
+    // The cover and the case come after the sheets' files.
+    const impose::Result &result = m_session.shownSheets().result;
+    const qsizetype extras =
+        std::min(written.size(),
+                 qsizetype(result.cover.has_value()) + qsizetype(result.caseTemplate.has_value()));
+    const QStringList files = written.first(written.size() - extras);
     if (files.size() == 1)
         statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(files.constFirst())));
     else if (const int up = m_session.shownSheets().result.cutting.parts;
@@ -732,7 +740,14 @@ void SheetsWindow::showSaved(const QStringList &files, const QStringList &strayP
                               "them before printing them all.")
                                .arg(names.join(QStringLiteral(", "))));
     }
-    emit saved(files);
+    if (extras > 0) {
+        QStringList names;
+        for (const QString &extra : written.last(extras))
+            names << QFileInfo(extra).fileName();
+        statusBar()->showMessage(
+            tr("%1, with %2").arg(statusBar()->currentMessage(), names.join(QStringLiteral(", "))));
+    }
+    emit saved(written);
 }
 
 void SheetsWindow::printSheets()

@@ -56,6 +56,11 @@ QString Wording::badSetting(const impose::Failure &failure)
             .arg(margin->margin)
             .arg(std::round(margin->width))
             .arg(std::round(margin->height));
+    if (const auto *cover = failure.as<impose::detail::CoverTakesAll>())
+        return tr("The cover takes all %1 pages of the book and leaves none for its blocks. "
+                  "Take one cover page at each end, or a document with pages between its "
+                  "covers.")
+            .arg(cover->pages);
     const auto *sewing = failure.as<impose::detail::SewingMargin>();
     return tr("Sewing margins of %1 mm leave no room along a spine %2 mm long. Make the sewing "
               "margin smaller.")
@@ -169,9 +174,18 @@ QString Wording::failure(const impose::Failure &failure)
     case Kind::BadSetting:
         return badSetting(failure);
     case Kind::BadValue:
+        if (const auto *outside = failure.as<impose::detail::Outside>();
+            outside != nullptr && outside->setting == impose::SettingId::CoverSpine)
+            return tr("“%1” has %n page(s); the spine page %2 is past its end.", nullptr,
+                      outside->pageCount)
+                .arg(name, outside->item);
         if (const auto *outside = failure.as<impose::detail::Outside>())
             return tr("“%1” has %n page(s); %2 is past its end.", nullptr, outside->pageCount)
                 .arg(name, outside->item);
+        if (const auto *needs = failure.as<impose::detail::Needs>();
+            needs != nullptr && needs->needed == impose::SettingId::PaperThickness)
+            return tr("The cover's spine and the case are as wide as the block is thick. Give "
+                      "the paper's thickness, or the block's as measured.");
         return tr("These settings do not go together.");
     case Kind::Cancelled:
         return tr("Imposing “%1” was stopped.").arg(name);
@@ -216,8 +230,9 @@ QString Wording::blocksParagraph(const QString &input, const impose::Result &res
     const plan::BlocksShape blocks = plan::shapeOf(plan);
     // Part of a document: the pages listed, blanks counted.
     QString pages =
-        (plan.pageList.isEmpty() ? tr("<b>%1</b>: %n page(s)", nullptr, plan.pages)
-                                 : tr("<b>%1</b>: %n page(s) listed", nullptr, plan.pages))
+        (result.cover ? tr("<b>%1</b>: %n page(s) inside the cover", nullptr, plan.pages)
+             : plan.pageList.isEmpty() ? tr("<b>%1</b>: %n page(s)", nullptr, plan.pages)
+                                       : tr("<b>%1</b>: %n page(s) listed", nullptr, plan.pages))
             .arg(fileName(input).toHtmlEscaped());
     if (plan.flyleaves > 0)
         pages += tr(", %n flyleaf(s) at each end", nullptr, plan.flyleaves);
@@ -561,8 +576,111 @@ QStringList Wording::summary(const QString &input, const impose::Settings &setti
         paragraphs << tr("Once the block is sewn, trim %1 mm off the head, the tail and the "
                          "fore-edge.")
                           .arg(trim);
-    return paragraphs + warningParagraphs(result);
+    return paragraphs + coveringParagraphs(settings, result) + warningParagraphs(result);
 }
+
+namespace {
+
+    // A length as the numbers give it: to a tenth, a thickness to a hundredth; the same
+    // figures as the command line's.
+    QString mm(double value, int places = 1)
+    {
+        const double scale = std::pow(10, places);
+        return QString::number(std::round(value * scale) / scale, 'f', places);
+    }
+
+} // namespace
+
+QString Wording::measure(double width, double height, bool inches)
+{
+    const QString metric = tr("%1 × %2 mm").arg(mm(width), mm(height));
+    if (!inches)
+        return metric;
+    return tr("%1 (%2 × %3 in)")
+        .arg(metric, QString::number(width / 25.4, 'f', 2), QString::number(height / 25.4, 'f', 2));
+}
+
+QStringList Wording::coveringNumbers(const impose::Result &result)
+{
+    QStringList lines;
+    const impose::BlockSize &block = result.block;
+    const bool inches = result.caseInInches;
+    if (block.thickness > 0 && block.measured)
+        lines << tr("Text block: %1, %2 mm thick as measured.")
+                     .arg(measure(block.height, block.width, inches), mm(block.thickness, 2));
+    else if (block.thickness > 0)
+        lines << tr("Text block: %1, %2 mm thick: %n leaf(s) of paper", nullptr, block.layers)
+                     .arg(measure(block.height, block.width, inches), mm(block.thickness, 2)) +
+                (block.sections > 0
+                     ? tr(" and the thread of %n sewn section(s).", nullptr, block.sections)
+                     : QStringLiteral("."));
+    if (result.cover) {
+        const impose::CoverSheet &sheet = *result.cover;
+        lines << tr("Cover: %1 with a spine of %2 mm, on %3.")
+                     .arg(measure(impose::millimetres(sheet.layout.width),
+                                  impose::millimetres(sheet.layout.height), false),
+                          mm(block.thickness, 2), paper(sheet.paperWidth, sheet.paperHeight));
+    }
+    if (result.caseTemplate) {
+        const impose::CaseMeasures &m = result.caseTemplate->measures;
+        lines << tr("Boards: 2 of %1, %2 mm thick.")
+                     .arg(measure(m.boardWidth, m.boardHeight, inches), mm(m.board));
+        lines << tr("Spine strip: %1, with a joint of %2 mm to each board.")
+                     .arg(measure(m.spineWidth, m.spineHeight, inches), mm(m.joint));
+        lines << tr("Covering material: %1, turned in %2 mm over every edge.")
+                     .arg(measure(m.materialWidth, m.materialHeight, inches), mm(m.turnIn));
+    }
+    return lines;
+}
+
+QStringList Wording::coveringParagraphs(const impose::Settings &settings,
+                                        const impose::Result &result)
+{
+    QStringList paragraphs;
+    if (result.cover) {
+        const impose::CoverSheet &sheet = *result.cover;
+        const QString paper = Wording::paper(sheet.paperWidth, sheet.paperHeight);
+        if (sheet.layout.inside.isEmpty())
+            paragraphs << tr("Print the cover on %1, on one side, at actual size. Cut it at the "
+                             "crop marks and fold it round the block at the fold marks.")
+                              .arg(paper);
+        else if (settings.duplex == impose::Duplex::Manual)
+            paragraphs << tr("Print the cover's outside on %1, then put it back as the test "
+                             "sheet showed for its inside, at actual size. Cut it at the crop "
+                             "marks and fold it round the block at the fold marks.")
+                              .arg(paper);
+        else
+            paragraphs << tr("Print the cover on %1, on both sides, flipped on the short edge, "
+                             "at actual size. Cut it at the crop marks and fold it round the "
+                             "block at the fold marks.")
+                              .arg(paper);
+    }
+    if (result.caseTemplate) {
+        const impose::CaseTemplate &layout = *result.caseTemplate;
+        const int tiles = layout.columns * layout.rows;
+        paragraphs << (tiles == 1
+                           ? tr("The case's cutting template is at actual size on one sheet of %1.")
+                                 .arg(paper(layout.paperWidth, layout.paperHeight))
+                           : tr("The case's cutting template is at actual size on %1 sheets of "
+                                "%2, %3 across and %4 down, each overlapping the next by 10 mm: "
+                                "lay them so that their ringed crosses meet.")
+                                 .arg(tiles)
+                                 .arg(paper(layout.paperWidth, layout.paperHeight))
+                                 .arg(layout.columns)
+                                 .arg(layout.rows));
+    }
+    return paragraphs;
+}
+
+impose::CaseWords Wording::caseWords()
+{
+    return { tr("back board"), tr("front board"), tr("spine strip"), tr("covering material"),
+             tr("sheet %1 of %2: row %3, column %4") };
+}
+
+QString Wording::coverTitle(const QString &document) { return tr("%1, cover").arg(document); }
+
+QString Wording::caseTitle(const QString &document) { return tr("%1, case").arg(document); }
 
 namespace {
 

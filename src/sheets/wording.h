@@ -63,6 +63,18 @@ public:
     // A run's job as the print queue shows it: the document's name and which run it is.
     static QString jobTitle(const QString &document, const print::Run &run);
     static QString testSheetTitle();
+
+    // The block's size, the cover's and the case's measures, each a line; the figures are
+    // the command line's.
+    static QStringList coveringNumbers(const impose::Result &result);
+    // How to print the cover and what the case's template takes.
+    static QStringList coveringParagraphs(const impose::Settings &settings,
+                                          const impose::Result &result);
+    // "148.0 × 210.0 mm", and in inches after it.
+    static QString measure(double width, double height, bool inches);
+    static impose::CaseWords caseWords();
+    static QString coverTitle(const QString &document);
+    static QString caseTitle(const QString &document);
 };
 
 } // namespace sheets

@@ -3,6 +3,8 @@
 
 #include "worker.h"
 
+#include "wording.h"
+
 namespace sheets {
 
 namespace {
@@ -44,6 +46,7 @@ Outcome Worker::layOut(int request, Outcome::Kind kind, const impose::Settings &
     impose::Control control;
     control.cancelled = cancelled.get();
     control.progress = reporter(request);
+    control.caseWords = Wording::caseWords();
     Outcome outcome;
     outcome.kind = kind;
     outcome.request = request;
@@ -51,7 +54,13 @@ Outcome Worker::layOut(int request, Outcome::Kind kind, const impose::Settings &
     outcome.pageCount = m_source->pageCount();
     outcome.settings = settings;
     outcome.result = impose::impose(*m_source, shown, memory, control);
-    outcome.sheets = memory.documents().constFirst();
+    const QList<QByteArray> &documents = memory.documents();
+    outcome.sheets = documents.constFirst();
+    qsizetype next = 1;
+    if (outcome.result.cover)
+        outcome.cover = documents.at(next++);
+    if (outcome.result.caseTemplate)
+        outcome.caseTemplate = documents.at(next);
     return outcome;
 }
 
@@ -124,6 +133,7 @@ void Worker::save(int request, const QString &path, const impose::Settings &sett
         outcome.settings = settings;
         impose::Control control;
         control.progress = reporter(request);
+        control.caseWords = Wording::caseWords();
         outcome.result = impose::impose(*m_source, settings, output, control);
         outcome.strayParts = output.strayParts();
         emit finished(outcome);

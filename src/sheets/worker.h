@@ -36,6 +36,8 @@ struct Outcome
     QString input; // the document's path
     int pageCount = 0;
     QByteArray sheets; // the imposed sheets, one document, for the preview
+    QByteArray cover; // with a cover and a case, their documents, to print
+    QByteArray caseTemplate;
     impose::Result result;
     impose::Settings settings; // what the sheets were made with
     QStringList strayParts; // saved split: older files numbered like these
