@@ -536,17 +536,20 @@ QString blockSizeLine(const impose::Result &result)
     const impose::BlockSize &block = result.block;
     const QString size = measure(block.height, block.width, result.caseInInches);
     if (block.measured)
-        return Words::tr("the text block: %1 (along the spine, and to the fore-edge), %2 mm "
-                         "thick as measured")
+        return Words::tr("the text block, along the spine and to the fore-edge: %1, %2 mm thick "
+                         "as measured")
             .arg(size, mm(block.thickness, 2));
-    const QString layers =
-        block.layers == 1 ? Words::tr("1 leaf") : Words::tr("%1 leaves").arg(block.layers);
+    // Printed on one side, each leaf is folded: two layers of paper.
+    const bool folded = plan::oneSided(result.plan.binding.fold);
+    const QString layers = folded
+        ? (block.layers == 1 ? Words::tr("1 layer") : Words::tr("%1 layers").arg(block.layers))
+        : (block.layers == 1 ? Words::tr("1 leaf") : Words::tr("%1 leaves").arg(block.layers));
     if (block.sections == 0)
-        return Words::tr("the text block: %1 (along the spine, and to the fore-edge), %2 mm "
-                         "thick: %3 of paper")
+        return Words::tr("the text block, along the spine and to the fore-edge: %1, %2 mm thick: "
+                         "%3 of paper")
             .arg(size, mm(block.thickness, 2), layers);
-    return Words::tr("the text block: %1 (along the spine, and to the fore-edge), %2 mm thick: "
-                     "%3 of paper and the thread of %4")
+    return Words::tr("the text block, along the spine and to the fore-edge: %1, %2 mm thick: %3 "
+                     "of paper and the thread of %4")
         .arg(size, mm(block.thickness, 2), layers,
              block.sections == 1 ? Words::tr("1 sewn section")
                                  : Words::tr("%1 sewn sections").arg(block.sections));
@@ -620,11 +623,11 @@ QStringList caseLines(const impose::Result &result)
                            "them so that their ringed crosses meet")
                      .arg(name, QString::number(tiles), paper, QString::number(layout.columns),
                           QString::number(layout.rows));
-    lines << Words::tr("the boards: 2 of %1, %2 mm thick (the block's width + the square - the "
-                       "joint, and its height + 2 squares)")
+    lines << Words::tr("the boards, the block's width + the square - the joint by its height + "
+                       "2 squares: 2 of %1, %2 mm thick")
                  .arg(measure(m.boardWidth, m.boardHeight, inches), mm(m.board));
-    lines << Words::tr("the spine strip: %1 (the block's thickness + 2 boards), with a joint of "
-                       "%2 mm to each board")
+    lines << Words::tr("the spine strip, the block's thickness + 2 boards: %1, with a joint of %2 "
+                       "mm to each board")
                  .arg(measure(m.spineWidth, m.spineHeight, inches), mm(m.joint));
     lines << Words::tr("the covering material: %1, turned in %2 mm over every edge")
                  .arg(measure(m.materialWidth, m.materialHeight, inches), mm(m.turnIn));

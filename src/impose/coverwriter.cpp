@@ -164,8 +164,8 @@ namespace {
     // A cross in a ring where two tiles overlap: laid one on the other, the tiles line up.
     std::string alignmentMark(double x, double y)
     {
-        const double r = points(2);
-        const double arm = points(4);
+        const double r = points(1.5);
+        const double arm = points(3);
         const double k = 0.5523 * r;
         std::string out = number(x - arm) + ' ' + number(y) + " m " + number(x + arm) + ' ' +
             number(y) + " l " + number(x) + ' ' + number(y - arm) + " m " + number(x) + ' ' +

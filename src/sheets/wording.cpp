@@ -600,6 +600,18 @@ QString Wording::measure(double width, double height, bool inches)
         .arg(metric, QString::number(width / 25.4, 'f', 2), QString::number(height / 25.4, 'f', 2));
 }
 
+QString Wording::thicknessOf(const impose::Result &result)
+{
+    const impose::BlockSize &block = result.block;
+    // Printed on one side, each leaf is folded: two layers of paper.
+    const QString paper = plan::oneSided(result.plan.binding.fold)
+        ? tr("%n layer(s) of paper", nullptr, block.layers)
+        : tr("%n leaf(s) of paper", nullptr, block.layers);
+    if (block.sections == 0)
+        return paper;
+    return tr("%1 and the thread of %n sewn section(s)", nullptr, block.sections).arg(paper);
+}
+
 QStringList Wording::coveringNumbers(const impose::Result &result)
 {
     QStringList lines;
@@ -609,11 +621,9 @@ QStringList Wording::coveringNumbers(const impose::Result &result)
         lines << tr("Text block: %1, %2 mm thick as measured.")
                      .arg(measure(block.height, block.width, inches), mm(block.thickness, 2));
     else if (block.thickness > 0)
-        lines << tr("Text block: %1, %2 mm thick: %n leaf(s) of paper", nullptr, block.layers)
-                     .arg(measure(block.height, block.width, inches), mm(block.thickness, 2)) +
-                (block.sections > 0
-                     ? tr(" and the thread of %n sewn section(s).", nullptr, block.sections)
-                     : QStringLiteral("."));
+        lines << tr("Text block: %1, %2 mm thick: %3.")
+                     .arg(measure(block.height, block.width, inches), mm(block.thickness, 2),
+                          thicknessOf(result));
     if (result.cover) {
         const impose::CoverSheet &sheet = *result.cover;
         lines << tr("Cover: %1 with a spine of %2 mm, on %3.")

@@ -67,6 +67,8 @@ public:
     // The block's size, the cover's and the case's measures, each a line; the figures are
     // the command line's.
     static QStringList coveringNumbers(const impose::Result &result);
+    // "16 leaves of paper and the thread of 2 sewn sections"
+    static QString thicknessOf(const impose::Result &result);
     // How to print the cover and what the case's template takes.
     static QStringList coveringParagraphs(const impose::Settings &settings,
                                           const impose::Result &result);
