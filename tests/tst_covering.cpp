@@ -23,7 +23,8 @@ namespace {
 
 using namespace imposerun;
 
-// "1.90 mm" and the like: the numbers after `prefix` in the summary, in order.
+// "1.90 mm" and the like: the numbers after `prefix` in the summary, in order, to the end
+// of its line.
 QList<double> numbersAfter(const QString &summary, const QString &prefix)
 {
     const qsizetype at = summary.indexOf(prefix);
@@ -289,7 +290,8 @@ void TestCovering::measuresFollowTheFormulas()
         QStringList { book, QStringLiteral("-o"), out.filePath(QStringLiteral("book.pdf")) } +
         options);
     QCOMPARE(cli.code, 0);
-    const QString summary = QString::fromUtf8(cli.out);
+    // Read as a person reads it, its lines run on.
+    const QString summary = QString::fromUtf8(cli.out).simplified();
     QVERIFY2(summary.contains(thickness), qPrintable(summary));
     if (pieces.isEmpty()) {
         QVERIFY(!summary.contains(QLatin1String("boards")));
@@ -377,7 +379,8 @@ void TestCovering::coverWrapsTheBlock()
     const QString sheets = out.filePath(QStringLiteral("book.pdf"));
     const Run cli = runImpose(QStringList { book, QStringLiteral("-o"), sheets } + options);
     QCOMPARE(cli.code, 0);
-    const QString summary = QString::fromUtf8(cli.out);
+    // Read as a person reads it, its lines run on.
+    const QString summary = QString::fromUtf8(cli.out).simplified();
     const QString coverFile = out.filePath(QStringLiteral("book-cover.pdf"));
     QVERIFY2(summary.contains(QStringLiteral("wrote ") + coverFile), qPrintable(summary));
 
@@ -504,7 +507,8 @@ void TestCovering::templateMeasuresAsSaid()
         QStringList { book, QStringLiteral("-o"), out.filePath(QStringLiteral("book.pdf")) } +
         options);
     QCOMPARE(cli.code, 0);
-    const QString summary = QString::fromUtf8(cli.out);
+    // Read as a person reads it, its lines run on.
+    const QString summary = QString::fromUtf8(cli.out).simplified();
     const QList<double> board = numbersAfter(summary, QStringLiteral("2 squares: 2 of "));
     const QList<double> strip = numbersAfter(summary, QStringLiteral("+ 2 boards: "));
     const QList<double> material = numbersAfter(summary, QStringLiteral("covering material: "));

@@ -380,18 +380,20 @@ void TestSettings::controlsOfferTheTable()
         QWidget *control = panel.control(row.id);
         QVERIFY2(control != nullptr, row.name);
         if (auto *box = qobject_cast<QDoubleSpinBox *>(control)) {
-            // The creep's box serves the paper's thickness too, at the mode's maximum.
-            if (row.id != SettingId::PaperThickness)
-                QCOMPARE(box->maximum(), row.highest);
-            // The sewing margin shows "from the page" one step below its shortest.
-            QCOMPARE(box->minimum(),
-                     row.lowest - (row.id == SettingId::SewingMargin ? row.step : 0));
+            QCOMPARE(box->maximum(), row.highest);
+            // The sewing margin shows "from the page" one step below its shortest, the
+            // block's thickness "from the paper" and the joint "from the board".
+            const bool specialBelow = row.id == SettingId::SewingMargin ||
+                row.id == SettingId::BlockThickness || row.id == SettingId::Joint;
+            QCOMPARE(box->minimum(), row.lowest - (specialBelow ? row.step : 0));
             QCOMPARE(box->singleStep(), row.step);
             QCOMPARE(box->decimals(), row.decimals);
         } else if (auto *count = qobject_cast<QSpinBox *>(control)) {
             QCOMPARE(count->maximum(), int(row.highest));
-            // Sewing shows "none" one below its fewest stations.
-            QCOMPARE(count->minimum(), int(row.lowest) - (row.id == SettingId::Sewing ? 1 : 0));
+            // Sewing shows "none" one below its fewest stations, the spine's page one below
+            // the first page.
+            const bool noneBelow = row.id == SettingId::Sewing || row.id == SettingId::CoverSpine;
+            QCOMPARE(count->minimum(), int(row.lowest) - (noneBelow ? 1 : 0));
         } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
             if (row.kind != settings::Kind::Choice)
                 continue;

@@ -265,7 +265,6 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                control<QSpinBox>(w, "most")->setValue(3);
                choose(w, "duplex", QStringLiteral("manual"));
                control<QCheckBox>(w, "reverseBacks")->setChecked(true);
-               control<QComboBox>(w, "creepMode")->setCurrentIndex(1);
                control<QDoubleSpinBox>(w, "creep")->setValue(1.5);
                control<QSpinBox>(w, "sewing")->setValue(4);
                control<QDoubleSpinBox>(w, "sewingMargin")->setValue(25);
@@ -281,10 +280,22 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                control<QSpinBox>(w, "fewest")->setValue(3);
                control<QCheckBox>(w, "fixedSize")->setChecked(true);
                control<QCheckBox>(w, "split")->setChecked(true);
-               control<QComboBox>(w, "creepMode")->setCurrentIndex(2);
-               control<QDoubleSpinBox>(w, "creep")->setValue(0.1);
+               control<QDoubleSpinBox>(w, "paperThickness")->setValue(0.1);
            })
         << imposerun::words("--sheets 3 --split --paper-thickness 0.1") << 3;
+    QTest::newRow("a cover with its insides and spine, a case, bound at the right")
+        << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
+               choose(w, "spine", QStringLiteral("right"));
+               control<QDoubleSpinBox>(w, "paperThickness")->setValue(0.12);
+               control<QSpinBox>(w, "cover")->setValue(2);
+               control<QSpinBox>(w, "coverSpine")->setValue(29);
+               control<QCheckBox>(w, "case")->setChecked(true);
+               control<QDoubleSpinBox>(w, "board")->setValue(2.5);
+               control<QDoubleSpinBox>(w, "joint")->setValue(7);
+           })
+        << imposerun::words("--spine right --paper-thickness 0.12 --cover 2 --cover-spine 29 "
+                            "--case --board 2.5 --joint 7")
+        << 1;
     QTest::newRow("quarto inset, bound on the right, part of the book, the short block first")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("quarto"));
@@ -394,16 +405,34 @@ void TestSheets::savedAsTheCommandLineWrites()
         runImpose(QStringList { m_book, QStringLiteral("-o"), written } + options);
     QCOMPARE(cli.code, 0);
     const QStringList savedFiles = done.constFirst().constFirst().toStringList();
-    QCOMPARE(savedFiles.size(), files);
-    const QStringList cliFiles = impose::partNames(written, files, files > 1);
-    for (int i = 0; i < files; ++i) {
+    // The cover and the case come after the sheets, named as the command line names them.
+    QStringList extras;
+    for (const QString &word : { QStringLiteral("cover"), QStringLiteral("case") }) {
+        if (options.contains(QLatin1String("--") + word))
+            extras << word;
+    }
+    QCOMPARE(savedFiles.size(), files + extras.size());
+    QStringList cliFiles = impose::partNames(written, files, files > 1);
+    for (const QString &word : std::as_const(extras))
+        cliFiles << impose::extraOutput(written, word);
+    for (int i = 0; i < savedFiles.size(); ++i) {
         QVERIFY(!contents(savedFiles.at(i)).isEmpty());
         QVERIFY2(contents(savedFiles.at(i)) == contents(cliFiles.at(i)),
                  qPrintable(savedFiles.at(i)));
     }
+    // The measures beside the settings are the command line's figures.
+    const auto *numbers = window->findChild<QLabel *>(QStringLiteral("coveringNumbers"));
+    QVERIFY(numbers != nullptr);
+    static const QRegularExpression figure(QStringLiteral("\\d+\\.\\d+"));
+    const QString summary = QString::fromUtf8(cli.out);
+    QCOMPARE(numbers->text().isEmpty(), !summary.contains(QLatin1String("the text block")));
+    for (auto match = figure.globalMatch(numbers->text()); match.hasNext();) {
+        const QString seen = match.next().captured();
+        QVERIFY2(summary.contains(seen), qPrintable(seen + QStringLiteral(" not in ") + summary));
+    }
     // The preview shows those sheets: the same sides, in one document.
     qsizetype sides = 0;
-    for (const QString &file : cliFiles)
+    for (const QString &file : cliFiles.first(files))
         sides += imposerun::readPages(file).size();
     QCOMPARE(window->sideLabels().size(), sides);
     QCOMPARE(window->preview()->document()->pageCount(), int(sides));

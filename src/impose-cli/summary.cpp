@@ -645,7 +645,10 @@ QStringList coveringLines(const Options &options, const impose::Result &result)
         lines << coverLines(options, result);
     if (result.caseTemplate)
         lines << caseLines(result);
-    return lines;
+    QStringList shown;
+    for (const QString &line : std::as_const(lines))
+        shown << wrapped(line);
+    return shown;
 }
 
 QStringList summary(const Options &options, const impose::Result &result)
