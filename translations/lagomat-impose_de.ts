@@ -912,10 +912,6 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <translation>--collation markiert die Rücken gefalzter Lagen; Einzelblätter, japanisch gebundene Blätter und Zines haben keine</translation>
     </message>
     <message>
-        <source>%1 moves the pages of folded sections; single leaves, stab-bound leaves and zines lie flat and do not creep</source>
-        <translation>%1 verschiebt die Seiten gefalzter Lagen; Einzelblätter, japanisch gebundene Blätter und Zines liegen flach und schieben sich nicht heraus</translation>
-    </message>
-    <message>
         <source>%1 is for sheets printed on both sides; --fold stab and --fold zine print on one side only</source>
         <translation>%1 gilt für beidseitig bedruckte Bogen; --fold stab und --fold zine drucken nur einseitig</translation>
     </message>
@@ -1094,6 +1090,214 @@ test sheet (--test-sheet) showed, their backs.</source>
         <translation>einseitig drucken, in Originalgröße (nicht an die Seite anpassen), jeweils die Lagen,
 die sich ihre Bogen teilen: ihre Vorderseiten, dann, mit dem bedruckten Stapel so
 zurückgelegt, wie der Duplex-Testbogen (--test-sheet) es zeigte, ihre Rückseiten.</translation>
+    </message>
+    <message>
+        <source>--creep moves the pages of folded sections; single leaves, stab-bound leaves and zines lie flat and do not creep</source>
+        <translation>--creep verschiebt die Seiten gefalzter Lagen; Einzelblätter, japanisch gebundene Blätter und Zines liegen flach und verdrängen nicht</translation>
+    </message>
+    <message>
+        <source>--swell is the thread in the fold of each sewn section; single leaves, stab-bound leaves and zines have none</source>
+        <translation>--swell ist der Faden im Falz jeder gehefteten Lage; Einzelblätter, japanisch gebundene Blätter und Zines haben keinen</translation>
+    </message>
+    <message>
+        <source>%1 needs the block&apos;s thickness for the spine: give --paper-thickness MM, or --block-thickness MM as measured</source>
+        <translation>%1 braucht die Stärke des Buchblocks für den Rücken: geben Sie --paper-thickness MM an, oder gemessen --block-thickness MM</translation>
+    </message>
+    <message>
+        <source>--cover-spine places a page on the spine of the cover; give --cover 1 or --cover 2 with it</source>
+        <translation>--cover-spine setzt eine Seite auf den Rücken des Umschlags; geben Sie --cover 1 oder --cover 2 dazu an</translation>
+    </message>
+    <message>
+        <source>%1 measures the case; give --case with it</source>
+        <translation>%1 bemisst die Buchdecke; geben Sie --case dazu an</translation>
+    </message>
+    <message>
+        <source>--cover-spine names page %1, past the end of %2, which has 1 page</source>
+        <translation>--cover-spine nennt Seite %1, hinter dem Ende von %2, das 1 Seite hat</translation>
+    </message>
+    <message>
+        <source>--cover-spine names page %1, past the end of %2, which has %3 pages</source>
+        <translation>--cover-spine nennt Seite %1, hinter dem Ende von %2, das %3 Seiten hat</translation>
+    </message>
+    <message>
+        <source>the cover takes all %1 pages of the book and leaves none for its blocks; give --cover 1, or a document with pages between its covers</source>
+        <translation>der Umschlag nimmt alle %1 Seiten des Buchs und lässt seinen Lagen keine; geben Sie --cover 1 an, oder ein Dokument mit Seiten zwischen seinen Umschlagseiten</translation>
+    </message>
+    <message>
+        <source>cover outside</source>
+        <translation>Umschlag außen</translation>
+    </message>
+    <message>
+        <source>cover inside</source>
+        <translation>Umschlag innen</translation>
+    </message>
+    <message>
+        <source>the cover&apos;s outside is printing (job %1). Once it is out, put it back in the printer as the test sheet showed, then press Enter for its inside (Ctrl+C stops here).</source>
+        <translation>die Außenseite des Umschlags wird gedruckt (Auftrag %1). Sobald er ausgegeben ist, legen Sie ihn so in den Drucker zurück, wie der Testbogen es zeigte, und drücken Sie dann Enter für seine Innenseite (Strg+C bricht hier ab).</translation>
+    </message>
+    <message>
+        <source>sent the cover on %1 as jobs %2 and %3, its outside, then its inside</source>
+        <translation>den Umschlag auf %1 als Aufträge %2 und %3 gesendet, seine Außenseite, dann seine Innenseite</translation>
+    </message>
+    <message>
+        <source>sent the cover on %1 as job %2, at actual size</source>
+        <translation>den Umschlag auf %1 als Auftrag %2 gesendet, in Originalgröße</translation>
+    </message>
+    <message>
+        <source>sent the case&apos;s cutting template on %1 as job %2, one side only, at actual size</source>
+        <translation>die Zuschnittvorlage der Buchdecke auf %1 als Auftrag %2 gesendet, nur einseitig, in Originalgröße</translation>
+    </message>
+    <message>
+        <source>back board</source>
+        <translation>hinterer Deckel</translation>
+    </message>
+    <message>
+        <source>front board</source>
+        <translation>vorderer Deckel</translation>
+    </message>
+    <message>
+        <source>spine strip</source>
+        <translation>Rückeneinlage</translation>
+    </message>
+    <message>
+        <source>covering material</source>
+        <translation>Bezug</translation>
+    </message>
+    <message>
+        <source>sheet %1 of %2: row %3, column %4</source>
+        <translation>Bogen %1 von %2: Reihe %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>%1 writes a file of its own beside the sheets, which cannot go to standard output as well; name the sheets with -o FILE</source>
+        <translation>%1 schreibt eine eigene Datei neben die Bogen, die nicht auch auf die Standardausgabe gehen kann; benennen Sie die Bogen mit -o DATEI</translation>
+    </message>
+    <message>
+        <source>%1, cover</source>
+        <translation>%1, Umschlag</translation>
+    </message>
+    <message>
+        <source>%1, case</source>
+        <translation>%1, Buchdecke</translation>
+    </message>
+    <message>
+        <source>%1 inside the cover</source>
+        <translation>%1 im Umschlag</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3 in)</source>
+        <translation>%1 (%2 x %3 Zoll)</translation>
+    </message>
+    <message>
+        <source>the text block, along the spine and to the fore-edge: %1, %2 mm thick as measured</source>
+        <translation>der Buchblock, entlang dem Rücken und bis zum Vorderschnitt: %1, %2 mm stark, gemessen</translation>
+    </message>
+    <message>
+        <source>1 layer</source>
+        <translation>1 Schicht</translation>
+    </message>
+    <message>
+        <source>%1 layers</source>
+        <translation>%1 Schichten</translation>
+    </message>
+    <message>
+        <source>1 leaf</source>
+        <translation>1 Blatt</translation>
+    </message>
+    <message>
+        <source>%1 leaves</source>
+        <translation>%1 Blätter</translation>
+    </message>
+    <message>
+        <source>the text block, along the spine and to the fore-edge: %1, %2 mm thick: %3 of paper</source>
+        <translation>der Buchblock, entlang dem Rücken und bis zum Vorderschnitt: %1, %2 mm stark: %3 Papier</translation>
+    </message>
+    <message>
+        <source>the text block, along the spine and to the fore-edge: %1, %2 mm thick: %3 of paper and the thread of %4</source>
+        <translation>der Buchblock, entlang dem Rücken und bis zum Vorderschnitt: %1, %2 mm stark: %3 Papier und der Faden von %4</translation>
+    </message>
+    <message>
+        <source>1 sewn section</source>
+        <translation>1 gehefteter Lage</translation>
+    </message>
+    <message>
+        <source>%1 sewn sections</source>
+        <translation>%1 gehefteten Lagen</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>eine leere Seite</translation>
+    </message>
+    <message>
+        <source>%1 on the front, %2 on the back</source>
+        <translation>%1 vorn, %2 hinten</translation>
+    </message>
+    <message>
+        <source>%1, page %2 on the spine</source>
+        <translation>%1, Seite %2 auf dem Rücken</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 inside</source>
+        <translation>%1, %2 und %3 innen</translation>
+    </message>
+    <message>
+        <source>on a sheet of its own, %1</source>
+        <translation>auf einem eigenen Bogen, %1</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>auf %1</translation>
+    </message>
+    <message>
+        <source>%1 with a spine of %2 mm</source>
+        <translation>%1 mit einem Rücken von %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 (%2 with the bleed)</source>
+        <translation>%1 (%2 mit dem Anschnitt)</translation>
+    </message>
+    <message>
+        <source>the cover</source>
+        <translation>der Umschlag</translation>
+    </message>
+    <message>
+        <source>wrote %1: the cover, %2, %3; %4</source>
+        <translation>%1 geschrieben: der Umschlag, %2, %3; %4</translation>
+    </message>
+    <message>
+        <source>print the cover on one side, at actual size; cut it at the crop marks and fold it round the block at the fold marks</source>
+        <translation>den Umschlag einseitig drucken, in Originalgröße; ihn an den Schneidmarken beschneiden und an den Falzmarken um den Buchblock falzen</translation>
+    </message>
+    <message>
+        <source>print the cover&apos;s outside, then put it back as the test sheet showed for its inside, at actual size; cut it at the crop marks and fold it round the block at the fold marks</source>
+        <translation>die Außenseite des Umschlags drucken, ihn dann so zurücklegen, wie der Testbogen es zeigte, für seine Innenseite, in Originalgröße; ihn an den Schneidmarken beschneiden und an den Falzmarken um den Buchblock falzen</translation>
+    </message>
+    <message>
+        <source>print the cover on both sides, flipped on the short edge, at actual size; cut it at the crop marks and fold it round the block at the fold marks</source>
+        <translation>den Umschlag beidseitig drucken, an der kurzen Kante wenden, in Originalgröße; ihn an den Schneidmarken beschneiden und an den Falzmarken um den Buchblock falzen</translation>
+    </message>
+    <message>
+        <source>the case</source>
+        <translation>die Buchdecke</translation>
+    </message>
+    <message>
+        <source>wrote %1: the case&apos;s cutting template at actual size on 1 sheet (%2)</source>
+        <translation>%1 geschrieben: die Zuschnittvorlage der Buchdecke in Originalgröße auf 1 Bogen (%2)</translation>
+    </message>
+    <message>
+        <source>wrote %1: the case&apos;s cutting template at actual size on %2 sheets (%3), %4 across and %5 down, each overlapping the next by 10 mm: lay them so that their ringed crosses meet</source>
+        <translation>%1 geschrieben: die Zuschnittvorlage der Buchdecke in Originalgröße auf %2 Bogen (%3), %4 nebeneinander und %5 untereinander, jeder 10 mm über dem nächsten: legen Sie sie so, dass ihre Passkreuze aufeinandertreffen</translation>
+    </message>
+    <message>
+        <source>the boards, the block&apos;s width + the square - the joint by its height + 2 squares: 2 of %1, %2 mm thick</source>
+        <translation>die Deckel, Breite des Buchblocks + Kante - Falz mal seine Höhe + 2 Kanten: 2 zu %1, %2 mm stark</translation>
+    </message>
+    <message>
+        <source>the spine strip, the block&apos;s thickness + 2 boards: %1, with a joint of %2 mm to each board</source>
+        <translation>die Rückeneinlage, Stärke des Buchblocks + 2 Deckel: %1, mit einem Falz von %2 mm zu jedem Deckel</translation>
+    </message>
+    <message>
+        <source>the covering material: %1, turned in %2 mm over every edge</source>
+        <translation>der Bezug: %1, %2 mm Einschlag über jede Kante</translation>
     </message>
 </context>
 </TS>

@@ -696,6 +696,141 @@
         <source>Print one side at a time, at actual size (no fit to page), the blocks that share their sheets at a time: their fronts, then, with the printed stack put back as the test sheet showed, their backs.</source>
         <translation>Von Hand drucken, in Originalgröße (nicht an die Seite anpassen), jeweils die Lagen, die sich ihre Bogen teilen: erst alle Vorderseiten, dann, mit dem bedruckten Stapel so zurückgelegt, wie es der Testbogen zeigte, die Rückseiten.</translation>
     </message>
+    <message>
+        <source>The cover takes all %1 pages of the book and leaves none for its blocks. Take one cover page at each end, or a document with pages between its covers.</source>
+        <translation>Der Umschlag nimmt alle %1 Seiten des Buchs und lässt seinen Lagen keine. Nehmen Sie eine Umschlagseite an jedem Ende, oder ein Dokument mit Seiten zwischen seinen Umschlagseiten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” has %n page(s); the spine page %2 is past its end.</source>
+        <translation>
+            <numerusform>„%1“ hat %n Seite; die Rückenseite %2 liegt hinter seinem Ende.</numerusform>
+            <numerusform>„%1“ hat %n Seiten; die Rückenseite %2 liegt hinter seinem Ende.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cover&apos;s spine and the case are as wide as the block is thick. Give the paper&apos;s thickness, or the block&apos;s as measured.</source>
+        <translation>Der Rücken des Umschlags und die Buchdecke sind so breit, wie der Buchblock stark ist. Geben Sie die Papierstärke an, oder die gemessene Stärke des Buchblocks.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt;: %n page(s) inside the cover</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n Seite im Umschlag</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n Seiten im Umschlag</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 (%2 × %3 in)</source>
+        <translation>%1 (%2 × %3 Zoll)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n layer(s) of paper</source>
+        <translation>
+            <numerusform>%n Schicht Papier</numerusform>
+            <numerusform>%n Schichten Papier</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leaf(s) of paper</source>
+        <translation>
+            <numerusform>%n Blatt Papier</numerusform>
+            <numerusform>%n Blätter Papier</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and the thread of %n sewn section(s)</source>
+        <translation>
+            <numerusform>%1 und der Faden von %n gehefteter Lage</numerusform>
+            <numerusform>%1 und der Faden von %n gehefteten Lagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text block: %1, %2 mm thick as measured.</source>
+        <translation>Buchblock: %1, %2 mm stark, gemessen.</translation>
+    </message>
+    <message>
+        <source>Text block: %1, %2 mm thick: %3.</source>
+        <translation>Buchblock: %1, %2 mm stark: %3.</translation>
+    </message>
+    <message>
+        <source>Cover: %1 with a spine of %2 mm, on %3.</source>
+        <translation>Umschlag: %1 mit einem Rücken von %2 mm, auf %3.</translation>
+    </message>
+    <message>
+        <source>Boards: 2 of %1, %2 mm thick.</source>
+        <translation>Deckel: 2 zu %1, %2 mm stark.</translation>
+    </message>
+    <message>
+        <source>Spine strip: %1, with a joint of %2 mm to each board.</source>
+        <translation>Rückeneinlage: %1, mit einem Falz von %2 mm zu jedem Deckel.</translation>
+    </message>
+    <message>
+        <source>Covering material: %1, turned in %2 mm over every edge.</source>
+        <translation>Bezug: %1, %2 mm Einschlag über jede Kante.</translation>
+    </message>
+    <message>
+        <source>Print the cover on %1, on one side, at actual size. Cut it at the crop marks and fold it round the block at the fold marks.</source>
+        <translation>Drucken Sie den Umschlag auf %1, einseitig, in Originalgröße. Beschneiden Sie ihn an den Schneidmarken und falzen Sie ihn an den Falzmarken um den Buchblock.</translation>
+    </message>
+    <message>
+        <source>Print the cover&apos;s outside on %1, then put it back as the test sheet showed for its inside, at actual size. Cut it at the crop marks and fold it round the block at the fold marks.</source>
+        <translation>Drucken Sie die Außenseite des Umschlags auf %1 und legen Sie ihn dann so zurück, wie der Testbogen es zeigte, für seine Innenseite, in Originalgröße. Beschneiden Sie ihn an den Schneidmarken und falzen Sie ihn an den Falzmarken um den Buchblock.</translation>
+    </message>
+    <message>
+        <source>Print the cover on %1, on both sides, flipped on the short edge, at actual size. Cut it at the crop marks and fold it round the block at the fold marks.</source>
+        <translation>Drucken Sie den Umschlag auf %1, beidseitig, an der kurzen Kante gewendet, in Originalgröße. Beschneiden Sie ihn an den Schneidmarken und falzen Sie ihn an den Falzmarken um den Buchblock.</translation>
+    </message>
+    <message>
+        <source>The case&apos;s cutting template is at actual size on one sheet of %1.</source>
+        <translation>Die Zuschnittvorlage der Buchdecke steht in Originalgröße auf einem Bogen %1.</translation>
+    </message>
+    <message>
+        <source>The case&apos;s cutting template is at actual size on %1 sheets of %2, %3 across and %4 down, each overlapping the next by 10 mm: lay them so that their ringed crosses meet.</source>
+        <translation>Die Zuschnittvorlage der Buchdecke steht in Originalgröße auf %1 Bogen %2, %3 nebeneinander und %4 untereinander, jeder 10 mm über dem nächsten: legen Sie sie so, dass ihre Passkreuze aufeinandertreffen.</translation>
+    </message>
+    <message>
+        <source>back board</source>
+        <translation>hinterer Deckel</translation>
+    </message>
+    <message>
+        <source>front board</source>
+        <translation>vorderer Deckel</translation>
+    </message>
+    <message>
+        <source>spine strip</source>
+        <translation>Rückeneinlage</translation>
+    </message>
+    <message>
+        <source>covering material</source>
+        <translation>Bezug</translation>
+    </message>
+    <message>
+        <source>sheet %1 of %2: row %3, column %4</source>
+        <translation>Bogen %1 von %2: Reihe %3, Spalte %4</translation>
+    </message>
+    <message>
+        <source>%1, cover</source>
+        <translation>%1, Umschlag</translation>
+    </message>
+    <message>
+        <source>%1, case</source>
+        <translation>%1, Buchdecke</translation>
+    </message>
+    <message>
+        <source>The cover&apos;s outside is printing. Once it is out, put it back in the printer as the test sheet showed; Continue prints its inside.</source>
+        <translation>Die Außenseite des Umschlags wird gedruckt. Sobald er ausgegeben ist, legen Sie ihn so in den Drucker zurück, wie der Testbogen es zeigte; Weiter druckt seine Innenseite.</translation>
+    </message>
+    <message>
+        <source>cover outside</source>
+        <translation>Umschlag außen</translation>
+    </message>
+    <message>
+        <source>cover inside</source>
+        <translation>Umschlag innen</translation>
+    </message>
 </context>
 <context>
     <name>sheets::BookModel</name>
@@ -1012,22 +1147,6 @@
         <translation>Bu&amp;ndsteg:</translation>
     </message>
     <message>
-        <source>None</source>
-        <translation>Keiner</translation>
-    </message>
-    <message>
-        <source>Innermost sheet moves by</source>
-        <translation>Innerster Bogen rückt um</translation>
-    </message>
-    <message>
-        <source>From the paper&apos;s thickness</source>
-        <translation>Aus der Papierdicke</translation>
-    </message>
-    <message>
-        <source>Creep amount</source>
-        <translation>Betrag des Verdrängungsausgleichs</translation>
-    </message>
-    <message>
         <source>&amp;Creep:</source>
         <translation>&amp;Verdrängungsausgleich:</translation>
     </message>
@@ -1122,10 +1241,6 @@
     <message>
         <source>The sheet&apos;s width; the sheet is turned as the fold needs.</source>
         <translation>Die Breite des Bogens; er wird gedreht, wie es die Falzung verlangt.</translation>
-    </message>
-    <message>
-        <source>Creep: the inner sheets of a folded block stand out at the fore-edge. Their pages move towards the fold so that every page keeps its fore-edge margin once the block is trimmed. Fold a blank dummy and measure the step at the fore-edge.</source>
-        <translation>Verdrängung: Die inneren Bogen einer gefalzten Lage stehen am Vorderschnitt vor. Ihre Seiten rücken zum Falz, damit jede Seite nach dem Beschneiden ihren Rand am Vorderschnitt behält. Eine Blindlage aus leerem Papier falzen und die Stufe am Vorderschnitt messen.</translation>
     </message>
     <message>
         <source>from the page</source>
@@ -1306,6 +1421,106 @@
     <message>
         <source>Blocks a sheet:</source>
         <translation>Lagen je Bogen:</translation>
+    </message>
+    <message>
+        <source>Cover and case</source>
+        <translation>Umschlag und Buchdecke</translation>
+    </message>
+    <message>
+        <source>Creep: the inner sheets of a folded block stand out at the fore-edge. Their pages move towards the fold so that every page keeps its fore-edge margin once the block is trimmed: the innermost sheet&apos;s by this much, the others in proportion. Fold a blank dummy and measure the step at the fore-edge; without it, the paper&apos;s thickness under Cover and case gives the creep.</source>
+        <translation>Verdrängung: Die inneren Bogen einer gefalzten Lage stehen am Vorderschnitt vor. Ihre Seiten rücken zum Falz, damit jede Seite ihren Rand am Vorderschnitt behält, sobald der Block beschnitten ist: die des innersten Bogens um so viel, die anderen anteilig. Falzen Sie einen leeren Blindband und messen Sie die Stufe am Vorderschnitt; ohne sie ergibt die Papierstärke unter Umschlag und Buchdecke die Verdrängung.</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>One sheet&apos;s thickness: measure a stack of 100 and divide. It gives the block&apos;s thickness for the spine, and the creep of folded sections where no creep is given.</source>
+        <translation>Die Stärke eines Blatts: messen Sie einen Stapel von 100 und teilen Sie. Sie ergibt die Stärke des Buchblocks für den Rücken, und die Verdrängung gefalzter Lagen, wo keine angegeben ist.</translation>
+    </message>
+    <message>
+        <source>Paper thickness:</source>
+        <translation>Papierstärke:</translation>
+    </message>
+    <message>
+        <source>What the thread adds at the spine of each sewn section: 0.3 mm for waxed linen thread 25/3.</source>
+        <translation>Was der Faden am Rücken jeder gehefteten Lage aufträgt: 0,3 mm für gewachsten Leinenzwirn 25/3.</translation>
+    </message>
+    <message>
+        <source>Thread at each section:</source>
+        <translation>Faden je Lage:</translation>
+    </message>
+    <message>
+        <source>from the paper</source>
+        <translation>aus dem Papier</translation>
+    </message>
+    <message>
+        <source>The text block&apos;s thickness as measured, pressed, instead of working it out from the paper and the thread.</source>
+        <translation>Die gemessene Stärke des gepressten Buchblocks, statt sie aus Papier und Faden zu berechnen.</translation>
+    </message>
+    <message>
+        <source>Block thickness:</source>
+        <translation>Blockstärke:</translation>
+    </message>
+    <message>
+        <source>The document&apos;s first and last pages (with 2, the first two and the last two: the cover&apos;s insides) leave the blocks and are saved as a wrap-around cover, its spine as wide as the block is thick.</source>
+        <translation>Die erste und die letzte Seite des Dokuments (mit 2 die ersten zwei und die letzten zwei: die Innenseiten des Umschlags) verlassen die Lagen und werden als umlaufender Umschlag gespeichert, sein Rücken so breit, wie der Buchblock stark ist.</translation>
+    </message>
+    <message>
+        <source>Co&amp;ver pages at each end:</source>
+        <translation>Umschlagseiten an &amp;jedem Ende:</translation>
+    </message>
+    <message>
+        <source>A page of the document printed turned on the cover&apos;s spine, its head towards the front.</source>
+        <translation>Eine Seite des Dokuments, gedreht auf den Rücken des Umschlags gedruckt, ihr Kopf zur Vorderseite.</translation>
+    </message>
+    <message>
+        <source>Spine page:</source>
+        <translation>Rückenseite:</translation>
+    </message>
+    <message>
+        <source>Cutting template for a case (hard cover)</source>
+        <translation>Zuschnittvorlage für eine Buchdecke (fester Einband)</translation>
+    </message>
+    <message>
+        <source>Saves a template at actual size of the boards, the spine strip and the covering material, over as many sheets as it takes.</source>
+        <translation>Speichert eine Vorlage in Originalgröße der Deckel, der Rückeneinlage und des Bezugs, über so viele Bogen, wie sie braucht.</translation>
+    </message>
+    <message>
+        <source>The boards&apos; thickness.</source>
+        <translation>Die Stärke der Deckel.</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Deckel:</translation>
+    </message>
+    <message>
+        <source>How far the boards stand out beyond the block at head, tail and fore-edge.</source>
+        <translation>Wie weit die Deckel am Kopf, am Fuß und am Vorderschnitt über den Buchblock stehen.</translation>
+    </message>
+    <message>
+        <source>Square:</source>
+        <translation>Kante:</translation>
+    </message>
+    <message>
+        <source>from the board</source>
+        <translation>aus dem Deckel</translation>
+    </message>
+    <message>
+        <source>The gap between each board and the spine strip, where the case bends. From the board: twice its thickness and 2 mm.</source>
+        <translation>Der Abstand zwischen jedem Deckel und der Rückeneinlage, wo die Buchdecke sich biegt. Aus dem Deckel: seine doppelte Stärke und 2 mm.</translation>
+    </message>
+    <message>
+        <source>Joint:</source>
+        <translation>Falz:</translation>
+    </message>
+    <message>
+        <source>The covering material turned in over the boards&apos; edges.</source>
+        <translation>Der Bezug, über die Kanten der Deckel eingeschlagen.</translation>
+    </message>
+    <message>
+        <source>Turn-in:</source>
+        <translation>Einschlag:</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1832,10 @@
     <message>
         <source>Saved %1 files, one for each %2 blocks printed together, %3 to %4</source>
         <translation>%1 Dateien gespeichert, eine für je %2 zusammen gedruckte Lagen, %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1, with %2</source>
+        <translation>%1, mit %2</translation>
     </message>
 </context>
 </TS>

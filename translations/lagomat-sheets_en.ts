@@ -382,37 +382,37 @@
     </message>
     <message numerus="yes">
         <source>“%1” has %n page(s); %2 is past its end.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“%1” has %n page; %2 is past its end.</numerusform>
+            <numerusform>“%1” has %n pages; %2 is past its end.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n page(s) of “%1” have content that cannot be decoded and print what could be read of it, or nothing.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n page of “%1” has content that cannot be decoded and prints what could be read of it, or nothing.</numerusform>
+            <numerusform>%n pages of “%1” have content that cannot be decoded and print what could be read of it, or nothing.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%1&lt;/b&gt;: %n page(s) listed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n page listed</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n pages listed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> and one of %n second to last</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> and one of %n second to last</numerusform>
+            <numerusform> and one of %n second to last</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> and one of %n first</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> and one of %n first</numerusform>
+            <numerusform> and one of %n first</numerusform>
         </translation>
     </message>
     <message>
@@ -694,6 +694,141 @@
     </message>
     <message>
         <source>Print one side at a time, at actual size (no fit to page), the blocks that share their sheets at a time: their fronts, then, with the printed stack put back as the test sheet showed, their backs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cover takes all %1 pages of the book and leaves none for its blocks. Take one cover page at each end, or a document with pages between its covers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” has %n page(s); the spine page %2 is past its end.</source>
+        <translation>
+            <numerusform>“%1” has %n page; the spine page %2 is past its end.</numerusform>
+            <numerusform>“%1” has %n pages; the spine page %2 is past its end.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cover&apos;s spine and the case are as wide as the block is thick. Give the paper&apos;s thickness, or the block&apos;s as measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;b&gt;%1&lt;/b&gt;: %n page(s) inside the cover</source>
+        <translation>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n page inside the cover</numerusform>
+            <numerusform>&lt;b&gt;%1&lt;/b&gt;: %n pages inside the cover</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 × %3 in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n layer(s) of paper</source>
+        <translation>
+            <numerusform>%n layer of paper</numerusform>
+            <numerusform>%n layers of paper</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leaf(s) of paper</source>
+        <translation>
+            <numerusform>%n leaf of paper</numerusform>
+            <numerusform>%n leaves of paper</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and the thread of %n sewn section(s)</source>
+        <translation>
+            <numerusform>%1 and the thread of %n sewn section</numerusform>
+            <numerusform>%1 and the thread of %n sewn sections</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text block: %1, %2 mm thick as measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text block: %1, %2 mm thick: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover: %1 with a spine of %2 mm, on %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boards: 2 of %1, %2 mm thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spine strip: %1, with a joint of %2 mm to each board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covering material: %1, turned in %2 mm over every edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the cover on %1, on one side, at actual size. Cut it at the crop marks and fold it round the block at the fold marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the cover&apos;s outside on %1, then put it back as the test sheet showed for its inside, at actual size. Cut it at the crop marks and fold it round the block at the fold marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the cover on %1, on both sides, flipped on the short edge, at actual size. Cut it at the crop marks and fold it round the block at the fold marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The case&apos;s cutting template is at actual size on one sheet of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The case&apos;s cutting template is at actual size on %1 sheets of %2, %3 across and %4 down, each overlapping the next by 10 mm: lay them so that their ringed crosses meet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>front board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spine strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>covering material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sheet %1 of %2: row %3, column %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cover&apos;s outside is printing. Once it is out, put it back in the printer as the test sheet showed; Continue prints its inside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cover outside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cover inside</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1012,22 +1147,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Innermost sheet moves by</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From the paper&apos;s thickness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creep amount</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Creep:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1121,10 +1240,6 @@
     </message>
     <message>
         <source>The sheet&apos;s width; the sheet is turned as the fold needs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creep: the inner sheets of a folded block stand out at the fore-edge. Their pages move towards the fold so that every page keeps its fore-edge margin once the block is trimmed. Fold a blank dummy and measure the step at the fore-edge.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1305,6 +1420,106 @@
     </message>
     <message>
         <source>Blocks a sheet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover and case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creep: the inner sheets of a folded block stand out at the fore-edge. Their pages move towards the fold so that every page keeps its fore-edge margin once the block is trimmed: the innermost sheet&apos;s by this much, the others in proportion. Fold a blank dummy and measure the step at the fore-edge; without it, the paper&apos;s thickness under Cover and case gives the creep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One sheet&apos;s thickness: measure a stack of 100 and divide. It gives the block&apos;s thickness for the spine, and the creep of folded sections where no creep is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper thickness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the thread adds at the spine of each sewn section: 0.3 mm for waxed linen thread 25/3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thread at each section:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text block&apos;s thickness as measured, pressed, instead of working it out from the paper and the thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block thickness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document&apos;s first and last pages (with 2, the first two and the last two: the cover&apos;s insides) leave the blocks and are saved as a wrap-around cover, its spine as wide as the block is thick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;ver pages at each end:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A page of the document printed turned on the cover&apos;s spine, its head towards the front.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spine page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting template for a case (hard cover)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves a template at actual size of the boards, the spine strip and the covering material, over as many sheets as it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The boards&apos; thickness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far the boards stand out beyond the block at head, tail and fore-edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gap between each board and the spine strip, where the case bends. From the board: twice its thickness and 2 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The covering material turned in over the boards&apos; edges.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn-in:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1616,6 +1831,10 @@
     </message>
     <message>
         <source>Saved %1 files, one for each %2 blocks printed together, %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, with %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
