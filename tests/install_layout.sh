@@ -40,6 +40,7 @@ expected='./bin/lagomat
 ./share/doc/lagomat/changelog.gz
 ./share/doc/lagomat/copyright
 ./share/doc/lagomat/druckanleitung.md
+./share/doc/lagomat/guide-de-cover.png
 ./share/doc/lagomat/guide-de-folded.png
 ./share/doc/lagomat/guide-de-last-block.png
 ./share/doc/lagomat/guide-de-leaves.png
@@ -49,6 +50,7 @@ expected='./bin/lagomat
 ./share/doc/lagomat/guide-de-stab.png
 ./share/doc/lagomat/guide-de-up.png
 ./share/doc/lagomat/guide-de-zine.png
+./share/doc/lagomat/guide-en-cover.png
 ./share/doc/lagomat/guide-en-folded.png
 ./share/doc/lagomat/guide-en-last-block.png
 ./share/doc/lagomat/guide-en-leaves.png

@@ -15,8 +15,11 @@
 //                             head, the booklet's order
 //   guide-LANG-up.png         two blocks a sheet: the printed sheet, its parts one above
 //                             the other, cut apart into part-stacks, each a block
+//   guide-LANG-cover.png      the cover laid flat with its spine and marks, and the case's
+//                             pieces on the covering material, measured
 
 #include "blockplan.h"
+#include "covering.h"
 #include "sheets.h"
 
 #include <QDir>
@@ -63,6 +66,18 @@ struct Words
     QString block; // %1 its number
     QString printedTwo; // the sheet printed with two blocks
     QString cutApart; // cut at the cut marks into part-stacks
+    QString coverFlat; // the cover laid flat, outside up
+    QString coverBack; // %1 its page
+    QString coverFront;
+    QString coverSpine;
+    QString foldMarks;
+    QString caseFlat; // the case's pieces on the material
+    QString backBoard; // %1 x %2 its size
+    QString frontBoard;
+    QString spineStrip;
+    QString joint; // %1 its width
+    QString turnIn;
+    QString material; // %1 x %2 its size
 };
 
 Words english()
@@ -91,8 +106,19 @@ Words english()
              QStringLiteral("cover %1"),
              QStringLiteral("block %1"),
              QStringLiteral("printed: 2 blocks a sheet,\none above the other"),
-             QStringLiteral(
-                 "cut apart at the cut marks:\neach part-stack a block,\nfolded as one") };
+             QStringLiteral("cut apart at the cut marks:\neach part-stack a block,\nfolded as one"),
+             QStringLiteral("the cover laid flat, outside up: --cover 1 --cover-spine 29"),
+             QStringLiteral("back\npage %1"),
+             QStringLiteral("front\npage %1"),
+             QStringLiteral("spine"),
+             QStringLiteral("fold marks"),
+             QStringLiteral("the case's pieces on the covering material: --case"),
+             QStringLiteral("back board\n%1 x %2 mm"),
+             QStringLiteral("front board\n%1 x %2 mm"),
+             QStringLiteral("spine strip"),
+             QStringLiteral("joint %1 mm"),
+             QStringLiteral("turn-in %1 mm"),
+             QStringLiteral("covering material %1 x %2 mm") };
 }
 
 Words german()
@@ -122,7 +148,19 @@ Words german()
              QStringLiteral("Lage %1"),
              QStringLiteral("gedruckt: 2 Lagen je Bogen,\nübereinander"),
              QStringLiteral(
-                 "an den Schneidmarken getrennt:\njeder Teilstapel eine Lage,\nals eine gefalzt") };
+                 "an den Schneidmarken getrennt:\njeder Teilstapel eine Lage,\nals eine gefalzt"),
+             QStringLiteral("der Umschlag flach, außen oben: --cover 1 --cover-spine 29"),
+             QStringLiteral("hinten\nSeite %1"),
+             QStringLiteral("vorn\nSeite %1"),
+             QStringLiteral("Rücken"),
+             QStringLiteral("Falzmarken"),
+             QStringLiteral("die Teile der Buchdecke auf dem Bezug: --case"),
+             QStringLiteral("hinterer Deckel\n%1 x %2 mm"),
+             QStringLiteral("vorderer Deckel\n%1 x %2 mm"),
+             QStringLiteral("Rückeneinlage"),
+             QStringLiteral("Falz %1 mm"),
+             QStringLiteral("Einschlag %1 mm"),
+             QStringLiteral("Bezug %1 x %2 mm") };
 }
 
 constexpr int margin = 24;
@@ -658,6 +696,127 @@ QImage cutIntoBlocks(const QList<plan::Block> &blocks, const Words &words)
     return image;
 }
 
+// A pixel and a half a millimetre.
+constexpr qreal perMm = 1.5;
+
+QRectF scaled(const impose::Box &box, QPointF origin, qreal height)
+{
+    // The library's boxes grow upwards; the picture's downwards.
+    return { origin.x() + box.llx * perMm, origin.y() + (height - box.ury) * perMm,
+             box.width() * perMm, box.height() * perMm };
+}
+
+// The cover of the example's book, 148 by 210 mm and 14 mm thick, laid flat with its marks;
+// below it the case's pieces laid on the covering material, from the library's geometry.
+QImage coverAndCase(const Words &words)
+{
+    impose::BlockSize block;
+    block.width = 148;
+    block.height = 210;
+    block.thickness = 14;
+    impose::CoverPages pages;
+    pages.front = 1;
+    pages.back = examplePages;
+    pages.spine = examplePages - 1;
+    const impose::CoverLayout cover =
+        impose::coverLayoutOf(pages, plan::Spine::Left, block.width, block.height, block.thickness);
+    impose::Covering covering;
+    covering.makeCase = true;
+    const impose::CaseMeasures measures = impose::caseOf(block, covering);
+    const impose::CasePieces pieces = impose::piecesOf(measures);
+
+    const qreal width = std::max(cover.width, measures.materialWidth) * perMm + 2 * margin;
+    const qreal coverTop = margin + 64;
+    const qreal caseTop = coverTop + cover.height * perMm + 100;
+    QImage image = canvas(width, caseTop + measures.materialHeight * perMm + 40 + margin);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(ink);
+    painter.setFont(font(17));
+    painter.drawText(QRectF(margin, margin, width - 2 * margin, 30), Qt::AlignLeft,
+                     words.coverFlat);
+    const QPointF coverAt(margin + (width - 2 * margin - cover.width * perMm) / 2, coverTop);
+    for (const impose::CoverPanel &panel : cover.outside) {
+        const QRectF box = scaled(panel.box, coverAt, cover.height);
+        painter.setPen(QPen(ink, 2.5));
+        painter.setBrush(Qt::white);
+        painter.drawRect(box);
+        painter.setFont(font(panel.rotate == 0 ? 22 : 16, true));
+        const bool front = panel.page == pages.front;
+        const QString label = panel.rotate != 0 ? words.coverSpine
+            : front                             ? words.coverFront.arg(panel.page)
+                                                : words.coverBack.arg(panel.page);
+        if (panel.rotate == 0) {
+            painter.drawText(box, Qt::AlignCenter, label);
+            continue;
+        }
+        // The spine's page turned, its head towards the front.
+        painter.save();
+        painter.translate(box.center());
+        painter.rotate(panel.rotate);
+        painter.drawText(QRectF(-box.height() / 2, -box.width() / 2, box.height(), box.width()),
+                         Qt::AlignCenter,
+                         label + QStringLiteral(" ") + QString::number(panel.page));
+        painter.restore();
+    }
+    // The fold marks beyond the head and the tail at the spine's edges.
+    painter.setPen(QPen(ink, 2));
+    for (const double at : { cover.spineFrom, cover.spineTo }) {
+        const qreal x = coverAt.x() + at * perMm;
+        painter.drawLine(QPointF(x, coverAt.y() - 22), QPointF(x, coverAt.y() - 6));
+        const qreal foot = coverAt.y() + cover.height * perMm;
+        painter.drawLine(QPointF(x, foot + 6), QPointF(x, foot + 22));
+    }
+    painter.setFont(font(15));
+    painter.drawText(
+        QRectF(coverAt.x(), coverAt.y() + cover.height * perMm + 24, cover.width * perMm, 24),
+        Qt::AlignCenter, words.foldMarks);
+
+    painter.setFont(font(17));
+    painter.drawText(QRectF(margin, caseTop - 40, width - 2 * margin, 30), Qt::AlignLeft,
+                     words.caseFlat);
+    const QPointF caseAt(margin + (width - 2 * margin - measures.materialWidth * perMm) / 2,
+                         caseTop);
+    const double height = measures.materialHeight;
+    const auto number = [](double mm) { return QString::number(mm, 'f', 1); };
+    painter.setPen(QPen(grey, 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(scaled(pieces.material, caseAt, height));
+    painter.setPen(QPen(ink, 2.5));
+    painter.setBrush(QColor(0xe8, 0xe8, 0xe8));
+    for (const impose::Box &piece : { pieces.backBoard, pieces.spine, pieces.frontBoard })
+        painter.drawRect(scaled(piece, caseAt, height));
+    painter.setFont(font(15));
+    const QString boardSize = number(measures.boardWidth);
+    const QString boardHeight = number(measures.boardHeight);
+    painter.drawText(scaled(pieces.backBoard, caseAt, height), Qt::AlignCenter,
+                     words.backBoard.arg(boardSize, boardHeight));
+    painter.drawText(scaled(pieces.frontBoard, caseAt, height), Qt::AlignCenter,
+                     words.frontBoard.arg(boardSize, boardHeight));
+    const QRectF strip = scaled(pieces.spine, caseAt, height);
+    painter.save();
+    painter.translate(strip.center());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-strip.height() / 2, -strip.width() / 2, strip.height(), strip.width()),
+                     Qt::AlignCenter,
+                     words.spineStrip + QStringLiteral(" ") + number(measures.spineWidth) +
+                         QStringLiteral(" mm"));
+    painter.restore();
+    painter.setPen(ink);
+    painter.setFont(font(14));
+    const QRectF material = scaled(pieces.material, caseAt, height);
+    painter.drawText(
+        QRectF(material.left(), material.top() + 2, material.width(),
+               (measures.turnIn + measures.board) * perMm),
+        Qt::AlignCenter,
+        words.material.arg(number(measures.materialWidth), number(measures.materialHeight)));
+    painter.drawText(QRectF(material.left(), material.bottom() + 6, material.width(), 24),
+                     Qt::AlignCenter,
+                     words.joint.arg(number(measures.joint)) + QStringLiteral(" · ") +
+                         words.turnIn.arg(number(measures.turnIn)));
+    return image;
+}
+
 bool save(const QImage &image, const QDir &folder, const Words &words, const char *what)
 {
     const QString path =
@@ -709,6 +868,7 @@ int main(int argc, char *argv[])
     bool saved = true;
     for (const Words &words : { english(), german() }) {
         saved &= save(cutIntoBlocks(pairs, words), folder, words, "up");
+        saved &= save(coverAndCase(words), folder, words, "cover");
         saved &= save(cutLeaves(stacks.constFirst(), words), folder, words, "leaves");
         saved &= save(stabLeaves(leaves3.constFirst(), words), folder, words, "stab");
         saved &= save(zineSteps(zines.constFirst(), words), folder, words, "zine");
