@@ -5,6 +5,7 @@
 // through IPP as the server holds it, its document as the queue's device received it.
 
 #include "imposerun.h"
+#include "output.h"
 #include "printserver.h"
 #include "testfiles.h"
 
@@ -131,6 +132,8 @@ private slots:
     void printedAsImposed();
     void faultsQueueNothing_data();
     void faultsQueueNothing();
+    void coverAndCaseJobsOfTheirOwn_data();
+    void coverAndCaseJobsOfTheirOwn();
     void handFedBlockByBlock_data();
     void handFedBlockByBlock();
     void testSheetReadsAsItSays_data();
@@ -303,6 +306,73 @@ void TestPrint::faultsQueueNothing()
              qPrintable(lines.first()));
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(jobCount(m_server->socket()), before);
+}
+
+void TestPrint::coverAndCaseJobsOfTheirOwn_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("names"); // each job's name ends so, in order
+    QTest::addColumn<QStringList>("sides");
+    QTest::addColumn<QStringList>("media");
+    QTest::newRow("a cover with its insides, and a case")
+        << words("--paper-thickness 0.1 --cover 2 --case")
+        << QStringList { QStringLiteral(".pdf"), QStringLiteral(", cover"),
+                         QStringLiteral(", case") }
+        << QStringList { QStringLiteral("two-sided-short-edge"),
+                         QStringLiteral("two-sided-short-edge"), QStringLiteral("one-sided") }
+        << QStringList { QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("A4") };
+    QTest::newRow("the outside alone, on Letter, the long edge")
+        << words("--paper letter --duplex long --paper-thickness 0.1 --cover 1")
+        << QStringList { QStringLiteral(".pdf"), QStringLiteral(", cover") }
+        << QStringList { QStringLiteral("two-sided-long-edge"), QStringLiteral("one-sided") }
+        << QStringList { QStringLiteral("Letter"), QStringLiteral("Tabloid") };
+}
+
+// After the sheets, the cover and the case each go as a job of their own, on their own
+// paper, and the last is, byte for byte, the file the same options write.
+void TestPrint::coverAndCaseJobsOfTheirOwn()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sides);
+    QFETCH(QStringList, media);
+    const QString input = testfiles::numbered(30);
+    const int before = lastJobId(m_server->socket());
+    const Run result = runImpose(QStringList { input, QStringLiteral("--print") } + options);
+    QCOMPARE(result.code, 0);
+    QList<QHash<QString, QString>> jobs;
+    for (int i = 0; i < 200; ++i) {
+        jobs = jobsAfter(m_server->socket(), before);
+        const bool done =
+            jobs.size() == names.size() &&
+            std::all_of(jobs.cbegin(), jobs.cend(), [](const QHash<QString, QString> &job) {
+                return job.value(QStringLiteral("job-state")) == QLatin1String("completed");
+            });
+        if (done)
+            break;
+        QThread::msleep(50);
+    }
+    QCOMPARE(jobs.size(), names.size());
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
+        const QHash<QString, QString> &job = jobs.at(i);
+        QVERIFY2(job.value(QStringLiteral("job-name")).endsWith(names.at(i)),
+                 qPrintable(job.value(QStringLiteral("job-name"))));
+        QCOMPARE(job.value(QStringLiteral("sides")), sides.at(i));
+        const QString got = job.value(QStringLiteral("media"));
+        QVERIFY2(got == media.at(i) || got.contains(media.at(i).toLower()),
+                 qPrintable(got + QStringLiteral(" for ") + media.at(i)));
+    }
+    const QTemporaryDir dir;
+    const QString reference = dir.filePath(QStringLiteral("reference.pdf"));
+    QCOMPARE(
+        runImpose(QStringList { input, QStringLiteral("-o"), reference, QStringLiteral("-q") } +
+                  options)
+            .code,
+        0);
+    const QString last = names.constLast() == QLatin1String(", case")
+        ? impose::extraOutput(reference, QStringLiteral("case"))
+        : impose::extraOutput(reference, QStringLiteral("cover"));
+    QCOMPARE(hashOf(m_server->captured(QStringLiteral("sheets"))), hashOf(last));
 }
 
 void TestPrint::handFedBlockByBlock_data()
