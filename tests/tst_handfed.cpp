@@ -8,6 +8,7 @@
 
 #include "blockplan.h"
 #include "imposerun.h"
+#include "output.h"
 #include "sheets.h"
 #include "testfiles.h"
 
@@ -131,6 +132,7 @@ class TestHandFed : public QObject // clazy:exclude=ctor-missing-parent-argument
 private slots:
     void everyBackLandsOnItsSheet_data();
     void everyBackLandsOnItsSheet();
+    void coverByHand();
     void examplesShowWhatItPrints_data();
     void examplesShowWhatItPrints();
 };
@@ -238,6 +240,40 @@ void TestHandFed::everyBackLandsOnItsSheet()
             std::reverse(fed.begin(), fed.end());
         QCOMPARE(backs.at(b), fed);
     }
+}
+
+// By hand, the cover's lp lines print its outside, then its inside, from its own file on
+// its own paper, after the blocks'.
+void TestHandFed::coverByHand()
+{
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("Tom's book.pdf"));
+    const Run result = runImpose({ testfiles::numbered(30, { 148, 210 }), QStringLiteral("-o"),
+                                   output, QStringLiteral("--duplex"), QStringLiteral("manual"),
+                                   QStringLiteral("--paper-thickness"), QStringLiteral("0.1"),
+                                   QStringLiteral("--cover"), QStringLiteral("2") });
+    QCOMPARE(result.code, 0);
+    static const QRegularExpression coverLine(
+        QStringLiteral("^  cover (outside|inside): +(lp .*)$"));
+    QList<QList<int>> printed;
+    for (const QString &line : linesOf(result.out)) {
+        const QRegularExpressionMatch match = coverLine.match(line);
+        if (!match.hasMatch())
+            continue;
+        const std::optional<Printed> run = parsed(shellWords(match.captured(2)));
+        QVERIFY2(run, qPrintable(line));
+        QCOMPARE(run->file, impose::extraOutput(output, QStringLiteral("cover")));
+        QCOMPARE(run->options.value(QStringLiteral("sides")), QStringLiteral("one-sided"));
+        QCOMPARE(run->options.value(QStringLiteral("media")), QStringLiteral("A3"));
+        QCOMPARE(run->first, run->last);
+        const QList<Page> sides = readPages(run->file);
+        QVERIFY(run->first >= 1 && run->first <= sides.size());
+        QList<int> shown = numbersOn(sides.at(run->first - 1));
+        std::sort(shown.begin(), shown.end());
+        printed.append(shown);
+    }
+    // The outside's front and back, then the insides behind them.
+    QCOMPARE(printed, (QList<QList<int>> { { 1, 30 }, { 2, 29 } }));
 }
 
 void TestHandFed::examplesShowWhatItPrints_data()

@@ -1467,10 +1467,6 @@
         <translation>Die erste und die letzte Seite des Dokuments (mit 2 die ersten zwei und die letzten zwei: die Innenseiten des Umschlags) verlassen die Lagen und werden als umlaufender Umschlag gespeichert, sein Rücken so breit, wie der Buchblock stark ist.</translation>
     </message>
     <message>
-        <source>Co&amp;ver pages at each end:</source>
-        <translation>Umschlagseiten an &amp;jedem Ende:</translation>
-    </message>
-    <message>
         <source>A page of the document printed turned on the cover&apos;s spine, its head towards the front.</source>
         <translation>Eine Seite des Dokuments, gedreht auf den Rücken des Umschlags gedruckt, ihr Kopf zur Vorderseite.</translation>
     </message>
@@ -1521,6 +1517,10 @@
     <message>
         <source>Turn-in:</source>
         <translation>Einschlag:</translation>
+    </message>
+    <message>
+        <source>Cover pages at each end:</source>
+        <translation>Umschlagseiten an jedem Ende:</translation>
     </message>
 </context>
 <context>

@@ -1467,10 +1467,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Co&amp;ver pages at each end:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A page of the document printed turned on the cover&apos;s spine, its head towards the front.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1520,6 +1516,10 @@
     </message>
     <message>
         <source>Turn-in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover pages at each end:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

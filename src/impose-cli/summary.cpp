@@ -440,17 +440,27 @@ QString pipedRunLine(const impose::HandFedBlock &run, const QString &blocks)
 
 } // namespace
 
+namespace {
+
+// One run by hand as lp prints it: those pages of `path`, one side, at actual size.
+QString lpLine(const QString &path, const QString &pages, const QString &media)
+{
+    // A name lp would take for an option goes as a path.
+    const QString file = path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
+    return QStringLiteral("lp -o page-ranges=%1 -o sides=one-sided -o print-scaling=none "
+                          "-o media=%2 %3")
+        .arg(pages, media, shellWord(QDir::toNativeSeparators(file)));
+}
+
+} // namespace
+
 QStringList handFedLines(const Options &options, const impose::Result &result)
 {
     using impose::sideRange;
     const bool piped = options.output == QLatin1String("-");
     const QString media = impose::mediaName(result.paperWidth, result.paperHeight);
-    const auto lp = [&media](const QString &path, int first, int last) -> QString {
-        // A name lp would take for an option goes as a path.
-        const QString file = path.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + path : path;
-        return QStringLiteral("lp -o page-ranges=%1 -o sides=one-sided -o print-scaling=none "
-                              "-o media=%2 %3")
-            .arg(sideRange(first, last), media, shellWord(QDir::toNativeSeparators(file)));
+    const auto lp = [&media](const QString &path, int first, int last) {
+        return lpLine(path, sideRange(first, last), media);
     };
     QStringList lines;
     for (const impose::WrittenFile &file : result.files) {
@@ -474,6 +484,15 @@ QStringList handFedLines(const Options &options, const impose::Result &result)
                 lines << Words::tr("  block %1 backs:  %2").arg(run.block + 1).arg(backs);
             }
         }
+    }
+    // The cover's outside, then its inside, on its own paper.
+    if (result.cover && !result.cover->layout.inside.isEmpty() && !result.coverFile.isEmpty()) {
+        const QString coverMedia =
+            impose::mediaName(result.cover->paperWidth, result.cover->paperHeight);
+        lines << Words::tr("  cover outside: %1")
+                     .arg(lpLine(result.coverFile, QStringLiteral("1"), coverMedia));
+        lines << Words::tr("  cover inside:  %1")
+                     .arg(lpLine(result.coverFile, QStringLiteral("2"), coverMedia));
     }
     return lines;
 }

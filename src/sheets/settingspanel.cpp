@@ -416,7 +416,7 @@ void SettingsPanel::buildCovering(QWidget *box)
     m_cover->setToolTip(tr("The document's first and last pages (with 2, the first two and the "
                            "last two: the cover's insides) leave the blocks and are saved as "
                            "a wrap-around cover, its spine as wide as the block is thick."));
-    form->addRow(tr("Co&ver pages at each end:"), m_cover);
+    form->addRow(tr("Cover pages at each end:"), m_cover);
     m_coverSpine = count(SettingId::CoverSpine, box);
     m_coverSpine->setMinimum(m_coverSpine->minimum() - 1);
     m_coverSpine->setSpecialValueText(tr("none"));
