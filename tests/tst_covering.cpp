@@ -5,6 +5,7 @@
 // summary's measures against the formulas, the cover wrapped round the block and read, the
 // case's template laid out from its printed sheets and measured with a ruler.
 
+#include "fixtures.h"
 #include "imposerun.h"
 #include "testfiles.h"
 
@@ -181,10 +182,10 @@ std::optional<QPointF> stepBetween(QList<QPointF> tile, QList<QPointF> next, QSi
 {
     // The shared strip lies within the printer's margin and the overlap of the edge.
     const double strip = 16;
-    tile.removeIf([&](const QPointF &c) {
+    tile.removeIf([&](QPointF c) {
         return across ? c.x() < size.width() - strip : c.y() < size.height() - strip;
     });
-    next.removeIf([&](const QPointF &c) { return across ? c.x() > strip : c.y() > strip; });
+    next.removeIf([&](QPointF c) { return across ? c.x() > strip : c.y() > strip; });
     std::optional<QPointF> best;
     int bestMet = 1;
     for (const QPointF &a : tile) {
@@ -192,7 +193,7 @@ std::optional<QPointF> stepBetween(QList<QPointF> tile, QList<QPointF> next, QSi
             const QPointF step = a - b;
             int met = 0;
             for (const QPointF &c : next) {
-                met += int(std::any_of(tile.cbegin(), tile.cend(), [&](const QPointF &d) {
+                met += int(std::any_of(tile.cbegin(), tile.cend(), [&](QPointF d) {
                     return std::abs(c.x() + step.x() - d.x()) < 0.3 &&
                         std::abs(c.y() + step.y() - d.y()) < 0.3;
                 }));
@@ -220,7 +221,7 @@ QList<double> distinct(QList<double> values)
 
 } // namespace
 
-class TestCovering : public QObject
+class TestCovering : public QObject // clazy:exclude=ctor-missing-parent-argument
 {
     Q_OBJECT
 
@@ -229,6 +230,7 @@ private slots:
     void measuresFollowTheFormulas();
     void coverWrapsTheBlock_data();
     void coverWrapsTheBlock();
+    void coverBleedsRoundItsEdges();
     void templateMeasuresAsSaid_data();
     void templateMeasuresAsSaid();
 };
@@ -343,7 +345,7 @@ void TestCovering::coverWrapsTheBlock_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QList<int>>("cover"); // front, back, spine, inside front, inside back
     QTest::addColumn<QList<int>>("blocks"); // the pages left for the blocks
-    const auto from = [](int first, int last, QList<int> without = {}) {
+    const auto from = [](int first, int last, const QList<int> &without = {}) {
         QList<int> pages;
         for (int page = first; page <= last; ++page) {
             if (!without.contains(page))
@@ -390,9 +392,9 @@ void TestCovering::coverWrapsTheBlock()
     const QList<double> said = numbersAfter(summary, QStringLiteral(": the cover, "));
     QVERIFY2(block.size() >= 3 && said.size() >= 3, qPrintable(summary));
     const bool atHead = options.contains(QLatin1String("top"));
-    const double thickness = block.at(2);
-    const double pageWidth = atHead ? block.at(0) : block.at(1);
-    const double pageHeight = atHead ? block.at(1) : block.at(0);
+    const double thickness = block.value(2);
+    const double pageWidth = atHead ? block.value(0) : block.value(1);
+    const double pageHeight = atHead ? block.value(1) : block.value(0);
     const QSizeF expected = atHead ? QSizeF(pageWidth, 2 * pageHeight + thickness)
                                    : QSizeF(2 * pageWidth + thickness, pageHeight);
     QVERIFY2(std::abs(said.at(0) - expected.width()) < 0.15, qPrintable(summary));
@@ -474,6 +476,48 @@ void TestCovering::coverWrapsTheBlock()
     }
     std::sort(printed.begin(), printed.end());
     QCOMPARE(printed, blocks);
+}
+
+// With the pages' bleed, the cover is printed beyond its edges as far as the bleed asked
+// for, and no further; never onto the spine between the pages.
+void TestCovering::coverBleedsRoundItsEdges()
+{
+    const QTemporaryDir out;
+    const QString book = out.filePath(QStringLiteral("bleeding.pdf"));
+    QVERIFY(fixtures::writeBleeding(book, 30, { 148, 210 }, 5, 8));
+    const Run cli =
+        runImpose({ book, QStringLiteral("-o"), out.filePath(QStringLiteral("b.pdf")),
+                    QStringLiteral("--page-box"), QStringLiteral("trim"), QStringLiteral("--bleed"),
+                    QStringLiteral("3"), QStringLiteral("--cover"), QStringLiteral("1"),
+                    QStringLiteral("--block-thickness"), QStringLiteral("20") });
+    QCOMPARE(cli.code, 0);
+    const QString cover = out.filePath(QStringLiteral("b-cover.pdf"));
+    const std::map<QString, QRectF> boxes = boxesOf(cover);
+    const QRectF trim = boxes.at(QStringLiteral("Trim"));
+    const QRectF bleed = boxes.at(QStringLiteral("Bleed"));
+    const QRectF media = boxes.at(QStringLiteral("Media"));
+    const double mm = pointsPerMm;
+    QVERIFY(std::abs(bleed.left() - (trim.left() - 3 * mm)) < 0.01);
+    QVERIFY(std::abs(bleed.top() - (trim.top() - 3 * mm)) < 0.01);
+    QVERIFY(std::abs(bleed.width() - (trim.width() + 6 * mm)) < 0.01);
+    const QImage image = renderSide(cover, 1);
+    QVERIFY(!image.isNull());
+    // The pdf's points with y up, as the image's pixels.
+    const auto grey = [&](double x, double y) {
+        return qGray(image.pixel(int(x), int(media.height() - y)));
+    };
+    const double middle = trim.center().y();
+    // Beyond the back's outer edge, the page's bleed; past 3 mm, nothing.
+    QVERIFY(grey(trim.left() - 1.5 * mm, middle) < 100);
+    QVERIFY(grey(trim.left() - 4.5 * mm, middle) > 250);
+    QVERIFY(grey(trim.right() + 1.5 * mm, middle) < 100);
+    QVERIFY(grey(trim.right() + 4.5 * mm, middle) > 250);
+    // At the head of the back page, the bleed too.
+    QVERIFY(grey(trim.left() + 20 * mm, trim.bottom() + 1.5 * mm) < 100);
+    // The spine, 20 mm wide between the two pages, stays blank.
+    const double spine = trim.left() + trim.width() / 2;
+    QVERIFY(grey(spine, middle) > 250);
+    QVERIFY(grey(spine - 8 * mm, middle) > 250);
 }
 
 void TestCovering::templateMeasuresAsSaid_data()

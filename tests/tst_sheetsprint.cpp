@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -112,6 +113,7 @@ private slots:
     void init();
     void printedAsShown_data();
     void printedAsShown();
+    void coverAndCaseAfterTheSheets();
     void handFedAsked_data();
     void handFedAsked();
     void reprintOfOneSheet_data();
@@ -226,6 +228,39 @@ void TestSheetsPrint::printedAsShown()
     QFile spooled(m_server->captured(printer));
     QVERIFY(spooled.open(QIODevice::ReadOnly));
     QVERIFY(spooled.readAll() == window->shownSheets());
+}
+
+// The whole book takes its cover and its case along, each a job of its own on its own paper.
+void TestSheetsPrint::coverAndCaseAfterTheSheets()
+{
+    const std::unique_ptr<SheetsWindow> window = opened(QStringLiteral("short"));
+    QVERIFY(window);
+    window->findChild<QDoubleSpinBox *>(QStringLiteral("paperThickness"))->setValue(0.1);
+    window->findChild<QSpinBox *>(QStringLiteral("cover"))->setValue(2);
+    window->findChild<QCheckBox *>(QStringLiteral("case"))->setChecked(true);
+    QVERIFY(QTest::qWaitFor([&window] { return !window->isBusy(); }, patience));
+    QSignalSpy printed(window.get(), &SheetsWindow::printed);
+    const Answers answers({ printOn(QStringLiteral("sheets")) });
+    action(*window, QStringLiteral("&Print…"))->trigger();
+    QVERIFY(printed.count() > 0 || printed.wait(patience));
+    QVERIFY(printed.constFirst().at(1).toBool());
+    const auto ids = printed.constFirst().constFirst().value<QList<int>>();
+    QCOMPARE(ids.size(), 3);
+    const QStringList names { QStringLiteral("numbered-12-148x210.pdf"),
+                              QStringLiteral("numbered-12-148x210.pdf, cover"),
+                              QStringLiteral("numbered-12-148x210.pdf, case") };
+    const QStringList sides { QStringLiteral("two-sided-short-edge"),
+                              QStringLiteral("two-sided-short-edge"), QStringLiteral("one-sided") };
+    const QStringList media { QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("A4") };
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        QHash<QString, QString> job;
+        QTRY_COMPARE_WITH_TIMEOUT((job = ipp::jobAttributes(m_server->socket(), ids.at(i)))
+                                      .value(QStringLiteral("job-state")),
+                                  QStringLiteral("completed"), patience);
+        QCOMPARE(job.value(QStringLiteral("job-name")), names.at(i));
+        QCOMPARE(job.value(QStringLiteral("sides")), sides.at(i));
+        QCOMPARE(job.value(QStringLiteral("media")), media.at(i));
+    }
 }
 
 void TestSheetsPrint::handFedAsked_data()

@@ -543,7 +543,7 @@ QString mm(double value, int places = 1)
 // "148.0 x 210.0 mm", with inches after it on Letter.
 QString measure(double width, double height, bool inches)
 {
-    const QString metric = Words::tr("%1 x %2 mm").arg(mm(width), mm(height));
+    QString metric = Words::tr("%1 x %2 mm").arg(mm(width), mm(height));
     if (!inches)
         return metric;
     return Words::tr("%1 (%2 x %3 in)")

@@ -89,8 +89,9 @@ CaseMeasures caseOf(const BlockSize &block, const Covering &covering)
     return c;
 }
 
-CasePieces piecesOf(const CaseMeasures &c)
+CasePieces piecesOf(const CaseMeasures &measures)
 {
+    const CaseMeasures &c = measures;
     const double edge = c.turnIn + c.board;
     CasePieces pieces;
     pieces.material = { 0, 0, c.materialWidth, c.materialHeight };

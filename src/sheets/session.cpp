@@ -146,20 +146,30 @@ void Session::save(const QString &path)
         Qt::QueuedConnection);
 }
 
+namespace {
+
+    // Every file a save wrote: the sheets', then the cover's and the case's.
+    QStringList savedFiles(const impose::Result &result)
+    {
+        QStringList files;
+        for (const impose::WrittenFile &file : result.files)
+            files << file.path;
+        for (const QString &extra : { result.coverFile, result.caseFile }) {
+            if (!extra.isEmpty())
+                files << extra;
+        }
+        return files;
+    }
+
+} // namespace
+
 void Session::finished(const Outcome &outcome)
 {
     // Answered before the busy state ends, so that a watcher of busyChanged sees it done.
     const auto done = qScopeGuard([this] { ended(); });
     if (outcome.request == m_saveRequest) {
         if (outcome.kind == Outcome::Kind::Saved) {
-            QStringList files;
-            for (const impose::WrittenFile &file : outcome.result.files)
-                files << file.path;
-            for (const QString &extra : { outcome.result.coverFile, outcome.result.caseFile }) {
-                if (!extra.isEmpty())
-                    files << extra;
-            }
-            emit saved(files, outcome.strayParts);
+            emit saved(savedFiles(outcome.result), outcome.strayParts);
         } else if (outcome.failure) {
             emit failed(*outcome.failure);
         }

@@ -92,7 +92,7 @@ private:
     void askPassword(const QString &path, bool wrong);
     void showSheets(const Outcome &outcome);
     void showNoSheets(const impose::Failure &failure);
-    void showSaved(const QStringList &files, const QStringList &strayParts);
+    void showSaved(const QStringList &written, const QStringList &strayParts);
     void fillSides(const Outcome &outcome);
     void keepShownSide();
     void pageChanged(int page);

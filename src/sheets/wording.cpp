@@ -593,7 +593,7 @@ namespace {
 
 QString Wording::measure(double width, double height, bool inches)
 {
-    const QString metric = tr("%1 × %2 mm").arg(mm(width), mm(height));
+    QString metric = tr("%1 × %2 mm").arg(mm(width), mm(height));
     if (!inches)
         return metric;
     return tr("%1 (%2 × %3 in)")
@@ -604,7 +604,7 @@ QString Wording::thicknessOf(const impose::Result &result)
 {
     const impose::BlockSize &block = result.block;
     // Printed on one side, each leaf is folded: two layers of paper.
-    const QString paper = plan::oneSided(result.plan.binding.fold)
+    QString paper = plan::oneSided(result.plan.binding.fold)
         ? tr("%n layer(s) of paper", nullptr, block.layers)
         : tr("%n leaf(s) of paper", nullptr, block.layers);
     if (block.sections == 0)
