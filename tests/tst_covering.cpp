@@ -24,6 +24,14 @@ namespace {
 
 using namespace imposerun;
 
+Run imposed(const QString &book, const QString &output, const QStringList &options)
+{
+    return runImpose(QStringList { book, QStringLiteral("-o"), output } + options);
+}
+
+// The summary as a person reads it, its lines run on.
+QString summaryOf(const Run &cli) { return QString::fromUtf8(cli.out).simplified(); }
+
 // "1.90 mm" and the like: the numbers after `prefix` in the summary, in order, to the end
 // of its line.
 QList<double> numbersAfter(const QString &summary, const QString &prefix)
@@ -288,12 +296,9 @@ void TestCovering::measuresFollowTheFormulas()
     const QString book = testfiles::numbered(30, page);
     QVERIFY(!book.isEmpty());
     const QTemporaryDir out;
-    const Run cli = runImpose(
-        QStringList { book, QStringLiteral("-o"), out.filePath(QStringLiteral("book.pdf")) } +
-        options);
+    const Run cli = imposed(book, out.filePath(QStringLiteral("book.pdf")), options);
     QCOMPARE(cli.code, 0);
-    // Read as a person reads it, its lines run on.
-    const QString summary = QString::fromUtf8(cli.out).simplified();
+    const QString summary = summaryOf(cli);
     QVERIFY2(summary.contains(thickness), qPrintable(summary));
     if (pieces.isEmpty()) {
         QVERIFY(!summary.contains(QLatin1String("boards")));
@@ -379,10 +384,9 @@ void TestCovering::coverWrapsTheBlock()
     const QString book = testfiles::numbered(30);
     const QTemporaryDir out;
     const QString sheets = out.filePath(QStringLiteral("book.pdf"));
-    const Run cli = runImpose(QStringList { book, QStringLiteral("-o"), sheets } + options);
+    const Run cli = imposed(book, sheets, options);
     QCOMPARE(cli.code, 0);
-    // Read as a person reads it, its lines run on.
-    const QString summary = QString::fromUtf8(cli.out).simplified();
+    const QString summary = summaryOf(cli);
     const QString coverFile = out.filePath(QStringLiteral("book-cover.pdf"));
     QVERIFY2(summary.contains(QStringLiteral("wrote ") + coverFile), qPrintable(summary));
 
@@ -547,12 +551,9 @@ void TestCovering::templateMeasuresAsSaid()
     QFETCH(int, down);
     const QString book = testfiles::numbered(30, page);
     const QTemporaryDir out;
-    const Run cli = runImpose(
-        QStringList { book, QStringLiteral("-o"), out.filePath(QStringLiteral("book.pdf")) } +
-        options);
+    const Run cli = imposed(book, out.filePath(QStringLiteral("book.pdf")), options);
     QCOMPARE(cli.code, 0);
-    // Read as a person reads it, its lines run on.
-    const QString summary = QString::fromUtf8(cli.out).simplified();
+    const QString summary = summaryOf(cli);
     const QList<double> board = numbersAfter(summary, QStringLiteral("2 squares: 2 of "));
     const QList<double> strip = numbersAfter(summary, QStringLiteral("+ 2 boards: "));
     const QList<double> material = numbersAfter(summary, QStringLiteral("covering material: "));

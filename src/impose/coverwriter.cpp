@@ -269,11 +269,7 @@ void writeCaseTemplate(const CaseTemplate &layout, const CaseWords &words, bool 
 {
     QPDF pdf;
     pdf.emptyPDF();
-    QPDFObjectHandle font = QPDFObjectHandle::parse(
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-    QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
-    resources.replaceKey("/Font", QPDFObjectHandle::newDictionary());
-    resources.getKey("/Font").replaceKey("/F1", pdf.makeIndirectObject(font));
+    const QPDFObjectHandle resources = textResources(pdf);
     const std::string whole = drawing(layout, words, inches);
     QPDFPageDocumentHelper pages(pdf);
     for (int row = 0; row < layout.rows; ++row) {

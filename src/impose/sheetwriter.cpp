@@ -411,6 +411,17 @@ QPDFObjectHandle SheetWriter::catalog(QPDFObjectHandle &pagesNode)
     return m_document.pool.indirect(catalog);
 }
 
+QPDFObjectHandle textResources(QPDF &pdf)
+{
+    const QPDFObjectHandle font = QPDFObjectHandle::parse(
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    QPDFObjectHandle fonts = QPDFObjectHandle::newDictionary();
+    fonts.replaceKey("/F1", pdf.makeIndirectObject(font));
+    QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
+    resources.replaceKey("/Font", fonts);
+    return resources;
+}
+
 void writeDocument(QPDF &pdf, ByteSink &sink, const std::function<void(int)> &progress)
 {
     SinkPipeline pipeline(sink);

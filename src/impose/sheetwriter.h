@@ -74,6 +74,9 @@ private:
     int m_collationRestartsEvery = 0;
 };
 
+// Resources of a page of words: Helvetica in WinAnsi as /F1.
+QPDFObjectHandle textResources(QPDF &pdf);
+
 // Writes the document as its trailer now stands into `sink`, reporting progress from 0 to
 // 100; `progress` may throw to stop the writing.
 void writeDocument(QPDF &pdf, ByteSink &sink, const std::function<void(int)> &progress);

@@ -154,11 +154,7 @@ void writeTestSheet(double width, double height, const TestSheetText &text, Outp
 {
     QPDF pdf;
     pdf.emptyPDF();
-    QPDFObjectHandle font = QPDFObjectHandle::parse(
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-    QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
-    resources.replaceKey("/Font", QPDFObjectHandle::newDictionary());
-    resources.getKey("/Font").replaceKey("/F1", pdf.makeIndirectObject(font));
+    const QPDFObjectHandle resources = textResources(pdf);
 
     const double margin = points(15);
     const double inner = width - 2 * margin;
