@@ -114,6 +114,12 @@ void TestFiles::badInputFailsCleanly_data()
     QTest::newRow("a cover that takes every page")
         << "pdf" << words("IN --pages 1-3 --cover 2 --paper-thickness 0.1") << 1
         << "the cover takes all 3 pages of the book";
+    QTest::newRow("a case to standard output")
+        << "pdf" << words("IN -o - --case --paper-thickness 0.1") << 2
+        << "--case writes a file of its own beside the sheets";
+    QTest::newRow("a cover beside a device")
+        << "pdf" << words("IN -o /dev/null --cover 1 --paper-thickness 0.1") << 2
+        << "cannot go to standard output or beside a device";
     QTest::newRow("a spine page past the end")
         << "pdf" << words("IN --cover 1 --cover-spine 99 --paper-thickness 0.1") << 2
         << "--cover-spine names page 99, past the end";

@@ -12,28 +12,28 @@
         <translation>die Bogen je Lage müssen eine ganze Zahl von %1 bis %2 sein</translation>
     </message>
     <message>
-        <source>unknown duplex mode '%1'; give %2</source>
-        <translation>unbekannte Duplexart '%1'; geben Sie %2 an</translation>
+        <source>unknown duplex mode &apos;%1&apos;; give %2</source>
+        <translation>unbekannte Duplexart &apos;%1&apos;; geben Sie %2 an</translation>
     </message>
     <message>
         <source>--pages lists no page; give pages such as 3-40 or 1,blank,2-</source>
         <translation>--pages nennt keine Seite; geben Sie Seiten wie 3-40 oder 1,blank,2- an</translation>
     </message>
     <message>
-        <source>--pages cannot read '%1'; give N, N-M, N-, -M or blank, comma separated</source>
-        <translation>--pages kann '%1' nicht lesen; geben Sie N, N-M, N-, -M oder blank an, durch Kommas getrennt</translation>
+        <source>--pages cannot read &apos;%1&apos;; give N, N-M, N-, -M or blank, comma separated</source>
+        <translation>--pages kann &apos;%1&apos; nicht lesen; geben Sie N, N-M, N-, -M oder blank an, durch Kommas getrennt</translation>
     </message>
     <message>
         <source>paper %1 is too small or too large; each side must be from %2 to %3 mm</source>
         <translation>das Papier %1 ist zu klein oder zu groß; jede Seite muss %2 bis %3 mm lang sein</translation>
     </message>
     <message>
-        <source>unknown paper '%1'; give auto, a3, a4, a5, letter, legal, tabloid or a size such as 297x210mm</source>
-        <translation>unbekanntes Papier '%1'; geben Sie auto, a3, a4, a5, letter, legal, tabloid oder eine Größe wie 297x210mm an</translation>
+        <source>unknown paper &apos;%1&apos;; give auto, a3, a4, a5, letter, legal, tabloid or a size such as 297x210mm</source>
+        <translation>unbekanntes Papier &apos;%1&apos;; geben Sie auto, a3, a4, a5, letter, legal, tabloid oder eine Größe wie 297x210mm an</translation>
     </message>
     <message>
-        <source>unknown %1 '%2'; give %3</source>
-        <translation>unbekannter Wert für %1: '%2'; geben Sie %3 an</translation>
+        <source>unknown %1 &apos;%2&apos;; give %3</source>
+        <translation>unbekannter Wert für %1: &apos;%2&apos;; geben Sie %3 an</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3</source>
@@ -136,8 +136,8 @@
         <translation>Aufruf: lagomat-impose [OPTIONEN] EINGABE.pdf</translation>
     </message>
     <message>
-        <source>Try 'lagomat-impose --help' for all options.</source>
-        <translation>'lagomat-impose --help' zeigt alle Optionen.</translation>
+        <source>Try &apos;lagomat-impose --help&apos; for all options.</source>
+        <translation>&apos;lagomat-impose --help&apos; zeigt alle Optionen.</translation>
     </message>
     <message>
         <source>%1 is not a PDF file; give the document as a PDF</source>
@@ -152,11 +152,11 @@
         <translation>%1 ist durch ein Kennwort geschützt; geben Sie es mit --password-file DATEI an</translation>
     </message>
     <message>
-        <source>the password from --password-file does not open %1; check the file's first line</source>
+        <source>the password from --password-file does not open %1; check the file&apos;s first line</source>
         <translation>das Kennwort aus --password-file öffnet %1 nicht; prüfen Sie die erste Zeile der Datei</translation>
     </message>
     <message>
-        <source>%1 forbids printing, which only its owner's password lifts; give that with --password-file FILE</source>
+        <source>%1 forbids printing, which only its owner&apos;s password lifts; give that with --password-file FILE</source>
         <translation>%1 verbietet das Drucken, was nur das Kennwort seines Eigentümers aufhebt; geben Sie dieses mit --password-file DATEI an</translation>
     </message>
     <message>
@@ -256,8 +256,8 @@
         <translation>es ist kein Standarddrucker eingerichtet; nennen Sie einen mit --print=DRUCKER (--list-printers zeigt sie)</translation>
     </message>
     <message>
-        <source>there is no printer '%1'; --list-printers shows the printers there are</source>
-        <translation>es gibt keinen Drucker '%1'; --list-printers zeigt die vorhandenen Drucker</translation>
+        <source>there is no printer &apos;%1&apos;; --list-printers shows the printers there are</source>
+        <translation>es gibt keinen Drucker &apos;%1&apos;; --list-printers zeigt die vorhandenen Drucker</translation>
     </message>
     <message>
         <source>printer %1 accepts no jobs now; let it (cupsaccept %1) or choose another with --print=PRINTER</source>
@@ -478,8 +478,8 @@ links gebunden (--spine left) werden sie mit %2% gedruckt</translation>
         <translation>%1 (Standard)</translation>
     </message>
     <message>
-        <source>unknown option '%1'; did you mean --%2?</source>
-        <translation>unbekannte Option '%1'; meinten Sie --%2?</translation>
+        <source>unknown option &apos;%1&apos;; did you mean --%2?</source>
+        <translation>unbekannte Option &apos;%1&apos;; meinten Sie --%2?</translation>
     </message>
     <message>
         <source>the PDF comes from standard input, so name the output with -o FILE, or -o - for standard output</source>
@@ -646,11 +646,11 @@ links gebunden (--spine left) werden sie mit %2% gedruckt</translation>
         <translation>links</translation>
     </message>
     <message>
-        <source>fold each sheet in the middle, its front outside, and nest a block's sheets, the first outside</source>
+        <source>fold each sheet in the middle, its front outside, and nest a block&apos;s sheets, the first outside</source>
         <translation>jeden Bogen in der Mitte falzen, die Vorderseite außen, und die Bogen einer Lage ineinanderlegen, den ersten außen</translation>
     </message>
     <message>
-        <source>fold each sheet in the middle, its front outside: face down, %1; nest a block's sheets, the first outside, the spine %2</source>
+        <source>fold each sheet in the middle, its front outside: face down, %1; nest a block&apos;s sheets, the first outside, the spine %2</source>
         <translation>jeden Bogen in der Mitte falzen, die Vorderseite außen: mit der Vorderseite nach unten %1; die Bogen einer Lage ineinanderlegen, den ersten außen, der Rücken %2</translation>
     </message>
     <message>
@@ -702,11 +702,11 @@ links gebunden (--spine left) werden sie mit %2% gedruckt</translation>
         <translation>jede Lage mit den Vorderseiten nach unten hinlegen, wie ein Ausgabefach mit der Schrift nach unten sie liefert: der erste Bogen zuunterst, Seite 1 unten, ihr Kopf von Ihnen weg, jeder Bogen so gelegt wie der erste; %1 und jeden Falz scharf streichen; Seite 1 liegt nun oben und der Rücken %2; %3</translation>
     </message>
     <message>
-        <source>fold with the grain: long-grain paper, its grain along the sheet's long edge (%1 mm), parallel to the spine</source>
+        <source>fold with the grain: long-grain paper, its grain along the sheet&apos;s long edge (%1 mm), parallel to the spine</source>
         <translation>mit der Laufrichtung falzen: Papier in Schmalbahn, die Laufrichtung entlang der langen Kante des Bogens (%1 mm), parallel zum Rücken</translation>
     </message>
     <message>
-        <source>fold with the grain: short-grain paper, its grain along the sheet's short edge (%1 mm), parallel to the spine</source>
+        <source>fold with the grain: short-grain paper, its grain along the sheet&apos;s short edge (%1 mm), parallel to the spine</source>
         <translation>mit der Laufrichtung falzen: Papier in Breitbahn, die Laufrichtung entlang der kurzen Kante des Bogens (%1 mm), parallel zum Rücken</translation>
     </message>
     <message>
@@ -812,15 +812,15 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <translation>%1 Bogenseiten auf %2 an %3 gesendet als Auftrag %4, beidseitig, an der kurzen Kante gewendet, in Originalgröße</translation>
     </message>
     <message>
-        <source>load 1 sheet (%1) into the paper tray; each block's fronts print first, then a question before its backs</source>
+        <source>load 1 sheet (%1) into the paper tray; each block&apos;s fronts print first, then a question before its backs</source>
         <translation>1 Bogen (%1) ins Papierfach legen; die Vorderseiten jeder Lage werden zuerst gedruckt, dann kommt eine Frage vor ihren Rückseiten</translation>
     </message>
     <message>
-        <source>load %1 sheets (%2) into the paper tray; each block's fronts print first, then a question before its backs</source>
+        <source>load %1 sheets (%2) into the paper tray; each block&apos;s fronts print first, then a question before its backs</source>
         <translation>%1 Bogen (%2) ins Papierfach legen; die Vorderseiten jeder Lage werden zuerst gedruckt, dann kommt eine Frage vor ihren Rückseiten</translation>
     </message>
     <message>
-        <source>sent %1 sides on %2 to %3 by hand, as jobs %4 to %5, each block's fronts, then its backs, one side at a time, at actual size</source>
+        <source>sent %1 sides on %2 to %3 by hand, as jobs %4 to %5, each block&apos;s fronts, then its backs, one side at a time, at actual size</source>
         <translation>%1 Bogenseiten auf %2 manuell an %3 gesendet, als Aufträge %4 bis %5, je Lage die Vorderseiten, dann die Rückseiten, einseitig, in Originalgröße</translation>
     </message>
     <message>
@@ -836,7 +836,7 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <translation>%1 Seiten haben keinen eigenen %2-Rahmen; sie werden nach ihrem Crop-Rahmen gesetzt, wie die PDF-Regel es sagt</translation>
     </message>
     <message>
-        <source>each page's bleed, up to %1 mm beyond its trim box, is printed at head, tail and fore-edge</source>
+        <source>each page&apos;s bleed, up to %1 mm beyond its trim box, is printed at head, tail and fore-edge</source>
         <translation>der Anschnitt jeder Seite, bis zu %1 mm jenseits ihres Trim-Rahmens, wird an Kopf, Fuß und Vorderschnitt gedruckt</translation>
     </message>
     <message>
@@ -848,7 +848,7 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <translation>--back-shift nimmt Millimeter quer und nach unten, je von %1 bis %2, etwa 1.5,-0.5</translation>
     </message>
     <message>
-        <source>The scales: hold the printed sheet against the light, this side towards you, the arrow up. Where the back's two lines cross the scales is how far the printer prints the back off this side, in mm; give the numbers as --back-shift ACROSS,DOWN and every back moves back into place. Print the sheet on the paper the book's sheets use, turned as they are.</source>
+        <source>The scales: hold the printed sheet against the light, this side towards you, the arrow up. Where the back&apos;s two lines cross the scales is how far the printer prints the back off this side, in mm; give the numbers as --back-shift ACROSS,DOWN and every back moves back into place. Print the sheet on the paper the book&apos;s sheets use, turned as they are.</source>
         <translation>Die Skalen: den bedruckten Bogen gegen das Licht halten, diese Seite zu sich, den Pfeil oben. Wo die beiden Linien der Rückseite die Skalen kreuzen, so weit druckt der Drucker die Rückseite gegen diese Seite versetzt, in mm; die Zahlen als --back-shift QUER,UNTEN angeben, und jede Rückseite rückt an ihren Platz. Den Bogen auf dem Papier der Bogen des Buchs drucken, so gedreht wie sie.</translation>
     </message>
     <message>
@@ -872,7 +872,7 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <translation>ist der Block geheftet, %1 mm an Kopf und Fuß und %2 mm am Vorderschnitt abschneiden, gemessen am äußeren Bogen: der Verdrängungsausgleich hat dort %3 mm der Zugabe genommen</translation>
     </message>
     <message>
-        <source>stack each block's sheets fronts up, the first on top, page 1 at the top right, and cut the stack once through its middle, from head to foot</source>
+        <source>stack each block&apos;s sheets fronts up, the first on top, page 1 at the top right, and cut the stack once through its middle, from head to foot</source>
         <translation>die Bogen jeder Lage mit den Vorderseiten nach oben stapeln, den ersten oben, Seite 1 oben rechts, und den Stapel einmal durch die Mitte schneiden, vom Kopf zum Fuß</translation>
     </message>
     <message>
@@ -880,7 +880,7 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <translation>die linke Hälfte unter die rechte legen: die Blätter liegen in Lesefolge, Seite 1 oben, zum Binden am rechten Rand</translation>
     </message>
     <message>
-        <source>stack each block's sheets fronts up, the first on top, page 1 in the upper half, and cut the stack once through its middle, from side to side</source>
+        <source>stack each block&apos;s sheets fronts up, the first on top, page 1 in the upper half, and cut the stack once through its middle, from side to side</source>
         <translation>die Bogen jeder Lage mit den Vorderseiten nach oben stapeln, den ersten oben, Seite 1 in der oberen Hälfte, und den Stapel einmal durch die Mitte schneiden, von Seite zu Seite</translation>
     </message>
     <message>
@@ -888,7 +888,7 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <translation>die untere Hälfte unter die obere legen: die Blätter liegen in Lesefolge, Seite 1 oben, zum Binden am Kopf</translation>
     </message>
     <message>
-        <source>stack each block's sheets fronts up, the first on top, page 1 at the top left, and cut the stack once through its middle, from head to foot</source>
+        <source>stack each block&apos;s sheets fronts up, the first on top, page 1 at the top left, and cut the stack once through its middle, from head to foot</source>
         <translation>die Bogen jeder Lage mit den Vorderseiten nach oben stapeln, den ersten oben, Seite 1 oben links, und den Stapel einmal durch die Mitte schneiden, vom Kopf zum Fuß</translation>
     </message>
     <message>
@@ -896,11 +896,11 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <translation>die rechte Hälfte unter die linke legen: die Blätter liegen in Lesefolge, Seite 1 oben, zum Binden am linken Rand</translation>
     </message>
     <message>
-        <source>bind with the grain: long-grain paper, its grain along the sheet's long edge (%1 mm), parallel to the spine</source>
+        <source>bind with the grain: long-grain paper, its grain along the sheet&apos;s long edge (%1 mm), parallel to the spine</source>
         <translation>mit der Laufrichtung binden: Papier in Schmalbahn, die Laufrichtung entlang der langen Kante des Bogens (%1 mm), parallel zum Rücken</translation>
     </message>
     <message>
-        <source>bind with the grain: short-grain paper, its grain along the sheet's short edge (%1 mm), parallel to the spine</source>
+        <source>bind with the grain: short-grain paper, its grain along the sheet&apos;s short edge (%1 mm), parallel to the spine</source>
         <translation>mit der Laufrichtung binden: Papier in Breitbahn, die Laufrichtung entlang der kurzen Kante des Bogens (%1 mm), parallel zum Rücken</translation>
     </message>
     <message>
@@ -948,7 +948,7 @@ der zuletzt bedruckte Bogen zuerst einläuft; ein Stapel, der gewendet zurück m
         <translation>die gefalzten Bogen in Druckfolge stapeln, den ersten oben: Seite 1 liegt oben, und die offenen Kanten bilden den Rücken, links</translation>
     </message>
     <message>
-        <source>pierce the whole book at the %1 stab holes marked on the first leaf, %2 mm from the spine's edge, and sew through them</source>
+        <source>pierce the whole book at the %1 stab holes marked on the first leaf, %2 mm from the spine&apos;s edge, and sew through them</source>
         <translation>das ganze Buch an den %1 Stichlöchern durchstechen, die auf dem ersten Blatt %2 mm von der Rückenkante markiert sind, und durch sie heften</translation>
     </message>
     <message>
@@ -1100,7 +1100,7 @@ zurückgelegt, wie der Duplex-Testbogen (--test-sheet) es zeigte, ihre Rückseit
         <translation>--swell ist der Faden im Falz jeder gehefteten Lage; Einzelblätter, japanisch gebundene Blätter und Zines haben keinen</translation>
     </message>
     <message>
-        <source>%1 needs the block's thickness for the spine: give --paper-thickness MM, or --block-thickness MM as measured</source>
+        <source>%1 needs the block&apos;s thickness for the spine: give --paper-thickness MM, or --block-thickness MM as measured</source>
         <translation>%1 braucht die Stärke des Buchblocks für den Rücken: geben Sie --paper-thickness MM an, oder gemessen --block-thickness MM</translation>
     </message>
     <message>
@@ -1132,7 +1132,7 @@ zurückgelegt, wie der Duplex-Testbogen (--test-sheet) es zeigte, ihre Rückseit
         <translation>Umschlag innen</translation>
     </message>
     <message>
-        <source>the cover's outside is printing (job %1). Once it is out, put it back in the printer as the test sheet showed, then press Enter for its inside (Ctrl+C stops here).</source>
+        <source>the cover&apos;s outside is printing (job %1). Once it is out, put it back in the printer as the test sheet showed, then press Enter for its inside (Ctrl+C stops here).</source>
         <translation>die Außenseite des Umschlags wird gedruckt (Auftrag %1). Sobald er ausgegeben ist, legen Sie ihn so in den Drucker zurück, wie der Testbogen es zeigte, und drücken Sie dann Enter für seine Innenseite (Strg+C bricht hier ab).</translation>
     </message>
     <message>
@@ -1144,7 +1144,7 @@ zurückgelegt, wie der Duplex-Testbogen (--test-sheet) es zeigte, ihre Rückseit
         <translation>den Umschlag auf %1 als Auftrag %2 gesendet, in Originalgröße</translation>
     </message>
     <message>
-        <source>sent the case's cutting template on %1 as job %2, one side only, at actual size</source>
+        <source>sent the case&apos;s cutting template on %1 as job %2, one side only, at actual size</source>
         <translation>die Zuschnittvorlage der Buchdecke auf %1 als Auftrag %2 gesendet, nur einseitig, in Originalgröße</translation>
     </message>
     <message>
@@ -1166,10 +1166,6 @@ zurückgelegt, wie der Duplex-Testbogen (--test-sheet) es zeigte, ihre Rückseit
     <message>
         <source>sheet %1 of %2: row %3, column %4</source>
         <translation>Bogen %1 von %2: Reihe %3, Spalte %4</translation>
-    </message>
-    <message>
-        <source>%1 writes a file of its own beside the sheets, which cannot go to standard output as well; name the sheets with -o FILE</source>
-        <translation>%1 schreibt eine eigene Datei neben die Bogen, die nicht auch auf die Standardausgabe gehen kann; benennen Sie die Bogen mit -o DATEI</translation>
     </message>
     <message>
         <source>%1, cover</source>
@@ -1268,7 +1264,7 @@ zurückgelegt, wie der Duplex-Testbogen (--test-sheet) es zeigte, ihre Rückseit
         <translation>den Umschlag einseitig drucken, in Originalgröße; ihn an den Schneidmarken beschneiden und an den Falzmarken um den Buchblock falzen</translation>
     </message>
     <message>
-        <source>print the cover's outside, then put it back as the test sheet showed for its inside, at actual size; cut it at the crop marks and fold it round the block at the fold marks</source>
+        <source>print the cover&apos;s outside, then put it back as the test sheet showed for its inside, at actual size; cut it at the crop marks and fold it round the block at the fold marks</source>
         <translation>die Außenseite des Umschlags drucken, ihn dann so zurücklegen, wie der Testbogen es zeigte, für seine Innenseite, in Originalgröße; ihn an den Schneidmarken beschneiden und an den Falzmarken um den Buchblock falzen</translation>
     </message>
     <message>
@@ -1280,19 +1276,19 @@ zurückgelegt, wie der Duplex-Testbogen (--test-sheet) es zeigte, ihre Rückseit
         <translation>die Buchdecke</translation>
     </message>
     <message>
-        <source>wrote %1: the case's cutting template at actual size on 1 sheet (%2)</source>
+        <source>wrote %1: the case&apos;s cutting template at actual size on 1 sheet (%2)</source>
         <translation>%1 geschrieben: die Zuschnittvorlage der Buchdecke in Originalgröße auf 1 Bogen (%2)</translation>
     </message>
     <message>
-        <source>wrote %1: the case's cutting template at actual size on %2 sheets (%3), %4 across and %5 down, each overlapping the next by 10 mm: lay them so that their ringed crosses meet</source>
+        <source>wrote %1: the case&apos;s cutting template at actual size on %2 sheets (%3), %4 across and %5 down, each overlapping the next by 10 mm: lay them so that their ringed crosses meet</source>
         <translation>%1 geschrieben: die Zuschnittvorlage der Buchdecke in Originalgröße auf %2 Bogen (%3), %4 nebeneinander und %5 untereinander, jeder 10 mm über dem nächsten: legen Sie sie so, dass ihre Passkreuze aufeinandertreffen</translation>
     </message>
     <message>
-        <source>the boards, the block's width + the square - the joint by its height + 2 squares: 2 of %1, %2 mm thick</source>
+        <source>the boards, the block&apos;s width + the square - the joint by its height + 2 squares: 2 of %1, %2 mm thick</source>
         <translation>die Deckel, Breite des Buchblocks + Kante - Falz mal seine Höhe + 2 Kanten: 2 zu %1, %2 mm stark</translation>
     </message>
     <message>
-        <source>the spine strip, the block's thickness + 2 boards: %1, with a joint of %2 mm to each board</source>
+        <source>the spine strip, the block&apos;s thickness + 2 boards: %1, with a joint of %2 mm to each board</source>
         <translation>die Rückeneinlage, Stärke des Buchblocks + 2 Deckel: %1, mit einem Falz von %2 mm zu jedem Deckel</translation>
     </message>
     <message>
@@ -1306,6 +1302,10 @@ zurückgelegt, wie der Duplex-Testbogen (--test-sheet) es zeigte, ihre Rückseit
     <message>
         <source>  cover inside:  %1</source>
         <translation>  Umschlag innen: %1</translation>
+    </message>
+    <message>
+        <source>%1 writes a file of its own beside the sheets, which cannot go to standard output or beside a device as well; name the sheets with -o FILE</source>
+        <translation>%1 schreibt eine eigene Datei neben die Bogen, die weder auf die Standardausgabe noch neben ein Gerät gehen kann; benennen Sie die Bogen mit -o DATEI</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "words.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -318,11 +319,17 @@ QString readFiles(const QCommandLineParser &parser, Options &options)
     if (options.settings.split && options.output == QLatin1String("-"))
         return Words::tr("--split writes a file a block, which cannot all go to standard "
                          "output; name them with -o FILE");
+    // The cover and the case go beside the sheets, named after them: a device or a pipe
+    // has no place beside it to take them.
     const impose::Covering &covering = options.settings.covering;
-    if ((covering.coverPages > 0 || covering.makeCase) && options.output == QLatin1String("-") &&
+    const QFileInfo output(options.output);
+    const bool besideFile = options.output != QLatin1String("-") &&
+        (!output.exists() || output.isFile() || output.isSymLink());
+    if ((covering.coverPages > 0 || covering.makeCase) && !besideFile &&
         !parser.isSet(option::report))
         return Words::tr("%1 writes a file of its own beside the sheets, which cannot go to "
-                         "standard output as well; name the sheets with -o FILE")
+                         "standard output or beside a device as well; name the sheets with -o "
+                         "FILE")
             .arg(covering.coverPages > 0 ? QStringLiteral("--cover") : QStringLiteral("--case"));
     options.passwordFile = parser.value(option::passwordFile);
     return {};
