@@ -88,11 +88,10 @@ namespace detail {
         SettingId setting = SettingId::Pages;
     };
 
-    // The cover takes `taken` of the book's `pages` and leaves none for its blocks.
+    // The cover takes all the book's `pages` and leaves none for its blocks.
     struct CoverTakesAll
     {
         int pages = 0;
-        int taken = 0;
     };
 
     // A page of the document, from 1, and what makes it one the sheets cannot take.

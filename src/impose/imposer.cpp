@@ -259,7 +259,7 @@ BookPages bookPagesOf(const Source &source, const Settings &settings)
     book.cover = takeCover(book.pages, covering);
     if (book.pages.isEmpty())
         throw Failure(Kind::BadSetting, source.name(), 0,
-                      detail::CoverTakesAll { int(before), int(before) });
+                      detail::CoverTakesAll { int(before) });
     return book;
 }
 
