@@ -258,8 +258,7 @@ BookPages bookPagesOf(const Source &source, const Settings &settings)
     const qsizetype before = book.pages.size();
     book.cover = takeCover(book.pages, covering);
     if (book.pages.isEmpty())
-        throw Failure(Kind::BadSetting, source.name(), 0,
-                      detail::CoverTakesAll { int(before) });
+        throw Failure(Kind::BadSetting, source.name(), 0, detail::CoverTakesAll { int(before) });
     return book;
 }
 
