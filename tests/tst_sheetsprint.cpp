@@ -113,6 +113,7 @@ private slots:
     void init();
     void printedAsShown_data();
     void printedAsShown();
+    void coverAndCaseAfterTheSheets_data();
     void coverAndCaseAfterTheSheets();
     void handFedAsked_data();
     void handFedAsked();
@@ -230,37 +231,78 @@ void TestSheetsPrint::printedAsShown()
     QVERIFY(spooled.readAll() == window->shownSheets());
 }
 
+void TestSheetsPrint::coverAndCaseAfterTheSheets_data()
+{
+    QTest::addColumn<QString>("duplex");
+    QTest::addColumn<QStringList>("names"); // after the document's name
+    QTest::addColumn<QStringList>("sides");
+    QTest::addColumn<QStringList>("media");
+    QTest::addColumn<QStringList>("ranges");
+    QTest::newRow("both sides")
+        << "short" << QStringList { QString(), QStringLiteral(", cover"), QStringLiteral(", case") }
+        << QStringList { QStringLiteral("two-sided-short-edge"),
+                         QStringLiteral("two-sided-short-edge"), QStringLiteral("one-sided") }
+        << QStringList { QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("A4") }
+        << QStringList { QString(), QString(), QString() };
+    // The 8 pages inside the cover are one block: its fronts, its backs, then the cover's
+    // outside, a question, its inside.
+    const QString one = QStringLiteral("one-sided");
+    QTest::newRow("by hand") << "manual"
+                             << QStringList { QStringLiteral(", block 1 of 1 fronts"),
+                                              QStringLiteral(", block 1 of 1 backs"),
+                                              QStringLiteral(", cover, cover outside"),
+                                              QStringLiteral(", cover, cover inside"),
+                                              QStringLiteral(", case") }
+                             << QStringList { one, one, one, one, one }
+                             << QStringList { QStringLiteral("A4"), QStringLiteral("A4"),
+                                              QStringLiteral("A3"), QStringLiteral("A3"),
+                                              QStringLiteral("A4") }
+                             << QStringList { QStringLiteral("1-2"), QStringLiteral("3-4"),
+                                              QStringLiteral("1"), QStringLiteral("2"), QString() };
+}
+
 // The whole book takes its cover and its case along, each a job of its own on its own paper.
 void TestSheetsPrint::coverAndCaseAfterTheSheets()
 {
-    const std::unique_ptr<SheetsWindow> window = opened(QStringLiteral("short"));
+    QFETCH(QString, duplex);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sides);
+    QFETCH(QStringList, media);
+    QFETCH(QStringList, ranges);
+    const std::unique_ptr<SheetsWindow> window = opened(duplex);
     QVERIFY(window);
     window->findChild<QDoubleSpinBox *>(QStringLiteral("paperThickness"))->setValue(0.1);
     window->findChild<QSpinBox *>(QStringLiteral("cover"))->setValue(2);
     window->findChild<QCheckBox *>(QStringLiteral("case"))->setChecked(true);
     QVERIFY(QTest::qWaitFor([&window] { return !window->isBusy(); }, patience));
+    QStringList asked;
+    QList<std::function<void(QWidget *)>> answers { printOn(QStringLiteral("sheets")) };
+    // By hand, a question after every run that waits for the paper.
+    if (duplex == QLatin1String("manual")) {
+        for (int i = 0; i < 2; ++i)
+            answers << press("continue", &asked);
+    }
+    const Answers answering(answers);
     QSignalSpy printed(window.get(), &SheetsWindow::printed);
-    const Answers answers({ printOn(QStringLiteral("sheets")) });
     action(*window, QStringLiteral("&Print…"))->trigger();
     QVERIFY(printed.count() > 0 || printed.wait(patience));
     QVERIFY(printed.constFirst().at(1).toBool());
     const auto ids = printed.constFirst().constFirst().value<QList<int>>();
-    QCOMPARE(ids.size(), 3);
-    const QStringList names { QStringLiteral("numbered-12-148x210.pdf"),
-                              QStringLiteral("numbered-12-148x210.pdf, cover"),
-                              QStringLiteral("numbered-12-148x210.pdf, case") };
-    const QStringList sides { QStringLiteral("two-sided-short-edge"),
-                              QStringLiteral("two-sided-short-edge"), QStringLiteral("one-sided") };
-    const QStringList media { QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("A4") };
+    QCOMPARE(ids.size(), names.size());
     for (qsizetype i = 0; i < ids.size(); ++i) {
         QHash<QString, QString> job;
         QTRY_COMPARE_WITH_TIMEOUT((job = ipp::jobAttributes(m_server->socket(), ids.at(i)))
                                       .value(QStringLiteral("job-state")),
                                   QStringLiteral("completed"), patience);
-        QCOMPARE(job.value(QStringLiteral("job-name")), names.at(i));
+        QCOMPARE(job.value(QStringLiteral("job-name")),
+                 QStringLiteral("numbered-12-148x210.pdf") + names.at(i));
         QCOMPARE(job.value(QStringLiteral("sides")), sides.at(i));
         QCOMPARE(job.value(QStringLiteral("media")), media.at(i));
+        QCOMPARE(single(job.value(QStringLiteral("page-ranges"))), ranges.at(i));
     }
+    if (duplex == QLatin1String("manual"))
+        QVERIFY2(asked.constLast().contains(QLatin1String("The cover's outside is printing")),
+                 qPrintable(asked.constLast()));
 }
 
 void TestSheetsPrint::handFedAsked_data()
