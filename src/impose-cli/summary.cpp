@@ -533,12 +533,7 @@ QStringList trimmingLines(const Options &options, const impose::Result &result)
 
 namespace {
 
-// A length in mm as the summary gives it: to a tenth, a paper's thickness to a hundredth.
-QString mm(double value, int places = 1)
-{
-    return QString::number(std::round(value * std::pow(10, places)) / std::pow(10, places), 'f',
-                           places);
-}
+QString mm(double value, int places = 1) { return impose::millimetreFigure(value, places); }
 
 // "148.0 x 210.0 mm", with inches after it on Letter.
 QString measure(double width, double height, bool inches)
@@ -547,7 +542,7 @@ QString measure(double width, double height, bool inches)
     if (!inches)
         return metric;
     return Words::tr("%1 (%2 x %3 in)")
-        .arg(metric, QString::number(width / 25.4, 'f', 2), QString::number(height / 25.4, 'f', 2));
+        .arg(metric, impose::inchFigure(width), impose::inchFigure(height));
 }
 
 QString blockSizeLine(const impose::Result &result)

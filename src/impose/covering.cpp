@@ -49,6 +49,14 @@ namespace {
 
 } // namespace
 
+QString millimetreFigure(double mm, int places)
+{
+    const double scale = std::pow(10, places);
+    return QString::number(std::round(mm * scale) / scale, 'f', places);
+}
+
+QString inchFigure(double mm) { return millimetreFigure(mm / 25.4, 2); }
+
 double jointOf(const Covering &covering)
 {
     return covering.joint > 0 ? covering.joint : 2 * covering.board + 2;

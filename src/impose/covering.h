@@ -35,6 +35,11 @@ struct Covering
     double turnIn = 15; // the covering material turned in over the boards' edges
 };
 
+// A length in mm as the summary, the window and the case's template give it: to a tenth,
+// or with `places` 2, as a thickness, to a hundredth; and in inches, to a hundredth.
+QString millimetreFigure(double mm, int places = 1);
+QString inchFigure(double mm);
+
 // The joint as given, or from the board: its thickness twice over, for the board's edge
 // on each side of the groove, and 2 mm for the covering material round it.
 double jointOf(const Covering &covering);

@@ -152,12 +152,11 @@ namespace {
 
     QString measureText(double width, double height, bool inches)
     {
-        QString text = QString::number(width, 'f', 1) + QStringLiteral(" \u00d7 ") +
-            QString::number(height, 'f', 1) + QStringLiteral(" mm");
+        QString text = millimetreFigure(width) + QStringLiteral(" \u00d7 ") +
+            millimetreFigure(height) + QStringLiteral(" mm");
         if (inches)
-            text += QStringLiteral(" (") + QString::number(width / 25.4, 'f', 2) +
-                QStringLiteral(" \u00d7 ") + QString::number(height / 25.4, 'f', 2) +
-                QStringLiteral(" in)");
+            text += QStringLiteral(" (") + inchFigure(width) + QStringLiteral(" \u00d7 ") +
+                inchFigure(height) + QStringLiteral(" in)");
         return text;
     }
 

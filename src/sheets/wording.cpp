@@ -581,13 +581,8 @@ QStringList Wording::summary(const QString &input, const impose::Settings &setti
 
 namespace {
 
-    // A length as the numbers give it: to a tenth, a thickness to a hundredth; the same
-    // figures as the command line's.
-    QString mm(double value, int places = 1)
-    {
-        const double scale = std::pow(10, places);
-        return QString::number(std::round(value * scale) / scale, 'f', places);
-    }
+    // The same figures as the command line's.
+    QString mm(double value, int places = 1) { return impose::millimetreFigure(value, places); }
 
 } // namespace
 
@@ -596,8 +591,7 @@ QString Wording::measure(double width, double height, bool inches)
     QString metric = tr("%1 × %2 mm").arg(mm(width), mm(height));
     if (!inches)
         return metric;
-    return tr("%1 (%2 × %3 in)")
-        .arg(metric, QString::number(width / 25.4, 'f', 2), QString::number(height / 25.4, 'f', 2));
+    return tr("%1 (%2 × %3 in)").arg(metric, impose::inchFigure(width), impose::inchFigure(height));
 }
 
 QString Wording::thicknessOf(const impose::Result &result)
