@@ -262,10 +262,20 @@ BookPages bookPagesOf(const Source &source, const Settings &settings)
     return book;
 }
 
+namespace {
+
+    plan::DocumentPlan planFrom(const Source &source, const Settings &settings,
+                                const QList<int> &pages)
+    {
+        return plan::planDocument(source.pageCount(), settings.finishing.flyleaves, settings.limits,
+                                  settings.binding, pages);
+    }
+
+} // namespace
+
 plan::DocumentPlan planOf(const Source &source, const Settings &settings)
 {
-    return plan::planDocument(source.pageCount(), settings.finishing.flyleaves, settings.limits,
-                              settings.binding, bookPagesOf(source, settings).pages);
+    return planFrom(source, settings, bookPagesOf(source, settings).pages);
 }
 
 namespace {
@@ -355,7 +365,6 @@ namespace {
                                 SettingId::PaperThickness, true });
         const double margin = points(finishing.printerMargin);
         if (covering.coverPages > 0) {
-            result.coverPages = bookPagesOf(source, settings).cover;
             const CoverLayout layout =
                 coverLayoutOf(result.coverPages, settings.binding.spine, result.pageWidth,
                               result.pageHeight, points(result.block.thickness));
@@ -408,7 +417,10 @@ namespace {
         const QString &file = document.name;
         checkCancelled(control, file);
         Result result;
-        result.plan = planOf(source, settings);
+        // The cover's pages leave the book's once: the plan is made of the rest.
+        const BookPages book = bookPagesOf(source, settings);
+        result.plan = planFrom(source, settings, book.pages);
+        result.coverPages = book.cover;
         document.useBox(settings.finishing.pageBox);
         result.pagesWithoutBox = document.withoutBox;
         const Finishing finishing = withBleedOf(document, settings.finishing);

@@ -55,9 +55,10 @@ SideLayout::SideLayout(const plan::DocumentPlan &plan, const Finishing &finishin
     // The innermost leaves of the largest block move furthest. Only folded sections creep:
     // a paper thickness given for single leaves is the block's thickness alone.
     m_creeps = plan.binding.fold <= plan::Fold::Octavo;
-    for (const plan::Block &block : m_creeps ? plan.blocks : QList<plan::Block>()) {
+    for (const plan::Block &block : plan.blocks) {
         const int pairs = block.leafPairs();
-        m_creepRoom = std::max(m_creepRoom, creepOf(finishing, pairs - 1, pairs));
+        if (m_creeps)
+            m_creepRoom = std::max(m_creepRoom, creepOf(finishing, pairs - 1, pairs));
     }
     if (finishing.scaleToFit) {
         const double spare = points(finishing.trim) - points(bleedOf(finishing));
