@@ -101,6 +101,12 @@ namespace {
         {
             if (m_error != 0)
                 return;
+            // What is larger than the buffer goes as it is, not copied.
+            if (qsizetype(size) >= bufferSize) {
+                flush();
+                put(QByteArrayView(data, qsizetype(size)));
+                return;
+            }
             m_buffer.append(QByteArrayView(data, qsizetype(size)));
             if (m_buffer.size() >= bufferSize)
                 flush();
@@ -126,16 +132,21 @@ namespace {
     private:
         void flush()
         {
+            put(m_buffer);
+            m_buffer.resize(0); // keeps its room
+        }
+
+        void put(QByteArrayView bytes)
+        {
             qsizetype done = 0;
-            while (done < m_buffer.size() && m_error == 0) {
-                const QByteArrayView rest = QByteArrayView(m_buffer).sliced(done);
+            while (done < bytes.size() && m_error == 0) {
+                const QByteArrayView rest = bytes.sliced(done);
                 const ssize_t written = ::write(m_fd, rest.data(), size_t(rest.size()));
                 if (written < 0 && errno != EINTR)
                     m_error = errno;
                 if (written > 0)
                     done += written;
             }
-            m_buffer.clear();
         }
 
         static constexpr qsizetype bufferSize = qsizetype(1) << 18;

@@ -70,6 +70,24 @@ namespace {
         return bytes;
     }
 
+    // The rest of what `fd` gives, after `bytes`: into the room reserved for it.
+    void readInto(QByteArray &bytes, int fd, const QString &name)
+    {
+        constexpr qsizetype chunk = qsizetype(1) << 16;
+        for (;;) {
+            const qsizetype had = bytes.size();
+            bytes.resize(had + std::max(chunk, bytes.capacity() - had));
+            const ssize_t got = ::read(fd, bytes.data() + had, size_t(bytes.size() - had));
+            bytes.resize(had + std::max<ssize_t>(got, 0));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throw Failure(Kind::Unreadable, name, errno);
+            if (got == 0)
+                return;
+        }
+    }
+
     // A PDF says so in its first bytes; qpdf would try to rebuild anything else.
     constexpr qint64 headerRoom = 1024;
     void checkHeader(const QByteArray &start, const QString &name)
@@ -601,12 +619,16 @@ std::unique_ptr<Source> Source::opened(const QString &path,
     const Descriptor file(openFile(path, O_RDONLY));
     if (file.fd < 0)
         throw Failure(Kind::Unreadable, path, errno);
-    if (!S_ISREG(status.st_mode)) {
-        // A pipe or a device can be read only once, and a PDF is read from its end; its
-        // first bytes say whether it is one before the rest is read.
+    // A pipe or a device can be read only once, and a PDF is read from its end; its first
+    // bytes say whether it is one before the rest is read. A file is read at once too:
+    // qpdf parses bytes in memory twice as fast as through the file, and the sheets may
+    // copy them as they were read. Only a file too large to hold is read as it is needed.
+    if (!S_ISREG(status.st_mode) || qint64(status.st_size) <= mostHeld) {
         QByteArray bytes = readFrom(file.fd, path, headerRoom);
         checkHeader(bytes, path);
-        bytes += readFrom(file.fd, path, -1);
+        if (S_ISREG(status.st_mode))
+            bytes.reserve(qsizetype(status.st_size));
+        readInto(bytes, file.fd, path);
         return std::unique_ptr<Source>(new Source(parsed(path, bytes, password, {})));
     }
     checkHeader(readFrom(file.fd, path, headerRoom), path);
