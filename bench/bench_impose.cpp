@@ -4,9 +4,9 @@
 // lagomat-impose against a plain rewrite of the same file by qpdf (`qpdf IN OUT`) and by
 // MuPDF (`mutool clean IN OUT`, where it is installed), the floor for any program that
 // reads and writes every page: processor time (user and system) and peak memory, each run
-// in turn, median of five, on a document of 4095 small pages and on a long text in
-// embedded fonts; then lagomat-impose alone on 2000, 8000 and 32000 numbered pages, per
-// page, to show that it grows linearly.
+// in turn, median of five, on a document of 4095 small pages, on a long text in embedded
+// fonts and on a book of photographs (which the imposer appends its sheets to); then lagomat-impose
+// alone on 2000, 8000 and 32000 numbered pages, per page, to show that it grows linearly.
 
 #include "fixtures.h"
 
@@ -88,13 +88,16 @@ int main(int argc, char *argv[])
         return 1;
 
     // Made once and kept in the folder for later runs.
-    const std::array<Case, 2> cases { {
+    const std::array<Case, 3> cases { {
         { "4095 small pages", data.filePath(QStringLiteral("pages-4095.pdf")) },
         { "text in embedded fonts", data.filePath(QStringLiteral("text-600.pdf")) },
+        { "96 photographs", data.filePath(QStringLiteral("photographs-96.pdf")) },
     } };
     if (!QFileInfo::exists(cases[0].file) && !fixtures::writeNumbered(cases[0].file, 4095))
         return 1;
     if (!QFileInfo::exists(cases[1].file) && !fixtures::writeText(cases[1].file, 600))
+        return 1;
+    if (!QFileInfo::exists(cases[2].file) && !fixtures::writePhotographs(cases[2].file, 96, 400))
         return 1;
 
     constexpr int rounds = 5;
@@ -121,6 +124,7 @@ int main(int argc, char *argv[])
     std::printf("%-24s %8s %8s %8s %7s %7s %9s %9s %9s %7s %7s\n", "document", "impose s", "qpdf s",
                 "MuPDF s", "÷qpdf", "÷MuPDF", "impose MiB", "qpdf MiB", "MuPDF MiB", "÷qpdf",
                 "÷MuPDF");
+    double textSize = 0;
     for (const Case &c : cases) {
         const std::string in = c.file.toStdString();
         const auto [floorTime, floorPeak] = medianOf({ "qpdf", in, rewritten });
@@ -137,9 +141,10 @@ int main(int argc, char *argv[])
                     c.name, ourTime, floorTime, mupdfTime, ourTime / floorTime,
                     mupdf ? ourTime / mupdfTime : 0.0, ourPeak, floorPeak, mupdfPeak,
                     ourPeak / floorPeak, mupdf ? ourPeak / mupdfPeak : 0.0);
+        if (&c == &cases[1])
+            textSize = double(QFileInfo(QString::fromStdString(imposed)).size());
     }
-    const double sizeRatio = double(QFileInfo(QString::fromStdString(imposed)).size()) /
-        double(QFileInfo(cases[1].file).size());
+    const double sizeRatio = textSize / double(QFileInfo(cases[1].file).size());
     std::printf("imposed text: %.2fx the size of its source (bound 1.25x)\n", sizeRatio);
     std::printf("worst: %.2fx qpdf's rewrite in time, %.2fx in peak memory (bound 2x)\n", worstTime,
                 worstMemory);

@@ -316,8 +316,13 @@ void TestSummary::summaryAsABinderReadsIt()
                                            "tail and the fore-edge")
                                 .arg(options.value(trim + 1))),
              trim >= 0);
-    // One warning at most, which may run over more than one line.
-    const QString errors = QString::fromUtf8(result.err).simplified();
+    // One warning at most, which may run over more than one line; --verbose says how the
+    // sheets were written too.
+    QStringList said = linesOf(result.err);
+    said.removeIf([](const QString &line) {
+        return line.startsWith(QLatin1String("lagomat-impose: the sheets are written"));
+    });
+    const QString errors = said.join(QLatin1Char(' ')).simplified();
     QCOMPARE(errors.count(QLatin1String("lagomat-impose: ")), warning.isEmpty() ? 0 : 1);
     if (!warning.isEmpty())
         QVERIFY2(errors.startsWith(QLatin1String("lagomat-impose: ") + warning),

@@ -6,6 +6,7 @@
 #include "units.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -181,6 +182,35 @@ bool writeBleeding(const QString &path, int pages, QSizeF trimMm, double bleedMm
         bleeds.insert(i, box(slugMm, slugMm, media.width() - slugMm, media.height() - slugMm));
     }
     return setPageEntries(path, "/TrimBox", trims) && setPageEntries(path, "/BleedBox", bleeds);
+}
+
+bool writePhotographs(const QString &path, int pages, int pixels, QSizeF sizeMm)
+{
+    QPdfWriter writer(path);
+    writer.setCreator(QStringLiteral("lagomat tests"));
+    writer.setPageLayout(layoutFor(sizeMm));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    quint32 noise = 2026;
+    QImage picture(pixels, pixels, QImage::Format_RGB32);
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            writer.newPage();
+        for (int y = 0; y < pixels; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+            for (int x = 0; x < pixels; ++x) {
+                noise = noise * 1664525U + 1013904223U;
+                line[x] = noise >> 8; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+            }
+        }
+        painter.resetTransform();
+        painter.scale(writer.resolution() / 72.0, writer.resolution() / 72.0);
+        const QSizeF shownPt = sizeMm * pointsPerMm;
+        painter.drawImage(QRectF(QPointF(0, 0), shownPt), picture);
+        drawPage(painter, i + 1, shownPt);
+    }
+    return painter.end() && withoutWritersTrimBox(path);
 }
 
 bool writeText(const QString &path, int pages)

@@ -35,6 +35,11 @@ bool writeBleeding(const QString &path, int pages, QSizeF trimMm, double bleedMm
 // Running text in several embedded fonts, about `pages` pages of it.
 bool writeText(const QString &path, int pages);
 
+// A book of photographs: each page a picture of noise that compresses to nothing, `pixels`
+// a side, over the whole page, and its number on it. The pictures are most of the file.
+bool writePhotographs(const QString &path, int pages, int pixels = 600,
+                      QSizeF sizeMm = { 148, 210 });
+
 // Sets an entry of one page's dictionary to a value in PDF syntax, such as "/CropBox"
 // to "[10 10 100 100]".
 bool setPageEntry(const QString &path, int index, const char *key, const char *value);

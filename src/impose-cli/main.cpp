@@ -115,6 +115,7 @@ int run(const Options &options)
     if (options.verbose) {
         for (const QString &line : pageBoxNote(options.settings.finishing.pageBox, result))
             complain(line);
+        complain(writtenNote(result.written, options.input));
     }
     QStringList lines;
     if (options.print) {

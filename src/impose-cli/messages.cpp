@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -481,6 +482,81 @@ QStringList pageBoxNote(impose::PageBox box, const impose::Result &result)
     return { Words::tr("%1 pages have no %2 box of their own; they are placed by their crop "
                        "box, as the PDF rule says")
                  .arg(QString::number(without), word) };
+}
+
+namespace {
+
+// What a key of the catalog or of a page holds, as a binder would say it.
+QString heldBy(const QString &key)
+{
+    static const std::array<std::pair<const char *, const char *>, 14> words { {
+        { "/Outlines", QT_TRANSLATE_NOOP("Words", "an outline") },
+        { "/Names", QT_TRANSLATE_NOOP("Words", "named destinations, files or scripts") },
+        { "/Dests", QT_TRANSLATE_NOOP("Words", "named destinations") },
+        { "/AcroForm", QT_TRANSLATE_NOOP("Words", "form fields") },
+        { "/Metadata", QT_TRANSLATE_NOOP("Words", "metadata") },
+        { "/StructTreeRoot", QT_TRANSLATE_NOOP("Words", "a structure for screen readers") },
+        { "/OpenAction", QT_TRANSLATE_NOOP("Words", "an action on opening") },
+        { "/AA", QT_TRANSLATE_NOOP("Words", "actions") },
+        { "/PageLabels", QT_TRANSLATE_NOOP("Words", "page labels") },
+        { "/OCProperties", QT_TRANSLATE_NOOP("Words", "layers") },
+        { "/Annots", QT_TRANSLATE_NOOP("Words", "annotations") },
+        { "/Thumb", QT_TRANSLATE_NOOP("Words", "a thumbnail") },
+        { "/PieceInfo", QT_TRANSLATE_NOOP("Words", "a program's private data") },
+        { "/B", QT_TRANSLATE_NOOP("Words", "article threads") },
+    } };
+    for (const auto &[name, word] : words) {
+        if (key == QLatin1String(name))
+            return Words::tr("%1 (%2)").arg(Words::tr(word), key);
+    }
+    return key;
+}
+
+} // namespace
+
+QString writtenNote(const impose::WayWritten &way, const QString &input)
+{
+    using impose::Rewritten;
+    const QString name = shownName(input);
+    const QString anew = Words::tr("the sheets are written anew: %1");
+    switch (way.rewritten) {
+    case Rewritten::No:
+        return Words::tr("the sheets are written as an update of %1: its bytes as they are, "
+                         "then %n new objects",
+                         nullptr, int(way.objects))
+            .arg(name);
+    case Rewritten::Asked:
+        break;
+    case Rewritten::Drawing:
+        return anew.arg(Words::tr("an update of %1 would hold its pages' drawing twice, a new "
+                                  "file is smaller")
+                            .arg(name));
+    case Rewritten::Changed:
+        return anew.arg(Words::tr("%1 changed after it was read").arg(name));
+    case Rewritten::Encrypted:
+        return anew.arg(Words::tr("%1 is encrypted, the sheets are not").arg(name));
+    case Rewritten::Repaired:
+        return anew.arg(Words::tr("%1 had to be repaired to be read").arg(name));
+    case Rewritten::Straightened:
+        return anew.arg(Words::tr("the page tree of %1 had to be rebuilt to be read").arg(name));
+    case Rewritten::Revisions:
+        return anew.arg(
+            Words::tr("%1 keeps earlier revisions of itself, which they leave out").arg(name));
+    case Rewritten::Catalog:
+        return anew.arg(Words::tr("%1 holds %2, which they leave out").arg(name, heldBy(way.key)));
+    case Rewritten::Page:
+        return anew.arg(Words::tr("page %1 of %2 holds %3, which they leave out")
+                            .arg(QString::number(way.page), name, heldBy(way.key)));
+    case Rewritten::PagesLeftOut:
+        return anew.arg(
+            Words::tr("they leave pages of %1 out, or put them in files of their own").arg(name));
+    case Rewritten::Unreferenced:
+        if (way.count == 1)
+            return anew.arg(Words::tr("%1 holds an object that nothing refers to").arg(name));
+        return anew.arg(Words::tr("%1 holds %2 objects that nothing refers to")
+                            .arg(name, QString::number(way.count)));
+    }
+    return Words::tr("the sheets are written anew");
 }
 
 QStringList resultWarnings(const impose::Result &result, const QStringList &stray)

@@ -44,6 +44,8 @@ QStringList findingsWarnings(const impose::Findings &findings, const QString &in
 QStringList resultWarnings(const impose::Result &result, const QStringList &stray);
 // With --verbose: how many pages lacked the page box asked for, and what placed them.
 QStringList pageBoxNote(impose::PageBox box, const impose::Result &result);
+// With --verbose: whether the sheets were appended to the input's bytes, and if not, why.
+QString writtenNote(const impose::WayWritten &way, const QString &input);
 
 QString cannotReadPasswordFile(const QString &path, int error);
 QString cannotWriteReport(int error);

@@ -411,6 +411,19 @@ namespace {
         }
     }
 
+    // Whether the book's pages, as listed, hold every page of the document.
+    bool usesEveryPage(const Source &source, const QList<int> &pages)
+    {
+        if (pages.isEmpty())
+            return true;
+        std::vector<bool> used(size_t(source.pageCount()), false);
+        for (const int page : pages) {
+            if (page >= 1 && page <= source.pageCount())
+                used[size_t(page) - 1] = true;
+        }
+        return std::find(used.begin(), used.end(), false) == used.end();
+    }
+
     Result imposed(Source &source, const Settings &settings, Output &output, const Control &control)
     {
         Source::Document &document = source.document();
@@ -496,6 +509,9 @@ namespace {
         };
         SheetWriter writer(document, result.plan, finishing, layout, frameWidth, frameHeight);
         QPDFObjectHandle trailer = document.pdf.getTrailer();
+        result.written = control.rewrite
+            ? WayWritten()
+            : appendable(document, partCount == 1 && usesEveryPage(source, book.pages));
         size_t next = 0;
         for (int part = 0; part < partCount; ++part) {
             WrittenFile &written = result.files[part];
@@ -518,13 +534,18 @@ namespace {
             ByteSink &sink = output.begin(part);
             // A writer that reports progress counts the objects first: only for a watcher.
             const bool watched = control.progress || control.cancelled != nullptr;
+            const std::function<void(int)> progress = watched
+                ? std::function<void(int)>([&](int percent) {
+                      checkCancelled(control, file);
+                      report(part, 0.1 + 0.9 * percent / 100);
+                  })
+                : std::function<void(int)>();
             guarded(file, [&] {
-                writeDocument(document.pdf, sink,
-                              watched ? std::function<void(int)>([&](int percent) {
-                                  checkCancelled(control, file);
-                                  report(part, 0.1 + 0.9 * percent / 100);
-                              })
-                                      : std::function<void(int)>());
+                if (result.written.rewritten == Rewritten::No)
+                    result.written.objects =
+                        writeUpdate(document, trailer.getKey("/Root"), sink, progress);
+                else
+                    writeDocument(document.pdf, sink, progress);
             });
             // Damage that only reading the streams finds shows while writing them.
             document.collectWarnings();

@@ -13,6 +13,7 @@
 #include "paper.h"
 #include "settings.h"
 #include "source.h"
+#include "update.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,8 @@ struct Control
     std::function<void(int percent)> progress; // called on the imposing thread
     const std::atomic_bool *cancelled = nullptr; // set from any thread: Failure Cancelled
     CaseWords caseWords; // the case template's words
+    // The sheets as a whole new file, never as an update appended to the document's bytes.
+    bool rewrite = false;
 };
 
 struct WrittenFile
@@ -80,6 +83,8 @@ struct Result
     std::optional<CaseTemplate> caseTemplate;
     bool caseInInches = false; // on Letter, measured in inches as well
     QString caseFile;
+    // Whether the sheets were appended to the document's bytes, and if not, why.
+    WayWritten written;
 };
 
 // The documents a plan makes: one, or with split one a block, or a group of `up` blocks

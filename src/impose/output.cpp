@@ -84,6 +84,16 @@ namespace {
         return std::nullopt;
     }
 
+    // What the file gives at `offset`, into `buffer`: fewer at its end, none on an error.
+    qint64 readAt(int fd, char *buffer, qint64 length, qint64 offset)
+    {
+        for (;;) {
+            const ssize_t got = ::pread(fd, buffer, size_t(length), offset);
+            if (got >= 0 || errno != EINTR)
+                return got;
+        }
+    }
+
     // Bytes to a descriptor in large writes; the first error stops the writing and is
     // kept for `finish`.
     class DescriptorSink : public ByteSink
@@ -110,6 +120,28 @@ namespace {
             m_buffer.append(QByteArrayView(data, qsizetype(size)));
             if (m_buffer.size() >= bufferSize)
                 flush();
+        }
+
+        // The kernel copies from file to file, without the bytes passing through here.
+        void copy(int fd, qint64 offset, qint64 length) override
+        {
+            flush();
+            while (length > 0 && m_error == 0) {
+                loff_t from = offset;
+                const ssize_t copied =
+                    ::copy_file_range(fd, &from, m_fd, nullptr, size_t(length), 0);
+                if (copied < 0 && errno == EINTR)
+                    continue;
+                if (copied < 0) {
+                    // Not between these two files: through memory, as any sink.
+                    ByteSink::copy(fd, offset, length);
+                    return;
+                }
+                if (copied == 0)
+                    throw Failure(Failure::Kind::Unreadable, QString(), 0);
+                offset += copied;
+                length -= copied;
+            }
         }
 
         void finish() override
@@ -597,6 +629,20 @@ QStringList FileOutput::strayParts() const
             stray.append(folder.path() == QLatin1String(".") ? name : folder.filePath(name));
     }
     return stray;
+}
+
+void ByteSink::copy(int fd, qint64 offset, qint64 length)
+{
+    constexpr qint64 chunk = qint64(1) << 20;
+    std::vector<char> buffer(size_t(std::min(chunk, length)));
+    while (length > 0) {
+        const qint64 got = readAt(fd, buffer.data(), std::min(chunk, length), offset);
+        if (got <= 0)
+            throw Failure(Failure::Kind::Unreadable, QString(), got < 0 ? errno : 0);
+        write(reinterpret_cast<const unsigned char *>(buffer.data()), size_t(got));
+        offset += got;
+        length -= got;
+    }
 }
 
 class TeeOutput::Sink : public ByteSink

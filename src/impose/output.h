@@ -28,6 +28,9 @@ public:
     Q_DISABLE_COPY_MOVE(ByteSink)
 
     virtual void write(const unsigned char *data, size_t size) = 0;
+    // `length` bytes of the file `fd` from `offset`, as `write` would take them; throws
+    // Failure Unreadable where the file gives fewer.
+    virtual void copy(int fd, qint64 offset, qint64 length);
     virtual void finish() = 0;
 };
 

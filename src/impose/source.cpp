@@ -5,6 +5,7 @@
 
 #include "annotations.h"
 #include "failure.h"
+#include "fileinput.h"
 #include "filename.h"
 #include "pdfnumber.h"
 #include "sourcedocument.h"
@@ -68,24 +69,6 @@ namespace {
             bytes.append(piece.constData(), got);
         }
         return bytes;
-    }
-
-    // The rest of what `fd` gives, after `bytes`: into the room reserved for it.
-    void readInto(QByteArray &bytes, int fd, const QString &name)
-    {
-        constexpr qsizetype chunk = qsizetype(1) << 16;
-        for (;;) {
-            const qsizetype had = bytes.size();
-            bytes.resize(had + std::max(chunk, bytes.capacity() - had));
-            const ssize_t got = ::read(fd, bytes.data() + had, size_t(bytes.size() - had));
-            bytes.resize(had + std::max<ssize_t>(got, 0));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                throw Failure(Kind::Unreadable, name, errno);
-            if (got == 0)
-                return;
-        }
     }
 
     // A PDF says so in its first bytes; qpdf would try to rebuild anything else.
@@ -347,7 +330,7 @@ namespace {
     // from it, so that qpdf finds every page and what it inherits as a viewer does.
     // Returns the pages with no media box of their own or above them, found before qpdf 12
     // gives them one of Letter size (with a warning) while it reads the tree.
-    std::set<QPDFObjGen> straightenPageTree(QPDFObjectHandle root)
+    std::set<QPDFObjGen> straightenPageTree(QPDFObjectHandle root, bool &straightened)
     {
         QPDFObjectHandle top = root.getKey("/Pages");
         if (!top.isDictionary())
@@ -388,6 +371,7 @@ namespace {
             }
         }
         std::set<QPDFObjGen> sizeless = pagesWithoutMediaBox(pages);
+        straightened = straighten;
         if (!straighten)
             return sizeless;
         std::vector<QPDFObjectHandle> kids;
@@ -436,17 +420,18 @@ namespace {
     }
 
     // Reads the document with one password: false where the password does not open it.
-    bool processed(Source::Document &d, const std::optional<QByteArray> &password,
-                   const QByteArray &localName)
+    bool processed(Source::Document &d, const std::optional<QByteArray> &password)
     {
         silence(d.pdf);
         const char *secret = password ? password->constData() : nullptr;
         try {
-            if (localName.isNull()) {
+            if (d.file.fd < 0) {
                 d.pdf.processMemoryFile(d.name.toLocal8Bit().constData(), d.bytes.constData(),
                                         size_t(d.bytes.size()), secret);
             } else {
-                d.pdf.processFile(localName.constData(), secret);
+                d.pdf.processInputSource(
+                    std::make_shared<FileInput>(d.file.fd, d.file.size, d.name.toStdString()),
+                    secret);
             }
         } catch (const QPDFExc &error) {
             if (error.getErrorCode() == qpdf_e_password)
@@ -459,17 +444,20 @@ namespace {
     }
 
     // Parses the document, then takes its pages and how each is shown.
+    // `held` where the document is a file, `bytes` where it is in memory.
     std::unique_ptr<Source::Document> parsed(const QString &name, const QByteArray &bytes,
                                              const std::optional<QByteArray> &password,
-                                             const QByteArray &localName)
+                                             HeldFile held)
     {
         std::unique_ptr<Source::Document> document;
         for (const std::optional<QByteArray> &candidate : passwordsFor(password)) {
             document = std::make_unique<Source::Document>();
             document->name = name;
             document->bytes = bytes;
-            if (processed(*document, candidate, localName))
+            document->file = std::move(held);
+            if (processed(*document, candidate))
                 break;
+            held = std::move(document->file);
             document.reset();
         }
         if (!document)
@@ -481,7 +469,7 @@ namespace {
             throw Failure(Kind::PrintingForbidden, name);
         const auto readPages = [&d] {
             d.root = d.pdf.getRoot();
-            const std::set<QPDFObjGen> sizeless = straightenPageTree(d.root);
+            const std::set<QPDFObjGen> sizeless = straightenPageTree(d.root, d.straightened);
             d.pages = QPDFPageDocumentHelper(d.pdf).getAllPages();
             d.views.reserve(d.pages.size());
             d.boxes.resize(d.pages.size());
@@ -500,6 +488,39 @@ namespace {
     }
 
 } // namespace
+
+HeldFile::HeldFile(int opened, qint64 bytes, qint64 changed)
+    : fd(opened), size(bytes), modified(changed)
+{
+}
+
+HeldFile::HeldFile(HeldFile &&other) noexcept
+    : fd(std::exchange(other.fd, -1)), size(other.size), modified(other.modified)
+{
+}
+
+HeldFile &HeldFile::operator=(HeldFile &&other) noexcept
+{
+    if (this != &other) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = std::exchange(other.fd, -1);
+        size = other.size;
+        modified = other.modified;
+    }
+    return *this;
+}
+
+HeldFile::~HeldFile()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+qint64 modifiedOf(const struct stat &status)
+{
+    return qint64(status.st_mtim.tv_sec) * 1000000000 + qint64(status.st_mtim.tv_nsec);
+}
 
 void Source::Document::collectWarnings()
 {
@@ -616,23 +637,23 @@ std::unique_ptr<Source> Source::opened(const QString &path,
         throw Failure(Kind::Unreadable, path, errno);
     if (S_ISDIR(status.st_mode))
         throw Failure(Kind::IsFolder, path);
-    const Descriptor file(openFile(path, O_RDONLY));
+    Descriptor file(openFile(path, O_RDONLY));
     if (file.fd < 0)
         throw Failure(Kind::Unreadable, path, errno);
-    // A pipe or a device can be read only once, and a PDF is read from its end; its first
-    // bytes say whether it is one before the rest is read. A file is read at once too:
-    // qpdf parses bytes in memory twice as fast as through the file, and the sheets may
-    // copy them as they were read. Only a file too large to hold is read as it is needed.
-    if (!S_ISREG(status.st_mode) || qint64(status.st_size) <= mostHeld) {
+    if (!S_ISREG(status.st_mode)) {
+        // A pipe or a device can be read only once, and a PDF is read from its end; its
+        // first bytes say whether it is one before the rest is read.
         QByteArray bytes = readFrom(file.fd, path, headerRoom);
         checkHeader(bytes, path);
-        if (S_ISREG(status.st_mode))
-            bytes.reserve(qsizetype(status.st_size));
-        readInto(bytes, file.fd, path);
+        bytes += readFrom(file.fd, path, -1);
         return std::unique_ptr<Source>(new Source(parsed(path, bytes, password, {})));
     }
     checkHeader(readFrom(file.fd, path, headerRoom), path);
-    return std::unique_ptr<Source>(new Source(parsed(path, {}, password, localName)));
+    struct stat opened = {};
+    if (::fstat(file.fd, &opened) != 0)
+        throw Failure(Kind::Unreadable, path, errno);
+    HeldFile held { std::exchange(file.fd, -1), qint64(opened.st_size), modifiedOf(opened) };
+    return std::unique_ptr<Source>(new Source(parsed(path, {}, password, std::move(held))));
 }
 
 std::unique_ptr<Source> Source::fromBytes(const QByteArray &bytes, const QString &name,

@@ -44,9 +44,6 @@ struct Findings
 // The most a page may draw, decoded, where its content must be decoded to be imposed.
 constexpr size_t mostContent = size_t(512) << 20;
 
-// The largest file read into memory at once; a larger one is read as it is needed.
-constexpr qint64 mostHeld = qint64(1) << 30;
-
 // The largest a page may be shown, in points: 15 m, about the most a PDF page can be with
 // its largest user unit and more than any sheet.
 constexpr double largestPage = 15000 * 72 / 25.4;

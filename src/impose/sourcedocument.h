@@ -9,6 +9,7 @@
 #include "finishing.h"
 #include "objectpool.h"
 #include "source.h"
+#include "update.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
@@ -17,15 +18,47 @@
 
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <vector>
 
 namespace impose {
 
+// The file a document is read from, held open: qpdf reads it as it needs, and the sheets
+// copy its bytes from it.
+struct HeldFile
+{
+    HeldFile() = default;
+    HeldFile(int opened, qint64 bytes, qint64 changed);
+    HeldFile(HeldFile &&other) noexcept;
+    HeldFile &operator=(HeldFile &&other) noexcept;
+    ~HeldFile();
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+    int fd = -1;
+    qint64 size = 0; // as it was opened
+    qint64 modified = 0; // nanoseconds
+};
+
+// When a file was last changed, in nanoseconds.
+qint64 modifiedOf(const struct stat &status);
+
+// What an update of the document needs of it, worked out once.
+struct UpdateFacts
+{
+    WayWritten way; // Rewritten::No where the document may take one
+    qint64 startXref = 0; // where its cross-reference section starts
+    bool xrefStream = false; // a cross-reference stream, not a table
+    QPDFObjGen xrefObject; // that stream
+    int firstNew = 0; // the first object number it leaves free
+};
+
 struct Source::Document
 {
     QString name;
-    QByteArray bytes; // where qpdf reads a document held in memory, for as long as it lives
+    QByteArray bytes; // a document read from memory, for as long as it lives
+    HeldFile file; // or the file it is read from
     QPDF pdf;
     QPDFObjectHandle root; // the document's own catalog; imposing gives the trailer others
     std::vector<QPDFPageObjectHelper> pages;
@@ -46,6 +79,8 @@ struct Source::Document
     bool formsMade = false;
     std::pair<PageBox, bool> formsBoxed { PageBox::Crop, false }; // as boxForms left them
     std::vector<QPDFExc> warnings; // all that qpdf gave, in order
+    bool straightened = false; // the page tree was rebuilt to be read
+    std::optional<UpdateFacts> update;
     Findings notes; // what reading the pages found, before qpdf's warnings
     // What each layout adds, given back once it is written.
     ObjectPool pool { pdf };

@@ -1,0 +1,633 @@
+// SPDX-FileCopyrightText: 2026 Lagomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "update.h"
+
+#include "output.h"
+#include "sourcedocument.h"
+
+#include <QCryptographicHash>
+#include <qpdf/Pl_Flate.hh>
+#include <qpdf/Pl_String.hh>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace impose {
+
+namespace {
+
+    quint64 keyOf(QPDFObjGen og)
+    {
+        return (quint64(quint32(og.getObj())) << 32) | quint32(og.getGen());
+    }
+
+    // What today's sheets keep of the catalog, of a node of the page tree and of a page:
+    // anything else would stay readable in the document's bytes while the sheets drop it.
+    bool keptOfCatalog(const std::string &key)
+    {
+        return key == "/Type" || key == "/Pages" || key == "/OutputIntents" || key == "/Lang";
+    }
+
+    bool keptOfNode(const std::string &key, QPDFObjectHandle value)
+    {
+        if (key == "/ProcSet") {
+            // A list of names that asks for nothing since PDF 1.4, as some writers still
+            // put on their page tree.
+            if (!value.isArray())
+                return false;
+            for (auto item : value.aitems()) {
+                if (!item.isName())
+                    return false;
+            }
+            return true;
+        }
+        return key == "/Type" || key == "/Kids" || key == "/Count" || key == "/Parent" ||
+            key == "/MediaBox" || key == "/CropBox" || key == "/Resources" || key == "/Rotate";
+    }
+
+    bool keptOfPage(const std::string &key)
+    {
+        static const std::array<std::string_view, 12> kept {
+            { "/Type", "/Parent", "/MediaBox", "/CropBox", "/TrimBox", "/BleedBox", "/ArtBox",
+              "/Rotate", "/Resources", "/Contents", "/Group", "/UserUnit" }
+        };
+        return std::find(kept.begin(), kept.end(), key) != kept.end();
+    }
+
+    // The document's bytes from `offset`, up to `length` of them: fewer at its end.
+    std::string bytesAt(const Source::Document &d, qint64 offset, qint64 length)
+    {
+        const qint64 size = d.file.fd >= 0 ? d.file.size : qint64(d.bytes.size());
+        length = std::max<qint64>(0, std::min(length, size - offset));
+        std::string bytes(size_t(length), '\0');
+        if (d.file.fd < 0) {
+            bytes.assign(d.bytes.constData() + offset, size_t(length));
+            return bytes;
+        }
+        qint64 done = 0;
+        while (done < length) {
+            const ssize_t got =
+                ::pread(d.file.fd, bytes.data() + done, size_t(length - done), offset + done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += got;
+        }
+        bytes.resize(size_t(done));
+        return bytes;
+    }
+
+    // Where the document's last cross-reference section starts, and whether it is a
+    // stream: as its last `startxref` says. False where its end says nothing sound.
+    bool readTail(const Source::Document &d, UpdateFacts &facts)
+    {
+        constexpr qint64 room = 1024;
+        const qint64 size = d.file.fd >= 0 ? d.file.size : qint64(d.bytes.size());
+        const std::string tail = bytesAt(d, std::max<qint64>(0, size - room), room);
+        const size_t at = tail.rfind("startxref");
+        if (at == std::string::npos)
+            return false;
+        size_t i = at + 9;
+        while (i < tail.size() && std::isspace(static_cast<unsigned char>(tail[i])))
+            ++i;
+        qint64 offset = -1;
+        const char *digits = tail.data() + i;
+        const auto [end, error] = std::from_chars(digits, tail.data() + tail.size(), offset);
+        if (error != std::errc() || end == digits || offset <= 0 || offset >= size)
+            return false;
+        facts.startXref = offset;
+        const std::string start = bytesAt(d, offset, 32);
+        facts.xrefStream = start.rfind("xref", 0) != 0;
+        if (facts.xrefStream) {
+            // "n g obj": the stream is an object of its own.
+            int number = 0;
+            int generation = 0;
+            const char *last = start.data() + start.size();
+            const auto [afterNumber, e1] = std::from_chars(start.data(), last, number);
+            if (e1 != std::errc() || afterNumber == last || *afterNumber != ' ')
+                return false;
+            const auto [afterGeneration, e2] = std::from_chars(afterNumber + 1, last, generation);
+            if (e2 != std::errc() || afterGeneration == afterNumber + 1)
+                return false;
+            facts.xrefObject = QPDFObjGen(number, generation);
+        }
+        return true;
+    }
+
+    // Every object reachable from `from` through references, each entered once.
+    void reach(QPDFObjectHandle from, std::unordered_set<quint64> &reached)
+    {
+        std::vector<QPDFObjectHandle> stack { std::move(from) };
+        while (!stack.empty()) {
+            QPDFObjectHandle object = std::move(stack.back());
+            stack.pop_back();
+            if (object.isIndirect() && !reached.insert(keyOf(object.getObjGen())).second)
+                continue;
+            if (object.isStream())
+                object = object.getDict();
+            if (object.isDictionary()) {
+                for (auto item : object.ditems())
+                    stack.push_back(item.second);
+            } else if (object.isArray()) {
+                for (auto item : object.aitems())
+                    stack.push_back(item);
+            }
+        }
+    }
+
+    // The bytes of the pages' content streams, as the document holds them.
+    qint64 drawingOf(std::vector<QPDFPageObjectHelper> &pages)
+    {
+        qint64 total = 0;
+        for (QPDFPageObjectHelper &page : pages) {
+            QPDFObjectHandle contents = page.getObjectHandle().getKey("/Contents");
+            std::vector<QPDFObjectHandle> streams;
+            if (contents.isArray())
+                streams = contents.getArrayAsVector();
+            else
+                streams.push_back(contents);
+            for (QPDFObjectHandle &stream : streams) {
+                QPDFObjectHandle length =
+                    stream.isStream() ? stream.getDict().getKey("/Length") : QPDFObjectHandle();
+                if (length.isInitialized() && length.isInteger())
+                    total += std::max<qint64>(0, length.getIntValue());
+            }
+        }
+        return total;
+    }
+
+    // The document's side: whether it holds nothing beyond what the sheets keep of it.
+    UpdateFacts factsOf(Source::Document &d)
+    {
+        UpdateFacts facts;
+        WayWritten &way = facts.way;
+        if (d.pdf.isEncrypted()) {
+            way.rewritten = Rewritten::Encrypted;
+            return facts;
+        }
+        d.collectWarnings();
+        if (!d.warnings.empty() || !readTail(d, facts)) {
+            way.rewritten = Rewritten::Repaired;
+            return facts;
+        }
+        if (d.straightened) {
+            way.rewritten = Rewritten::Straightened;
+            return facts;
+        }
+        QPDFObjectHandle trailer = d.pdf.getTrailer();
+        if (trailer.hasKey("/Prev") || trailer.hasKey("/XRefStm")) {
+            way.rewritten = Rewritten::Revisions;
+            return facts;
+        }
+        std::unordered_set<quint64> reached;
+        reached.insert(keyOf(d.root.getObjGen()));
+        for (auto item : d.root.ditems()) {
+            if (!keptOfCatalog(item.first)) {
+                way.rewritten = Rewritten::Catalog;
+                way.key = QString::fromStdString(item.first);
+                return facts;
+            }
+            if (item.first != "/Pages")
+                reach(item.second, reached);
+        }
+        // The page tree's nodes; the pages are below.
+        std::vector<QPDFObjectHandle> nodes { d.root.getKey("/Pages") };
+        while (!nodes.empty()) {
+            QPDFObjectHandle node = std::move(nodes.back());
+            nodes.pop_back();
+            QPDFObjectHandle kids = node.getKey("/Kids");
+            if (!kids.isArray() || !reached.insert(keyOf(node.getObjGen())).second)
+                continue;
+            for (auto item : node.ditems()) {
+                if (!keptOfNode(item.first, item.second)) {
+                    way.rewritten = Rewritten::Catalog;
+                    way.key = QString::fromStdString(item.first);
+                    return facts;
+                }
+                if (item.first != "/Kids" && item.first != "/Parent")
+                    reach(item.second, reached);
+            }
+            if (kids.isIndirect())
+                reached.insert(keyOf(kids.getObjGen()));
+            for (auto kid : kids.aitems())
+                nodes.push_back(kid);
+        }
+        for (size_t i = 0; i < d.pages.size(); ++i) {
+            QPDFObjectHandle page = d.pages[i].getObjectHandle();
+            reached.insert(keyOf(page.getObjGen()));
+            for (auto item : page.ditems()) {
+                const bool noAnnotations = item.first == "/Annots" && item.second.isArray() &&
+                    item.second.getArrayNItems() == 0;
+                if (!keptOfPage(item.first) && !noAnnotations) {
+                    way.rewritten = Rewritten::Page;
+                    way.page = int(i) + 1;
+                    way.key = QString::fromStdString(item.first);
+                    return facts;
+                }
+                if (item.first != "/Parent")
+                    reach(item.second, reached);
+            }
+        }
+        reach(trailer.getKey("/Info"), reached);
+        if (facts.xrefStream)
+            reached.insert(keyOf(facts.xrefObject));
+        int highest = 0;
+        const std::map<QPDFObjGen, QPDFXRefEntry> table = d.pdf.getXRefTable();
+        for (const auto &[og, entry] : table) {
+            highest = std::max(highest, og.getObj());
+            if (entry.getType() == 2)
+                reached.insert(keyOf(QPDFObjGen(entry.getObjStreamNumber(), 0)));
+        }
+        for (const auto &entry : table)
+            way.count += reached.count(keyOf(entry.first)) > 0 ? 0 : 1;
+        // Reading the objects may have found damage the first reading did not.
+        d.collectWarnings();
+        if (!d.warnings.empty()) {
+            way.rewritten = Rewritten::Repaired;
+            return facts;
+        }
+        if (way.count > 0) {
+            way.rewritten = Rewritten::Unreferenced;
+            return facts;
+        }
+        const qint64 size = d.file.fd >= 0 ? d.file.size : qint64(d.bytes.size());
+        if (drawingOf(d.pages) > size / 20) {
+            way.rewritten = Rewritten::Drawing;
+            return facts;
+        }
+        facts.firstNew = highest + 1;
+        way.rewritten = Rewritten::No;
+        return facts;
+    }
+
+    // A name as PDF writes it: a byte outside the regular characters as #xx.
+    void appendName(std::string &out, const std::string &name)
+    {
+        constexpr std::string_view delimiters = "()<>[]{}/%#";
+        out += '/';
+        for (size_t i = 1; i < name.size(); ++i) {
+            const auto c = static_cast<unsigned char>(name[i]);
+            if (c < '!' || c > '~' || delimiters.find(char(c)) != std::string_view::npos) {
+                constexpr std::string_view hex = "0123456789abcdef";
+                out += '#';
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else {
+                out += char(c);
+            }
+        }
+    }
+
+    void appendInteger(std::string &out, long long value)
+    {
+        std::array<char, 24> digits {};
+        const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+        out.append(digits.data(), result.ptr);
+    }
+
+    // `value` in `width` digits, zeros before it.
+    void appendPadded(std::string &out, long long value, size_t width)
+    {
+        std::string digits;
+        appendInteger(digits, value);
+        if (digits.size() < width)
+            out.append(width - digits.size(), '0');
+        out += digits;
+    }
+
+    // The number the trailer gives, 0 where it gives none.
+    int sizeOf(QPDFObjectHandle trailer)
+    {
+        QPDFObjectHandle size = trailer.getKey("/Size");
+        return size.isInteger() ? size.getIntValueAsInt() : 0;
+    }
+
+    class Appender
+    {
+    public:
+        Appender(Source::Document &document, ByteSink &sink)
+            : m_document(document)
+            , m_sink(sink)
+            , m_facts(*document.update)
+            , m_next(std::max(m_facts.firstNew, sizeOf(document.pdf.getTrailer())))
+        {
+            for (const QPDFObjectHandle &form : document.forms) {
+                if (form.isInitialized() && form.getObjGen().getObj() < m_facts.firstNew)
+                    m_changed.insert(keyOf(form.getObjGen()));
+            }
+        }
+
+        qsizetype write(const QPDFObjectHandle &catalog, const std::function<void(int)> &progress)
+        {
+            copyDocument();
+            const std::string root = reference(catalog);
+            int reported = -1;
+            for (size_t i = 0; i < m_queue.size(); ++i) {
+                writeObject(m_queue[i]);
+                const int percent = int(100 * (i + 1) / m_queue.size());
+                if (progress && percent != reported)
+                    progress(reported = percent);
+            }
+            writeCrossReference(root);
+            return qsizetype(m_queue.size());
+        }
+
+    private:
+        void put(const std::string &text) { put(text.data(), text.size()); }
+        void put(const char *data, size_t size)
+        {
+            m_sink.write(reinterpret_cast<const unsigned char *>(data), size);
+            m_hash.addData(QByteArrayView(data, qsizetype(size)));
+            m_offset += qint64(size);
+        }
+
+        // The bytes as qpdf read them.
+        void copyDocument()
+        {
+            const Source::Document &d = m_document;
+            if (d.file.fd >= 0) {
+                m_sink.copy(d.file.fd, 0, d.file.size);
+                m_offset = d.file.size;
+            } else {
+                m_sink.write(reinterpret_cast<const unsigned char *>(d.bytes.constData()),
+                             size_t(d.bytes.size()));
+                m_offset = d.bytes.size();
+            }
+            const std::string last = bytesAt(d, m_offset - 1, 1);
+            if (last != "\n" && last != "\r")
+                put("\n", 1);
+        }
+
+        bool ours(QPDFObjGen og) const
+        {
+            return og.getObj() >= m_facts.firstNew || m_changed.count(keyOf(og)) > 0;
+        }
+
+        // "n g R" for `object`, which is queued to be written where it is ours.
+        std::string reference(const QPDFObjectHandle &object)
+        {
+            const QPDFObjGen og = object.getObjGen();
+            QPDFObjGen written = og;
+            if (ours(og)) {
+                const auto [found, added] = m_numbers.try_emplace(keyOf(og), QPDFObjGen());
+                if (added) {
+                    found->second = og.getObj() >= m_facts.firstNew ? QPDFObjGen(m_next++, 0) : og;
+                    m_queue.push_back(object);
+                }
+                written = found->second;
+            }
+            std::string text;
+            appendInteger(text, written.getObj());
+            text += ' ';
+            appendInteger(text, written.getGen());
+            text += " R";
+            return text;
+        }
+
+        // `object` as PDF writes it; an indirect one inside it as a reference, or itself
+        // where it is `top`.
+        void unparse(std::string &out, QPDFObjectHandle object, bool top = false)
+        {
+            if (object.isIndirect() && !top) {
+                out += reference(object);
+                return;
+            }
+            switch (object.getTypeCode()) {
+            case ot_array: {
+                out += '[';
+                bool first = true;
+                for (auto item : object.aitems()) {
+                    if (!first)
+                        out += ' ';
+                    first = false;
+                    unparse(out, item);
+                }
+                out += ']';
+                break;
+            }
+            case ot_dictionary:
+                out += "<<";
+                for (auto item : object.ditems()) {
+                    if (item.second.isNull())
+                        continue;
+                    appendName(out, item.first);
+                    out += ' ';
+                    unparse(out, item.second);
+                }
+                out += ">>";
+                break;
+            case ot_integer:
+                appendInteger(out, object.getIntValue());
+                break;
+            case ot_name:
+                appendName(out, object.getName());
+                break;
+            case ot_boolean:
+            case ot_real:
+            case ot_string:
+                out += object.unparse();
+                break;
+            default:
+                out += "null";
+                break;
+            }
+        }
+
+        void writeObject(QPDFObjectHandle object)
+        {
+            const QPDFObjGen written = m_numbers.at(keyOf(object.getObjGen()));
+            m_entries.emplace_back(written.getObj(), written.getGen(), m_offset);
+            std::string out;
+            appendInteger(out, written.getObj());
+            out += ' ';
+            appendInteger(out, written.getGen());
+            out += " obj\n";
+            if (!object.isStream()) {
+                unparse(out, object, true);
+                out += "\nendobj\n";
+                put(out);
+                return;
+            }
+            QPDFObjectHandle dict = object.getDict();
+            // The document's own streams and those given filtered go as their bytes are;
+            // what imposing made is compressed.
+            const bool raw =
+                object.getObjGen().getObj() < m_facts.firstNew || !dict.getKey("/Filter").isNull();
+            std::string data;
+            if (raw) {
+                const std::shared_ptr<Buffer> buffer = object.getRawStreamData();
+                data.assign(reinterpret_cast<const char *>(buffer->getBuffer()), buffer->getSize());
+            } else {
+                Pl_String collected("stream", nullptr, data);
+                Pl_Flate compressed("compress", &collected, Pl_Flate::a_deflate);
+                object.pipeStreamData(&compressed, 0, qpdf_dl_none);
+            }
+            out += "<<";
+            for (auto item : dict.ditems()) {
+                const bool filtering = item.first == "/Filter" || item.first == "/DecodeParms";
+                if (item.second.isNull() || item.first == "/Length" || (!raw && filtering))
+                    continue;
+                appendName(out, item.first);
+                out += ' ';
+                unparse(out, item.second);
+            }
+            if (!raw)
+                out += "/Filter/FlateDecode";
+            out += "/Length ";
+            appendInteger(out, qint64(data.size()));
+            out += ">>\nstream\n";
+            put(out);
+            put(data);
+            put("\nendstream\nendobj\n", 18);
+        }
+
+        // The trailer's entries every kind of section carries.
+        std::string trailerEntries(const std::string &root, int size)
+        {
+            std::string out = "/Size ";
+            appendInteger(out, size);
+            out += "/Root " + root;
+            QPDFObjectHandle trailer = m_document.pdf.getTrailer();
+            QPDFObjectHandle info = trailer.getKey("/Info");
+            if (info.isIndirect()) {
+                out += "/Info ";
+                unparse(out, info);
+            }
+            // The document's first identifier stays; the second is this revision's.
+            const QByteArray made = m_hash.result().toHex();
+            QPDFObjectHandle ids = trailer.getKey("/ID");
+            std::string first = "<" + made.toStdString() + ">";
+            if (ids.isArray() && ids.getArrayNItems() == 2 && ids.getArrayItem(0).isString())
+                first = ids.getArrayItem(0).unparse();
+            out += "/ID[" + first + "<" + made.toStdString() + ">]/Prev ";
+            appendInteger(out, m_facts.startXref);
+            return out;
+        }
+
+        void writeCrossReference(const std::string &root)
+        {
+            const qint64 start = m_offset;
+            std::string out;
+            if (m_facts.xrefStream) {
+                // The stream lists itself.
+                m_entries.emplace_back(m_next, 0, start);
+                ++m_next;
+            }
+            std::sort(m_entries.begin(), m_entries.end());
+            std::vector<std::pair<int, int>> runs; // first number, count
+            for (const auto &[number, generation, offset] : m_entries) {
+                (void)generation;
+                (void)offset;
+                if (!runs.empty() && runs.back().first + runs.back().second == number)
+                    ++runs.back().second;
+                else
+                    runs.emplace_back(number, 1);
+            }
+            const int size = std::get<0>(m_entries.back()) + 1;
+            if (!m_facts.xrefStream) {
+                out = "xref\n";
+                size_t at = 0;
+                for (const auto &[first, count] : runs) {
+                    appendInteger(out, first);
+                    out += ' ';
+                    appendInteger(out, count);
+                    out += '\n';
+                    for (int i = 0; i < count; ++i, ++at) {
+                        appendPadded(out, std::get<2>(m_entries[at]), 10);
+                        out += ' ';
+                        appendPadded(out, std::get<1>(m_entries[at]), 5);
+                        out += " n\r\n";
+                    }
+                }
+                out += "trailer\n<<" + trailerEntries(root, size) + ">>\n";
+            } else {
+                std::string rows;
+                for (const auto &[number, generation, offset] : m_entries) {
+                    (void)number;
+                    rows += char(1);
+                    for (int shift = 32; shift >= 0; shift -= 8)
+                        rows += char((offset >> shift) & 0xff);
+                    rows += char((generation >> 8) & 0xff);
+                    rows += char(generation & 0xff);
+                }
+                appendInteger(out, m_next - 1);
+                out += " 0 obj\n<</Type/XRef/W[1 5 2]/Index[";
+                for (const auto &[first, count] : runs) {
+                    appendInteger(out, first);
+                    out += ' ';
+                    appendInteger(out, count);
+                    out += ' ';
+                }
+                out.back() = ']';
+                out += trailerEntries(root, size) + "/Length ";
+                appendInteger(out, qint64(rows.size()));
+                out += ">>\nstream\n" + rows + "\nendstream\nendobj\n";
+            }
+            out += "startxref\n";
+            appendInteger(out, start);
+            out += "\n%%EOF\n";
+            put(out);
+        }
+
+        Source::Document &m_document;
+        ByteSink &m_sink;
+        const UpdateFacts &m_facts;
+        int m_next;
+        qint64 m_offset = 0;
+        QCryptographicHash m_hash { QCryptographicHash::Md5 };
+        std::unordered_set<quint64> m_changed;
+        std::unordered_map<quint64, QPDFObjGen> m_numbers;
+        std::vector<QPDFObjectHandle> m_queue;
+        std::vector<std::tuple<int, int, qint64>> m_entries;
+    };
+
+} // namespace
+
+WayWritten appendable(Source::Document &document, bool everyPage)
+{
+    if (!document.update) {
+        try {
+            document.update = factsOf(document);
+        } catch (const std::exception &) {
+            // Whatever the walk could not read, the whole rewrite reads as it can.
+            UpdateFacts facts;
+            facts.way.rewritten = Rewritten::Repaired;
+            document.update = facts;
+        }
+    }
+    WayWritten way = document.update->way;
+    if (way.rewritten != Rewritten::No)
+        return way;
+    if (!everyPage)
+        way.rewritten = Rewritten::PagesLeftOut;
+    // Its bytes are copied as they were read: not where they changed since.
+    const HeldFile &file = document.file;
+    struct stat now = {};
+    if (file.fd >= 0 &&
+        (::fstat(file.fd, &now) != 0 || qint64(now.st_size) != file.size ||
+         modifiedOf(now) != file.modified))
+        way.rewritten = Rewritten::Changed;
+    return way;
+}
+
+qsizetype writeUpdate(Source::Document &document, const QPDFObjectHandle &catalog, ByteSink &sink,
+                      const std::function<void(int)> &progress)
+{
+    Appender appender(document, sink);
+    return appender.write(catalog, progress);
+}
+
+} // namespace impose
