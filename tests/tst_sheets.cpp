@@ -228,6 +228,7 @@ private slots:
 private:
     QTemporaryDir m_folder;
     QString m_book; // 30 pages
+    QString m_photographs; // 16 pages
 };
 
 void TestSheets::initTestCase()
@@ -239,6 +240,8 @@ void TestSheets::initTestCase()
     QVERIFY(m_folder.isValid());
     m_book = m_folder.filePath(QStringLiteral("book.pdf"));
     QVERIFY(fixtures::writeNumbered(m_book, 30));
+    m_photographs = m_folder.filePath(QStringLiteral("photographs.pdf"));
+    QVERIFY(fixtures::writePhotographs(m_photographs, 16, 200));
 }
 
 void TestSheets::init() { QSettings().clear(); }
@@ -249,16 +252,17 @@ void TestSheets::savedAsTheCommandLineWrites_data()
     QTest::addColumn<std::function<void(SheetsWindow &)>>("set");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("photographs"); // a book of them, which the sheets are appended to
 
     QTest::newRow("defaults") << std::function<void(SheetsWindow &)>([](SheetsWindow &) {})
-                              << QStringList() << 1;
+                              << QStringList() << 1 << false;
     QTest::newRow("quarto on A4 with marks")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("quarto"));
                choose(w, "paper", QStringLiteral("a4"));
                control<QCheckBox>(w, "marks")->setChecked(true);
            })
-        << imposerun::words("--fold quarto --paper a4 --marks") << 1;
+        << imposerun::words("--fold quarto --paper a4 --marks") << 1 << false;
     QTest::newRow("by hand, creep, sewing on tapes, collation, flyleaves")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                control<QSpinBox>(w, "fewest")->setValue(2);
@@ -274,7 +278,7 @@ void TestSheets::savedAsTheCommandLineWrites_data()
            })
         << imposerun::words("--min 2 --max 3 --duplex manual --reverse-backs --creep 1.5 "
                             "--sewing 4 --sewing-margin 25 --tapes 12 --collation --flyleaves 1")
-        << 1;
+        << 1 << false;
     QTest::newRow("one file a block, fixed size, paper thickness")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                control<QSpinBox>(w, "fewest")->setValue(3);
@@ -282,7 +286,7 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                control<QCheckBox>(w, "split")->setChecked(true);
                control<QDoubleSpinBox>(w, "paperThickness")->setValue(0.1);
            })
-        << imposerun::words("--sheets 3 --split --paper-thickness 0.1") << 3;
+        << imposerun::words("--sheets 3 --split --paper-thickness 0.1") << 3 << false;
     QTest::newRow("a cover with its insides and spine, a case, bound at the right")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "spine", QStringLiteral("right"));
@@ -295,7 +299,7 @@ void TestSheets::savedAsTheCommandLineWrites_data()
            })
         << imposerun::words("--spine right --paper-thickness 0.12 --cover 2 --cover-spine 29 "
                             "--case --board 2.5 --joint 7")
-        << 1;
+        << 1 << false;
     QTest::newRow("quarto inset, bound on the right, part of the book, the short block first")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("quarto"));
@@ -308,7 +312,7 @@ void TestSheets::savedAsTheCommandLineWrites_data()
            })
         << imposerun::words("--fold quarto --inset --spine right --pages 3-20,blank,21- "
                             "--min 3 --max 3 --short-block first --marks")
-        << 1;
+        << 1 << false;
     QTest::newRow("octavo bound at the head, backwards, one file a block")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("octavo"));
@@ -317,7 +321,8 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                control<QCheckBox>(w, "split")->setChecked(true);
                control<QSpinBox>(w, "sewing")->setValue(3);
            })
-        << imposerun::words("--fold octavo --spine top --pages 30-1 --split --sewing 3") << 2;
+        << imposerun::words("--fold octavo --spine top --pages 30-1 --split --sewing 3") << 2
+        << false;
     QTest::newRow("octavo on a custom size at own size against the fold")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("octavo"));
@@ -335,7 +340,7 @@ void TestSheets::savedAsTheCommandLineWrites_data()
            })
         << imposerun::words("--fold octavo --paper 17x11in --scale none --align fold "
                             "--gutter 4 --printer-margin 3 --duplex long --back-shift -1.5,2")
-        << 1;
+        << 1 << false;
     QTest::newRow("single leaves on A4, bound on the right, with marks")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("leaves"));
@@ -345,7 +350,8 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                control<QSpinBox>(w, "fewest")->setValue(3);
                control<QCheckBox>(w, "fixedSize")->setChecked(true);
            })
-        << imposerun::words("--fold leaves --spine right --paper a4 --marks --sheets 3") << 1;
+        << imposerun::words("--fold leaves --spine right --paper a4 --marks --sheets 3") << 1
+        << false;
     QTest::newRow("the Japanese fold bound on the right, 3 stab holes 12 mm in")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("stab"));
@@ -353,14 +359,14 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                control<QSpinBox>(w, "sewing")->setValue(3);
                control<QDoubleSpinBox>(w, "stabMargin")->setValue(12);
            })
-        << imposerun::words("--fold stab --spine right --sewing 3 --stab-margin 12") << 1;
+        << imposerun::words("--fold stab --spine right --sewing 3 --stab-margin 12") << 1 << false;
     QTest::newRow("a zine on A4 with marks")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("zine"));
                choose(w, "paper", QStringLiteral("a4"));
                control<QCheckBox>(w, "marks")->setChecked(true);
            })
-        << imposerun::words("--fold zine --paper a4 --marks") << 1;
+        << imposerun::words("--fold zine --paper a4 --marks") << 1 << false;
     QTest::newRow("two blocks a sheet on A3 with marks, split")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "paper", QStringLiteral("a3"));
@@ -370,7 +376,7 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                control<QCheckBox>(w, "marks")->setChecked(true);
                control<QCheckBox>(w, "split")->setChecked(true);
            })
-        << imposerun::words("--paper a3 --up 2 --sheets 2 --marks --split") << 2;
+        << imposerun::words("--paper a3 --up 2 --sheets 2 --marks --split") << 2 << false;
     QTest::newRow("quarto of the trim box with its bleed and a trim allowance")
         << std::function<void(SheetsWindow &)>([](SheetsWindow &w) {
                choose(w, "fold", QStringLiteral("quarto"));
@@ -379,7 +385,12 @@ void TestSheets::savedAsTheCommandLineWrites_data()
                control<QDoubleSpinBox>(w, "trim")->setValue(4);
                control<QCheckBox>(w, "marks")->setChecked(true);
            })
-        << imposerun::words("--fold quarto --page-box trim --bleed 2 --trim 4 --marks") << 1;
+        << imposerun::words("--fold quarto --page-box trim --bleed 2 --trim 4 --marks") << 1
+        << false;
+    QTest::newRow("a book of photographs with marks")
+        << std::function<void(SheetsWindow &)>(
+               [](SheetsWindow &w) { control<QCheckBox>(w, "marks")->setChecked(true); })
+        << imposerun::words("--marks") << 1 << true;
 }
 
 void TestSheets::savedAsTheCommandLineWrites()
@@ -387,9 +398,11 @@ void TestSheets::savedAsTheCommandLineWrites()
     QFETCH(std::function<void(SheetsWindow &)>, set);
     QFETCH(QStringList, options);
     QFETCH(int, files);
+    QFETCH(bool, photographs);
+    const QString book = photographs ? m_photographs : m_book;
 
     const std::unique_ptr<SheetsWindow> window = openWindow();
-    QVERIFY(openIn(*window, m_book));
+    QVERIFY(openIn(*window, book));
     set(*window);
     QVERIFY(settled(*window));
     QVERIFY2(window->settingsPanel()->problem().isEmpty(),
@@ -402,8 +415,10 @@ void TestSheets::savedAsTheCommandLineWrites()
     window->saveTo(saved);
     QVERIFY(done.wait(patience));
     const imposerun::Run cli =
-        runImpose(QStringList { m_book, QStringLiteral("-o"), written } + options);
+        runImpose(QStringList { book, QStringLiteral("-o"), written } + options);
     QCOMPARE(cli.code, 0);
+    // The photographs are copied as they are, the sheets after them.
+    QCOMPARE(contents(written).startsWith(contents(book)), photographs);
     const QStringList savedFiles = done.constFirst().constFirst().toStringList();
     // The cover and the case come after the sheets, named as the command line names them.
     QStringList extras;

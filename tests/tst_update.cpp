@@ -228,6 +228,7 @@ private slots:
     void readersSeeWhatANewFileShows();
     void whatTheSheetsLeaveOutStaysOut_data();
     void whatTheSheetsLeaveOutStaysOut();
+    void aFileChangedSinceReadIsNotCopied();
 };
 
 void TestUpdate::readersSeeWhatANewFileShows_data()
@@ -390,6 +391,26 @@ void TestUpdate::whatTheSheetsLeaveOutStaysOut()
         ? QStringLiteral("sheets-01.pdf")
         : QStringLiteral("sheets.pdf");
     QVERIFY(secret.isEmpty() || !readAll(out.filePath(first)).contains(secret));
+}
+
+// A window keeps the document it read; where its file changes meanwhile, its bytes are
+// no longer what was read, and the sheets are written anew.
+void TestUpdate::aFileChangedSinceReadIsNotCopied()
+{
+    const QString input = saved(QStringLiteral("changing.pdf"), photographs());
+    const std::unique_ptr<impose::Source> source = impose::Source::open(input, std::nullopt);
+    impose::MemoryOutput first;
+    QCOMPARE(impose::impose(*source, {}, first).written.rewritten, impose::Rewritten::No);
+    QFile file(input);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(60),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    impose::MemoryOutput second;
+    QCOMPARE(impose::impose(*source, {}, second).written.rewritten, impose::Rewritten::Changed);
+    const QString sheets =
+        saved(QStringLiteral("changing-sheets.pdf"), second.documents().value(0));
+    QCOMPARE(run(QStringLiteral("qpdf"), { QStringLiteral("--check"), sheets }).code, 0);
 }
 
 QTEST_MAIN(TestUpdate)

@@ -1307,5 +1307,117 @@ zurückgelegt, wie der Duplex-Testbogen (--test-sheet) es zeigte, ihre Rückseit
         <source>%1 writes a file of its own beside the sheets, which cannot go to standard output or beside a device as well; name the sheets with -o FILE</source>
         <translation>%1 schreibt eine eigene Datei neben die Bogen, die weder auf die Standardausgabe noch neben ein Gerät gehen kann; benennen Sie die Bogen mit -o DATEI</translation>
     </message>
+    <message>
+        <source>an outline</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>named destinations, files or scripts</source>
+        <translation>benannte Sprungziele, Dateien oder Skripte</translation>
+    </message>
+    <message>
+        <source>named destinations</source>
+        <translation>benannte Sprungziele</translation>
+    </message>
+    <message>
+        <source>form fields</source>
+        <translation>Formularfelder</translation>
+    </message>
+    <message>
+        <source>metadata</source>
+        <translation>Metadaten</translation>
+    </message>
+    <message>
+        <source>a structure for screen readers</source>
+        <translation>eine Struktur für Bildschirmleser</translation>
+    </message>
+    <message>
+        <source>an action on opening</source>
+        <translation>eine Aktion beim Öffnen</translation>
+    </message>
+    <message>
+        <source>actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>page labels</source>
+        <translation>Seitenbezeichnungen</translation>
+    </message>
+    <message>
+        <source>layers</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message>
+        <source>annotations</source>
+        <translation>Anmerkungen</translation>
+    </message>
+    <message>
+        <source>a thumbnail</source>
+        <translation>ein Vorschaubild</translation>
+    </message>
+    <message>
+        <source>a program&apos;s private data</source>
+        <translation>private Daten eines Programms</translation>
+    </message>
+    <message>
+        <source>article threads</source>
+        <translation>Artikelfolgen</translation>
+    </message>
+    <message>
+        <source>the sheets are written anew: %1</source>
+        <translation>die Bögen werden neu geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>an update of %1 would hold its pages&apos; drawing twice, a new file is smaller</source>
+        <translation>eine Aktualisierung von %1 enthielte den Inhalt seiner Seiten zweimal, eine neue Datei ist kleiner</translation>
+    </message>
+    <message>
+        <source>%1 changed after it was read</source>
+        <translation>%1 hat sich geändert, nachdem es gelesen wurde</translation>
+    </message>
+    <message>
+        <source>%1 is encrypted, the sheets are not</source>
+        <translation>%1 ist verschlüsselt, die Bögen sind es nicht</translation>
+    </message>
+    <message>
+        <source>%1 had to be repaired to be read</source>
+        <translation>%1 musste repariert werden, um gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>the page tree of %1 had to be rebuilt to be read</source>
+        <translation>der Seitenbaum von %1 musste neu aufgebaut werden, um gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>%1 keeps earlier revisions of itself, which they leave out</source>
+        <translation>%1 bewahrt frühere Fassungen von sich auf, die sie weglassen</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which they leave out</source>
+        <translation>%1 enthält %2, das sie weglassen</translation>
+    </message>
+    <message>
+        <source>page %1 of %2 holds %3, which they leave out</source>
+        <translation>Seite %1 von %2 enthält %3, das sie weglassen</translation>
+    </message>
+    <message>
+        <source>they leave pages of %1 out, or put them in files of their own</source>
+        <translation>sie lassen Seiten von %1 weg oder legen sie in eigene Dateien</translation>
+    </message>
+    <message>
+        <source>%1 holds an object that nothing refers to</source>
+        <translation>%1 enthält ein Objekt, auf das nichts verweist</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 objects that nothing refers to</source>
+        <translation>%1 enthält %2 Objekte, auf die nichts verweist</translation>
+    </message>
+    <message>
+        <source>the sheets are written anew</source>
+        <translation>die Bögen werden neu geschrieben</translation>
+    </message>
+    <message>
+        <source>the sheets are written as an update of %1: its bytes as they are, then %2 new objects</source>
+        <translation>die Bögen werden als Aktualisierung von %1 geschrieben: seine Bytes, wie sie sind, dann %2 neue Objekte</translation>
+    </message>
 </context>
 </TS>

@@ -522,9 +522,8 @@ QString writtenNote(const impose::WayWritten &way, const QString &input)
     switch (way.rewritten) {
     case Rewritten::No:
         return Words::tr("the sheets are written as an update of %1: its bytes as they are, "
-                         "then %n new objects",
-                         nullptr, int(way.objects))
-            .arg(name);
+                         "then %2 new objects")
+            .arg(name, QString::number(way.objects));
     case Rewritten::Asked:
         break;
     case Rewritten::Drawing:

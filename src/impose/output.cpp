@@ -18,12 +18,14 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace impose {
 
@@ -99,7 +101,7 @@ namespace {
     class DescriptorSink : public ByteSink
     {
     public:
-        DescriptorSink() { m_buffer.reserve(bufferSize); }
+        DescriptorSink() : m_buffer(size_t(bufferSize)) { }
 
         void attach(int fd, QString shownName)
         {
@@ -111,15 +113,17 @@ namespace {
         {
             if (m_error != 0)
                 return;
-            // What is larger than the buffer goes as it is, not copied.
-            if (qsizetype(size) >= bufferSize) {
+            // qpdf writes a few bytes at a time: they are gathered. What is larger than the
+            // buffer goes as it is, not copied.
+            if (size > m_buffer.size() - m_used) {
                 flush();
-                put(QByteArrayView(data, qsizetype(size)));
-                return;
+                if (size >= m_buffer.size()) {
+                    put(QByteArrayView(data, qsizetype(size)));
+                    return;
+                }
             }
-            m_buffer.append(QByteArrayView(data, qsizetype(size)));
-            if (m_buffer.size() >= bufferSize)
-                flush();
+            std::memcpy(m_buffer.data() + m_used, data, size);
+            m_used += size;
         }
 
         // The kernel copies from file to file, without the bytes passing through here.
@@ -164,8 +168,8 @@ namespace {
     private:
         void flush()
         {
-            put(m_buffer);
-            m_buffer.resize(0); // keeps its room
+            put(QByteArrayView(m_buffer.data(), qsizetype(m_used)));
+            m_used = 0;
         }
 
         void put(QByteArrayView bytes)
@@ -185,7 +189,8 @@ namespace {
         int m_fd = -1;
         QString m_name;
         int m_error = 0;
-        QByteArray m_buffer;
+        std::vector<char> m_buffer;
+        size_t m_used = 0;
     };
 
     // The hidden files of this process that a signal must not leave behind: a list that

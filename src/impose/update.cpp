@@ -169,6 +169,103 @@ namespace {
         return total;
     }
 
+    // The page tree's nodes, from its root.
+    std::vector<QPDFObjectHandle> nodesOf(QPDFObjectHandle root)
+    {
+        std::vector<QPDFObjectHandle> nodes;
+        std::unordered_set<quint64> seen;
+        std::vector<QPDFObjectHandle> next { root.getKey("/Pages") };
+        while (!next.empty()) {
+            QPDFObjectHandle node = std::move(next.back());
+            next.pop_back();
+            QPDFObjectHandle kids = node.getKey("/Kids");
+            if (!kids.isArray() || !seen.insert(keyOf(node.getObjGen())).second)
+                continue;
+            nodes.push_back(node);
+            for (auto kid : kids.aitems())
+                next.push_back(kid);
+        }
+        return nodes;
+    }
+
+    // Whether the catalog, a node of the page tree or a page holds a key the sheets leave
+    // out; `way` says which.
+    bool holdsMore(Source::Document &d, WayWritten &way)
+    {
+        for (auto item : d.root.ditems()) {
+            if (!keptOfCatalog(item.first)) {
+                way.rewritten = Rewritten::Catalog;
+                way.key = QString::fromStdString(item.first);
+                return true;
+            }
+        }
+        for (QPDFObjectHandle &node : nodesOf(d.root)) {
+            for (auto item : node.ditems()) {
+                if (!keptOfNode(item.first, item.second)) {
+                    way.rewritten = Rewritten::Catalog;
+                    way.key = QString::fromStdString(item.first);
+                    return true;
+                }
+            }
+        }
+        for (size_t i = 0; i < d.pages.size(); ++i) {
+            for (auto item : d.pages[i].getObjectHandle().ditems()) {
+                const bool noAnnotations = item.first == "/Annots" && item.second.isArray() &&
+                    item.second.getArrayNItems() == 0;
+                if (!keptOfPage(item.first) && !noAnnotations) {
+                    way.rewritten = Rewritten::Page;
+                    way.page = int(i) + 1;
+                    way.key = QString::fromStdString(item.first);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // How many of the document's objects neither the sheets reach nor its structure
+    // holds: the catalog, the page tree, the pages, object streams and the
+    // cross-reference stream. `highest` is its highest object number.
+    qsizetype unreferenced(Source::Document &d, const UpdateFacts &facts, int &highest)
+    {
+        std::unordered_set<quint64> reached;
+        reached.insert(keyOf(d.root.getObjGen()));
+        for (auto item : d.root.ditems()) {
+            if (item.first != "/Pages")
+                reach(item.second, reached);
+        }
+        for (QPDFObjectHandle &node : nodesOf(d.root)) {
+            reached.insert(keyOf(node.getObjGen()));
+            for (auto item : node.ditems()) {
+                if (item.first == "/Kids" && item.second.isIndirect())
+                    reached.insert(keyOf(item.second.getObjGen()));
+                else if (item.first != "/Kids" && item.first != "/Parent")
+                    reach(item.second, reached);
+            }
+        }
+        for (QPDFPageObjectHelper &page : d.pages) {
+            QPDFObjectHandle object = page.getObjectHandle();
+            reached.insert(keyOf(object.getObjGen()));
+            for (auto item : object.ditems()) {
+                if (item.first != "/Parent")
+                    reach(item.second, reached);
+            }
+        }
+        reach(d.pdf.getTrailer().getKey("/Info"), reached);
+        if (facts.xrefStream)
+            reached.insert(keyOf(facts.xrefObject));
+        const std::map<QPDFObjGen, QPDFXRefEntry> table = d.pdf.getXRefTable();
+        for (const auto &[og, entry] : table) {
+            highest = std::max(highest, og.getObj());
+            if (entry.getType() == 2)
+                reached.insert(keyOf(QPDFObjGen(entry.getObjStreamNumber(), 0)));
+        }
+        qsizetype count = 0;
+        for (const auto &entry : table)
+            count += reached.count(keyOf(entry.first)) > 0 ? 0 : 1;
+        return count;
+    }
+
     // The document's side: whether it holds nothing beyond what the sheets keep of it.
     UpdateFacts factsOf(Source::Document &d)
     {
@@ -192,67 +289,15 @@ namespace {
             way.rewritten = Rewritten::Revisions;
             return facts;
         }
-        std::unordered_set<quint64> reached;
-        reached.insert(keyOf(d.root.getObjGen()));
-        for (auto item : d.root.ditems()) {
-            if (!keptOfCatalog(item.first)) {
-                way.rewritten = Rewritten::Catalog;
-                way.key = QString::fromStdString(item.first);
-                return facts;
-            }
-            if (item.first != "/Pages")
-                reach(item.second, reached);
+        if (holdsMore(d, way))
+            return facts;
+        const qint64 size = d.file.fd >= 0 ? d.file.size : qint64(d.bytes.size());
+        if (drawingOf(d.pages) > size / 20) {
+            way.rewritten = Rewritten::Drawing;
+            return facts;
         }
-        // The page tree's nodes; the pages are below.
-        std::vector<QPDFObjectHandle> nodes { d.root.getKey("/Pages") };
-        while (!nodes.empty()) {
-            QPDFObjectHandle node = std::move(nodes.back());
-            nodes.pop_back();
-            QPDFObjectHandle kids = node.getKey("/Kids");
-            if (!kids.isArray() || !reached.insert(keyOf(node.getObjGen())).second)
-                continue;
-            for (auto item : node.ditems()) {
-                if (!keptOfNode(item.first, item.second)) {
-                    way.rewritten = Rewritten::Catalog;
-                    way.key = QString::fromStdString(item.first);
-                    return facts;
-                }
-                if (item.first != "/Kids" && item.first != "/Parent")
-                    reach(item.second, reached);
-            }
-            if (kids.isIndirect())
-                reached.insert(keyOf(kids.getObjGen()));
-            for (auto kid : kids.aitems())
-                nodes.push_back(kid);
-        }
-        for (size_t i = 0; i < d.pages.size(); ++i) {
-            QPDFObjectHandle page = d.pages[i].getObjectHandle();
-            reached.insert(keyOf(page.getObjGen()));
-            for (auto item : page.ditems()) {
-                const bool noAnnotations = item.first == "/Annots" && item.second.isArray() &&
-                    item.second.getArrayNItems() == 0;
-                if (!keptOfPage(item.first) && !noAnnotations) {
-                    way.rewritten = Rewritten::Page;
-                    way.page = int(i) + 1;
-                    way.key = QString::fromStdString(item.first);
-                    return facts;
-                }
-                if (item.first != "/Parent")
-                    reach(item.second, reached);
-            }
-        }
-        reach(trailer.getKey("/Info"), reached);
-        if (facts.xrefStream)
-            reached.insert(keyOf(facts.xrefObject));
         int highest = 0;
-        const std::map<QPDFObjGen, QPDFXRefEntry> table = d.pdf.getXRefTable();
-        for (const auto &[og, entry] : table) {
-            highest = std::max(highest, og.getObj());
-            if (entry.getType() == 2)
-                reached.insert(keyOf(QPDFObjGen(entry.getObjStreamNumber(), 0)));
-        }
-        for (const auto &entry : table)
-            way.count += reached.count(keyOf(entry.first)) > 0 ? 0 : 1;
+        way.count = unreferenced(d, facts, highest);
         // Reading the objects may have found damage the first reading did not.
         d.collectWarnings();
         if (!d.warnings.empty()) {
@@ -261,11 +306,6 @@ namespace {
         }
         if (way.count > 0) {
             way.rewritten = Rewritten::Unreferenced;
-            return facts;
-        }
-        const qint64 size = d.file.fd >= 0 ? d.file.size : qint64(d.bytes.size());
-        if (drawingOf(d.pages) > size / 20) {
-            way.rewritten = Rewritten::Drawing;
             return facts;
         }
         facts.firstNew = highest + 1;
