@@ -72,6 +72,15 @@ struct Case
     QString file;
 };
 
+// The documents, each made unless an earlier run left it.
+bool made(const std::array<Case, 3> &cases)
+{
+    const auto kept = [](const Case &c) { return QFileInfo::exists(c.file); };
+    return (kept(cases[0]) || fixtures::writeNumbered(cases[0].file, 4095)) &&
+        (kept(cases[1]) || fixtures::writeText(cases[1].file, 600)) &&
+        (kept(cases[2]) || fixtures::writePhotographs(cases[2].file, 96, 400));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -93,11 +102,7 @@ int main(int argc, char *argv[])
         { "text in embedded fonts", data.filePath(QStringLiteral("text-600.pdf")) },
         { "96 photographs", data.filePath(QStringLiteral("photographs-96.pdf")) },
     } };
-    if (!QFileInfo::exists(cases[0].file) && !fixtures::writeNumbered(cases[0].file, 4095))
-        return 1;
-    if (!QFileInfo::exists(cases[1].file) && !fixtures::writeText(cases[1].file, 600))
-        return 1;
-    if (!QFileInfo::exists(cases[2].file) && !fixtures::writePhotographs(cases[2].file, 96, 400))
+    if (!made(cases))
         return 1;
 
     constexpr int rounds = 5;

@@ -56,7 +56,7 @@ QByteArray photographs(const Extras &extras = {})
     quint32 noise = 12345;
     int shared = 0;
     for (int number = 1; number <= 6; ++number) {
-        constexpr int side = 64;
+        constexpr qsizetype side = 64;
         QByteArray pixels(side * side * 3, Qt::Uninitialized);
         for (char &pixel : pixels) {
             noise = noise * 1664525U + 1013904223U;
@@ -107,7 +107,7 @@ QByteArray photographs(const Extras &extras = {})
 
 QString saved(const QString &name, const QByteArray &bytes)
 {
-    const QString path = testfiles::folder() + QLatin1Char('/') + name;
+    QString path = testfiles::folder() + QLatin1Char('/') + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return {};

@@ -198,10 +198,9 @@ bool writePhotographs(const QString &path, int pages, int pixels, QSizeF sizeMm)
         if (i > 0)
             writer.newPage();
         for (int y = 0; y < pixels; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
             for (int x = 0; x < pixels; ++x) {
                 noise = noise * 1664525U + 1013904223U;
-                line[x] = noise >> 8; // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+                picture.setPixel(x, y, noise >> 8);
             }
         }
         painter.resetTransform();

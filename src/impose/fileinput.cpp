@@ -20,6 +20,7 @@ namespace {
     {
         qint64 done = 0;
         while (done < length) {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): qpdf's buffer.
             const ssize_t got = ::pread(fd, buffer + done, size_t(length - done), offset + done);
             if (got < 0 && errno == EINTR)
                 continue;
@@ -65,17 +66,17 @@ qpdf_offset_t FileInput::findAndSkipNextEOL()
     const auto isEnd = [](char c) { return c == '\r' || c == '\n'; };
     qint64 found = -1;
     while (const Block *block = blockAt(m_position)) {
-        const char *from = block->bytes.data() + (m_position - block->start);
-        const char *to = block->bytes.data() + block->bytes.size();
+        auto from = block->bytes.begin() + (m_position - block->start);
+        const auto to = block->bytes.end();
         if (found < 0) {
-            const char *end = std::find_if(from, to, isEnd);
+            const auto end = std::find_if(from, to, isEnd);
             m_position += end - from;
             if (end == to)
                 continue;
             found = m_position;
             from = end;
         }
-        const char *past = std::find_if_not(from, to, isEnd);
+        const auto past = std::find_if_not(from, to, isEnd);
         m_position += past - from;
         if (past != to)
             return found;
@@ -126,7 +127,9 @@ size_t FileInput::read(char *into, size_t length)
             break;
         const qint64 from = m_position - block->start;
         const qint64 piece = std::min(wanted - done, qint64(block->bytes.size()) - from);
-        std::memcpy(into + done, block->bytes.data() + from, size_t(piece));
+        const auto first = block->bytes.begin() + from;
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): qpdf's buffer.
+        std::copy(first, first + piece, into + done);
         done += piece;
         m_position += piece;
     }

@@ -21,6 +21,8 @@ class FileInput : public InputSource
 public:
     // Reads `size` bytes of `fd`, which stays open and the caller's.
     FileInput(int fd, qint64 size, std::string name);
+    ~FileInput() override = default;
+    Q_DISABLE_COPY_MOVE(FileInput)
 
     qpdf_offset_t findAndSkipNextEOL() override;
     std::string const &getName() const override { return m_name; }

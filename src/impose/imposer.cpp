@@ -424,6 +424,20 @@ namespace {
         return std::find(used.begin(), used.end(), false) == used.end();
     }
 
+    // The document as its trailer now stands: appended to its bytes where `written` says
+    // it may be, else anew.
+    void writePart(Source::Document &document, WayWritten &written, ByteSink &sink,
+                   const std::function<void(int)> &progress)
+    {
+        guarded(document.name, [&] {
+            if (written.rewritten == Rewritten::No)
+                written.objects = writeUpdate(document, document.pdf.getTrailer().getKey("/Root"),
+                                              sink, progress);
+            else
+                writeDocument(document.pdf, sink, progress);
+        });
+    }
+
     Result imposed(Source &source, const Settings &settings, Output &output, const Control &control)
     {
         Source::Document &document = source.document();
@@ -540,13 +554,7 @@ namespace {
                       report(part, 0.1 + 0.9 * percent / 100);
                   })
                 : std::function<void(int)>();
-            guarded(file, [&] {
-                if (result.written.rewritten == Rewritten::No)
-                    result.written.objects =
-                        writeUpdate(document, trailer.getKey("/Root"), sink, progress);
-                else
-                    writeDocument(document.pdf, sink, progress);
-            });
+            writePart(document, result.written, sink, progress);
             // Damage that only reading the streams finds shows while writing them.
             document.collectWarnings();
             sink.finish();

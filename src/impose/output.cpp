@@ -87,7 +87,7 @@ namespace {
     }
 
     // What the file gives at `offset`, into `buffer`: fewer at its end, none on an error.
-    qint64 readAt(int fd, char *buffer, qint64 length, qint64 offset)
+    qint64 readAt(int fd, void *buffer, qint64 length, qint64 offset)
     {
         for (;;) {
             const ssize_t got = ::pread(fd, buffer, size_t(length), offset);
@@ -122,7 +122,8 @@ namespace {
                     return;
                 }
             }
-            std::memcpy(m_buffer.data() + m_used, data, size);
+            const QByteArrayView bytes(data, qsizetype(size));
+            std::copy(bytes.begin(), bytes.end(), m_buffer.begin() + qsizetype(m_used));
             m_used += size;
         }
 
@@ -639,12 +640,12 @@ QStringList FileOutput::strayParts() const
 void ByteSink::copy(int fd, qint64 offset, qint64 length)
 {
     constexpr qint64 chunk = qint64(1) << 20;
-    std::vector<char> buffer(size_t(std::min(chunk, length)));
+    std::vector<unsigned char> buffer(size_t(std::min(chunk, length)));
     while (length > 0) {
         const qint64 got = readAt(fd, buffer.data(), std::min(chunk, length), offset);
         if (got <= 0)
             throw Failure(Failure::Kind::Unreadable, QString(), got < 0 ? errno : 0);
-        write(reinterpret_cast<const unsigned char *>(buffer.data()), size_t(got));
+        write(buffer.data(), size_t(got));
         offset += got;
         length -= got;
     }

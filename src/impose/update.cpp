@@ -7,6 +7,7 @@
 #include "sourcedocument.h"
 
 #include <QCryptographicHash>
+#include <qpdf/Buffer.hh>
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/Pl_String.hh>
 
@@ -15,6 +16,9 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <climits>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -47,7 +51,7 @@ namespace {
             // put on their page tree.
             if (!value.isArray())
                 return false;
-            for (auto item : value.aitems()) {
+            for (auto &&item : value.aitems()) {
                 if (!item.isName())
                     return false;
             }
@@ -69,17 +73,14 @@ namespace {
     // The document's bytes from `offset`, up to `length` of them: fewer at its end.
     std::string bytesAt(const Source::Document &d, qint64 offset, qint64 length)
     {
-        const qint64 size = d.file.fd >= 0 ? d.file.size : qint64(d.bytes.size());
-        length = std::max<qint64>(0, std::min(length, size - offset));
+        if (d.file.fd < 0)
+            return d.bytes.mid(offset, length).toStdString();
+        length = std::max<qint64>(0, std::min(length, d.file.size - offset));
         std::string bytes(size_t(length), '\0');
-        if (d.file.fd < 0) {
-            bytes.assign(d.bytes.constData() + offset, size_t(length));
-            return bytes;
-        }
         qint64 done = 0;
         while (done < length) {
             const ssize_t got =
-                ::pread(d.file.fd, bytes.data() + done, size_t(length - done), offset + done);
+                ::pread(d.file.fd, &bytes[size_t(done)], size_t(length - done), offset + done);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)
@@ -90,6 +91,23 @@ namespace {
         return bytes;
     }
 
+    // The whole number that starts at `at` in `text`, which is then past it; none where
+    // no digit is there.
+    std::optional<qint64> numberAt(const std::string &text, size_t &at)
+    {
+        const size_t start = at;
+        qint64 value = 0;
+        constexpr qint64 most = std::numeric_limits<qint64>::max() / 10 - 9;
+        for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0; ++at) {
+            if (value > most)
+                return std::nullopt;
+            value = value * 10 + (text[at] - '0');
+        }
+        if (at == start)
+            return std::nullopt;
+        return value;
+    }
+
     // Where the document's last cross-reference section starts, and whether it is a
     // stream: as its last `startxref` says. False where its end says nothing sound.
     bool readTail(const Source::Document &d, UpdateFacts &facts)
@@ -97,52 +115,49 @@ namespace {
         constexpr qint64 room = 1024;
         const qint64 size = d.file.fd >= 0 ? d.file.size : qint64(d.bytes.size());
         const std::string tail = bytesAt(d, std::max<qint64>(0, size - room), room);
-        const size_t at = tail.rfind("startxref");
+        size_t at = tail.rfind("startxref");
         if (at == std::string::npos)
             return false;
-        size_t i = at + 9;
-        while (i < tail.size() && std::isspace(static_cast<unsigned char>(tail[i])))
-            ++i;
-        qint64 offset = -1;
-        const char *digits = tail.data() + i;
-        const auto [end, error] = std::from_chars(digits, tail.data() + tail.size(), offset);
-        if (error != std::errc() || end == digits || offset <= 0 || offset >= size)
+        at += 9;
+        while (at < tail.size() && std::isspace(static_cast<unsigned char>(tail[at])) != 0)
+            ++at;
+        const std::optional<qint64> offset = numberAt(tail, at);
+        if (!offset || *offset <= 0 || *offset >= size)
             return false;
-        facts.startXref = offset;
-        const std::string start = bytesAt(d, offset, 32);
+        facts.startXref = *offset;
+        const std::string start = bytesAt(d, *offset, 32);
         facts.xrefStream = start.rfind("xref", 0) != 0;
-        if (facts.xrefStream) {
-            // "n g obj": the stream is an object of its own.
-            int number = 0;
-            int generation = 0;
-            const char *last = start.data() + start.size();
-            const auto [afterNumber, e1] = std::from_chars(start.data(), last, number);
-            if (e1 != std::errc() || afterNumber == last || *afterNumber != ' ')
-                return false;
-            const auto [afterGeneration, e2] = std::from_chars(afterNumber + 1, last, generation);
-            if (e2 != std::errc() || afterGeneration == afterNumber + 1)
-                return false;
-            facts.xrefObject = QPDFObjGen(number, generation);
-        }
+        if (!facts.xrefStream)
+            return true;
+        // "n g obj": the stream is an object of its own.
+        size_t next = 0;
+        const std::optional<qint64> number = numberAt(start, next);
+        if (!number || next >= start.size() || start[next] != ' ' || *number > INT_MAX)
+            return false;
+        ++next;
+        const std::optional<qint64> generation = numberAt(start, next);
+        if (!generation || *generation > INT_MAX)
+            return false;
+        facts.xrefObject = QPDFObjGen(int(*number), int(*generation));
         return true;
     }
 
     // Every object reachable from `from` through references, each entered once.
-    void reach(QPDFObjectHandle from, std::unordered_set<quint64> &reached)
+    void reach(const QPDFObjectHandle &from, std::unordered_set<quint64> &reached)
     {
-        std::vector<QPDFObjectHandle> stack { std::move(from) };
+        std::vector<QPDFObjectHandle> stack { from };
         while (!stack.empty()) {
-            QPDFObjectHandle object = std::move(stack.back());
+            QPDFObjectHandle object = stack.back();
             stack.pop_back();
             if (object.isIndirect() && !reached.insert(keyOf(object.getObjGen())).second)
                 continue;
             if (object.isStream())
                 object = object.getDict();
             if (object.isDictionary()) {
-                for (auto item : object.ditems())
+                for (auto &&item : object.ditems())
                     stack.push_back(item.second);
             } else if (object.isArray()) {
-                for (auto item : object.aitems())
+                for (auto &&item : object.aitems())
                     stack.push_back(item);
             }
         }
@@ -176,13 +191,13 @@ namespace {
         std::unordered_set<quint64> seen;
         std::vector<QPDFObjectHandle> next { root.getKey("/Pages") };
         while (!next.empty()) {
-            QPDFObjectHandle node = std::move(next.back());
+            QPDFObjectHandle node = next.back();
             next.pop_back();
             QPDFObjectHandle kids = node.getKey("/Kids");
             if (!kids.isArray() || !seen.insert(keyOf(node.getObjGen())).second)
                 continue;
             nodes.push_back(node);
-            for (auto kid : kids.aitems())
+            for (auto &&kid : kids.aitems())
                 next.push_back(kid);
         }
         return nodes;
@@ -192,7 +207,7 @@ namespace {
     // out; `way` says which.
     bool holdsMore(Source::Document &d, WayWritten &way)
     {
-        for (auto item : d.root.ditems()) {
+        for (auto &&item : d.root.ditems()) {
             if (!keptOfCatalog(item.first)) {
                 way.rewritten = Rewritten::Catalog;
                 way.key = QString::fromStdString(item.first);
@@ -200,7 +215,7 @@ namespace {
             }
         }
         for (QPDFObjectHandle &node : nodesOf(d.root)) {
-            for (auto item : node.ditems()) {
+            for (auto &&item : node.ditems()) {
                 if (!keptOfNode(item.first, item.second)) {
                     way.rewritten = Rewritten::Catalog;
                     way.key = QString::fromStdString(item.first);
@@ -209,7 +224,7 @@ namespace {
             }
         }
         for (size_t i = 0; i < d.pages.size(); ++i) {
-            for (auto item : d.pages[i].getObjectHandle().ditems()) {
+            for (auto &&item : d.pages[i].getObjectHandle().ditems()) {
                 const bool noAnnotations = item.first == "/Annots" && item.second.isArray() &&
                     item.second.getArrayNItems() == 0;
                 if (!keptOfPage(item.first) && !noAnnotations) {
@@ -230,13 +245,13 @@ namespace {
     {
         std::unordered_set<quint64> reached;
         reached.insert(keyOf(d.root.getObjGen()));
-        for (auto item : d.root.ditems()) {
+        for (auto &&item : d.root.ditems()) {
             if (item.first != "/Pages")
                 reach(item.second, reached);
         }
         for (QPDFObjectHandle &node : nodesOf(d.root)) {
             reached.insert(keyOf(node.getObjGen()));
-            for (auto item : node.ditems()) {
+            for (auto &&item : node.ditems()) {
                 if (item.first == "/Kids" && item.second.isIndirect())
                     reached.insert(keyOf(item.second.getObjGen()));
                 else if (item.first != "/Kids" && item.first != "/Parent")
@@ -246,7 +261,7 @@ namespace {
         for (QPDFPageObjectHelper &page : d.pages) {
             QPDFObjectHandle object = page.getObjectHandle();
             reached.insert(keyOf(object.getObjGen()));
-            for (auto item : object.ditems()) {
+            for (auto &&item : object.ditems()) {
                 if (item.first != "/Parent")
                     reach(item.second, reached);
             }
@@ -355,12 +370,41 @@ namespace {
         return size.isInteger() ? size.getIntValueAsInt() : 0;
     }
 
+    // The appended bytes on their way to the sink: counted for the cross-reference
+    // section, and those after the document's hashed for the revision's identifier.
+    class Tap : public Pipeline
+    {
+    public:
+        explicit Tap(ByteSink &sink) : Pipeline("update", nullptr), m_sink(sink) { }
+        using Pipeline::write;
+        void write(unsigned char const *data, size_t len) override
+        {
+            m_sink.write(data, len);
+            if (m_hashing)
+                m_hash.addData(QByteArrayView(data, qsizetype(len)));
+            m_offset += qint64(len);
+        }
+        void finish() override { }
+        // Bytes the sink took by other ways, not hashed.
+        void passed(qint64 count) { m_offset += count; }
+        void startHashing() { m_hashing = true; }
+        qint64 offset() const { return m_offset; }
+        QByteArray hash() const { return m_hash.result().toHex(); }
+
+    private:
+        ByteSink &m_sink;
+        qint64 m_offset = 0;
+        bool m_hashing = false;
+        QCryptographicHash m_hash { QCryptographicHash::Md5 };
+    };
+
     class Appender
     {
     public:
         Appender(Source::Document &document, ByteSink &sink)
             : m_document(document)
             , m_sink(sink)
+            , m_tap(sink)
             , m_facts(*document.update)
             , m_next(std::max(m_facts.firstNew, sizeOf(document.pdf.getTrailer())))
         {
@@ -386,13 +430,7 @@ namespace {
         }
 
     private:
-        void put(const std::string &text) { put(text.data(), text.size()); }
-        void put(const char *data, size_t size)
-        {
-            m_sink.write(reinterpret_cast<const unsigned char *>(data), size);
-            m_hash.addData(QByteArrayView(data, qsizetype(size)));
-            m_offset += qint64(size);
-        }
+        void put(const std::string &text) { m_tap.write(text.data(), text.size()); }
 
         // The bytes as qpdf read them.
         void copyDocument()
@@ -400,15 +438,14 @@ namespace {
             const Source::Document &d = m_document;
             if (d.file.fd >= 0) {
                 m_sink.copy(d.file.fd, 0, d.file.size);
-                m_offset = d.file.size;
+                m_tap.passed(d.file.size);
             } else {
-                m_sink.write(reinterpret_cast<const unsigned char *>(d.bytes.constData()),
-                             size_t(d.bytes.size()));
-                m_offset = d.bytes.size();
+                m_tap.write(d.bytes.constData(), size_t(d.bytes.size()));
             }
-            const std::string last = bytesAt(d, m_offset - 1, 1);
+            m_tap.startHashing();
+            const std::string last = bytesAt(d, m_tap.offset() - 1, 1);
             if (last != "\n" && last != "\r")
-                put("\n", 1);
+                put("\n");
         }
 
         bool ours(QPDFObjGen og) const
@@ -449,7 +486,7 @@ namespace {
             case ot_array: {
                 out += '[';
                 bool first = true;
-                for (auto item : object.aitems()) {
+                for (auto &&item : object.aitems()) {
                     if (!first)
                         out += ' ';
                     first = false;
@@ -460,7 +497,7 @@ namespace {
             }
             case ot_dictionary:
                 out += "<<";
-                for (auto item : object.ditems()) {
+                for (auto &&item : object.ditems()) {
                     if (item.second.isNull())
                         continue;
                     appendName(out, item.first);
@@ -489,7 +526,7 @@ namespace {
         void writeObject(QPDFObjectHandle object)
         {
             const QPDFObjGen written = m_numbers.at(keyOf(object.getObjGen()));
-            m_entries.emplace_back(written.getObj(), written.getGen(), m_offset);
+            m_entries.emplace_back(written.getObj(), written.getGen(), m_tap.offset());
             std::string out;
             appendInteger(out, written.getObj());
             out += ' ';
@@ -506,17 +543,18 @@ namespace {
             // what imposing made is compressed.
             const bool raw =
                 object.getObjGen().getObj() < m_facts.firstNew || !dict.getKey("/Filter").isNull();
-            std::string data;
+            std::shared_ptr<Buffer> given;
+            std::string made;
             if (raw) {
-                const std::shared_ptr<Buffer> buffer = object.getRawStreamData();
-                data.assign(reinterpret_cast<const char *>(buffer->getBuffer()), buffer->getSize());
+                given = object.getRawStreamData();
             } else {
-                Pl_String collected("stream", nullptr, data);
+                Pl_String collected("stream", nullptr, made);
                 Pl_Flate compressed("compress", &collected, Pl_Flate::a_deflate);
                 object.pipeStreamData(&compressed, 0, qpdf_dl_none);
             }
+            const size_t length = given ? given->getSize() : made.size();
             out += "<<";
-            for (auto item : dict.ditems()) {
+            for (auto &&item : dict.ditems()) {
                 const bool filtering = item.first == "/Filter" || item.first == "/DecodeParms";
                 if (item.second.isNull() || item.first == "/Length" || (!raw && filtering))
                     continue;
@@ -527,11 +565,14 @@ namespace {
             if (!raw)
                 out += "/Filter/FlateDecode";
             out += "/Length ";
-            appendInteger(out, qint64(data.size()));
+            appendInteger(out, qint64(length));
             out += ">>\nstream\n";
             put(out);
-            put(data);
-            put("\nendstream\nendobj\n", 18);
+            if (given)
+                m_tap.write(given->getBuffer(), length);
+            else
+                put(made);
+            put("\nendstream\nendobj\n");
         }
 
         // The trailer's entries every kind of section carries.
@@ -547,7 +588,7 @@ namespace {
                 unparse(out, info);
             }
             // The document's first identifier stays; the second is this revision's.
-            const QByteArray made = m_hash.result().toHex();
+            const QByteArray made = m_tap.hash();
             QPDFObjectHandle ids = trailer.getKey("/ID");
             std::string first = "<" + made.toStdString() + ">";
             if (ids.isArray() && ids.getArrayNItems() == 2 && ids.getArrayItem(0).isString())
@@ -559,7 +600,7 @@ namespace {
 
         void writeCrossReference(const std::string &root)
         {
-            const qint64 start = m_offset;
+            const qint64 start = m_tap.offset();
             std::string out;
             if (m_facts.xrefStream) {
                 // The stream lists itself.
@@ -624,10 +665,9 @@ namespace {
 
         Source::Document &m_document;
         ByteSink &m_sink;
+        Tap m_tap;
         const UpdateFacts &m_facts;
         int m_next;
-        qint64 m_offset = 0;
-        QCryptographicHash m_hash { QCryptographicHash::Md5 };
         std::unordered_set<quint64> m_changed;
         std::unordered_map<quint64, QPDFObjGen> m_numbers;
         std::vector<QPDFObjectHandle> m_queue;
