@@ -105,6 +105,31 @@ QByteArray photographs(const Extras &extras = {})
     return pdf.bytes(catalog, information, extras.damage);
 }
 
+// Six pages of words and nothing else: their drawing is most of the file.
+QByteArray drawing()
+{
+    HandWritten pdf;
+    const int catalog = pdf.reserve();
+    const int tree = pdf.reserve();
+    const int font = pdf.add(
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    QByteArray kids;
+    for (int number = 1; number <= 6; ++number) {
+        QByteArray words;
+        for (int line = 0; line < 20; ++line)
+            words += "BT /F1 10 Tf 20 " + QByteArray::number(280 - 13 * line) +
+                " Td (the words of a page of running text) Tj ET\n";
+        kids += reference(pdf.add("<< /Type /Page /Parent " + reference(tree) +
+                                  " /MediaBox [0 0 300 300] /Resources << /Font << /F1 " +
+                                  reference(font) + " >> >> /Contents " +
+                                  reference(pdf.stream(words)) + " >>")) +
+            " ";
+    }
+    pdf.set(tree, "<< /Type /Pages /Kids [" + kids + "] /Count 6 >>");
+    pdf.set(catalog, "<< /Type /Catalog /Pages " + reference(tree) + " >>");
+    return pdf.bytes(catalog);
+}
+
 QString saved(const QString &name, const QByteArray &bytes)
 {
     QString path = testfiles::folder() + QLatin1Char('/') + name;
@@ -142,6 +167,18 @@ QByteArray revised(const QByteArray &first, const QByteArray &before)
         " 00000 n \ntrailer\n<< /Size " + size + " /Root 1 0 R /Prev " + table +
         " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return update;
+}
+
+// `text` put in before the cross-reference table, whose offset the end then gives anew.
+QByteArray beforeTable(const QByteArray &document, const QByteArray &text)
+{
+    const qsizetype table = document.lastIndexOf("\nxref\n") + 1;
+    QByteArray changed = document;
+    changed.insert(table, text);
+    const qsizetype start = changed.lastIndexOf("startxref\n") + 10;
+    changed.replace(start, changed.indexOf('\n', start) - start,
+                    QByteArray::number(table + text.size()));
+    return changed;
 }
 
 // `document` encrypted by qpdf, with an empty password to open it.
@@ -342,6 +379,15 @@ void TestUpdate::whatTheSheetsLeaveOutStaysOut_data()
     QTest::newRow("an object nothing refers to")
         << with([](Extras &e) { e.orphan = true; }) << QStringList() << QByteArray("SECRET-ORPHAN")
         << "holds an object that nothing refers to";
+    QTest::newRow("a comment between objects")
+        << beforeTable(photographs(), "% SECRET-COMMENT\n") << QStringList()
+        << QByteArray("SECRET-COMMENT") << "holds bytes beyond its objects";
+    QTest::newRow("an object the table leaves out")
+        << beforeTable(photographs(), "90 0 obj\n(SECRET-UNLISTED)\nendobj\n") << QStringList()
+        << QByteArray("SECRET-UNLISTED") << "holds bytes beyond its objects";
+    QTest::newRow("bytes after the end")
+        << photographs() + "SECRET-TAIL\n"
+        << QStringList() << QByteArray("SECRET-TAIL") << "holds bytes beyond its objects";
     QTest::newRow("pages left out") << photographs() << words("--pages 1-4")
                                     << QByteArray("SecretPage") << "they leave pages of";
     QTest::newRow("a cover") << photographs() << words("--cover 1 --paper-thickness 0.1")
@@ -354,8 +400,8 @@ void TestUpdate::whatTheSheetsLeaveOutStaysOut_data()
                                << "is encrypted, the sheets are not";
     QTest::newRow("damaged") << with([](Extras &e) { e.damage.zeroOffset = 3; }) << QStringList()
                              << QByteArray() << "had to be repaired to be read";
-    QTest::newRow("mostly drawing") << readAll(testfiles::numbered(6)) << QStringList()
-                                    << QByteArray() << "would hold its pages' drawing twice";
+    QTest::newRow("mostly drawing")
+        << drawing() << QStringList() << QByteArray() << "would hold its pages' drawing twice";
 }
 
 // Each is written anew, --verbose says why, and what the sheets leave out of the

@@ -88,6 +88,26 @@ namespace {
         return changePages(path, [](int, QPDFObjectHandle &page) { page.removeKey("/TrimBox"); });
     }
 
+    // Qt 6.8 describes the document in XMP metadata too: a book of photographs has none,
+    // so that its sheets are appended to it whichever Qt made it.
+    bool withoutWritersMetadata(const QString &path)
+    {
+        try {
+            const QByteArray name = path.toLocal8Bit();
+            QPDF pdf;
+            pdf.processFile(name.constData());
+            if (!pdf.getRoot().hasKey("/Metadata"))
+                return true;
+            pdf.getRoot().removeKey("/Metadata");
+            const QByteArray temporary = name + ".changing";
+            QPDFWriter writer(pdf, temporary.constData());
+            writer.write();
+            return std::rename(temporary.constData(), name.constData()) == 0;
+        } catch (const std::exception &) {
+            return false;
+        }
+    }
+
     bool setRotation(const QString &path, const QList<PageSpec> &pages)
     {
         return changePages(path, [&pages](int i, QPDFObjectHandle &page) {
@@ -209,7 +229,7 @@ bool writePhotographs(const QString &path, int pages, int pixels, QSizeF sizeMm)
         painter.drawImage(QRectF(QPointF(0, 0), shownPt), picture);
         drawPage(painter, i + 1, shownPt);
     }
-    return painter.end() && withoutWritersTrimBox(path);
+    return painter.end() && withoutWritersTrimBox(path) && withoutWritersMetadata(path);
 }
 
 bool writeText(const QString &path, int pages)

@@ -1419,5 +1419,9 @@ zurückgelegt, wie der Duplex-Testbogen (--test-sheet) es zeigte, ihre Rückseit
         <source>the sheets are written as an update of %1: its bytes as they are, then %2 new objects</source>
         <translation>die Bögen werden als Aktualisierung von %1 geschrieben: seine Bytes, wie sie sind, dann %2 neue Objekte</translation>
     </message>
+    <message>
+        <source>%1 holds bytes beyond its objects, which they leave out</source>
+        <translation>%1 enthält Bytes außerhalb seiner Objekte, die sie weglassen</translation>
+    </message>
 </context>
 </TS>

@@ -530,6 +530,9 @@ QString writtenNote(const impose::WayWritten &way, const QString &input)
         return anew.arg(Words::tr("an update of %1 would hold its pages' drawing twice, a new "
                                   "file is smaller")
                             .arg(name));
+    case Rewritten::Stray:
+        return anew.arg(
+            Words::tr("%1 holds bytes beyond its objects, which they leave out").arg(name));
     case Rewritten::Changed:
         return anew.arg(Words::tr("%1 changed after it was read").arg(name));
     case Rewritten::Encrypted:

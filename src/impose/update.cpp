@@ -281,6 +281,103 @@ namespace {
         return count;
     }
 
+    bool isSpace(char c)
+    {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0';
+    }
+
+    bool allSpace(std::string_view text) { return std::all_of(text.begin(), text.end(), isSpace); }
+
+    // The offsets in [from, to) of the document where `word` starts, at most `most` of
+    // them, read a piece at a time: a picture of many megabytes is never held whole.
+    std::vector<qint64> wordsIn(const Source::Document &d, qint64 from, qint64 to,
+                                std::string_view word, size_t most)
+    {
+        constexpr qint64 piece = qint64(1) << 20;
+        const qint64 overlap = qint64(word.size()) - 1;
+        std::vector<qint64> found;
+        for (qint64 at = from; at < to && found.size() <= most; at += piece) {
+            const std::string bytes = bytesAt(d, at, std::min(piece + overlap, to - at));
+            for (size_t i = bytes.find(word); i != std::string::npos && found.size() <= most;
+                 i = bytes.find(word, i + 1)) {
+                if (qint64(i) < piece)
+                    found.push_back(at + qint64(i));
+            }
+        }
+        return found;
+    }
+
+    // Whether every byte of the document belongs to an object the cross-reference section
+    // lists, to that section or to the header: nothing a writer left between objects or
+    // after the end, no object the section leaves out, no comment but the header's.
+    bool bytesAccounted(const Source::Document &d, const UpdateFacts &facts,
+                        const std::map<QPDFObjGen, QPDFXRefEntry> &table)
+    {
+        const qint64 size = d.file.fd >= 0 ? d.file.size : qint64(d.bytes.size());
+        std::vector<qint64> starts;
+        for (const auto &entry : table) {
+            // The cross-reference stream, where it lists itself, ends the file.
+            if (entry.second.getType() == 1 && entry.second.getOffset() != facts.startXref)
+                starts.push_back(entry.second.getOffset());
+        }
+        std::sort(starts.begin(), starts.end());
+        if (std::adjacent_find(starts.begin(), starts.end()) != starts.end() || starts.empty() ||
+            starts.back() >= facts.startXref)
+            return false;
+        // The header: its version, then perhaps a line of bytes beyond ASCII, as writers
+        // mark a binary file.
+        const std::string header = bytesAt(d, 0, starts.front());
+        size_t line = header.find_first_of("\r\n");
+        if (header.rfind("%PDF-", 0) != 0 || line == std::string::npos)
+            return false;
+        std::string_view rest = std::string_view(header).substr(line);
+        rest.remove_prefix(std::min(rest.find_first_not_of("\r\n"), rest.size()));
+        if (!rest.empty() && rest.front() == '%') {
+            const size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+            if (!std::all_of(rest.begin() + 1, rest.begin() + qsizetype(end),
+                             [](char c) { return static_cast<unsigned char>(c) >= 128; }))
+                return false;
+            rest.remove_prefix(end);
+        }
+        if (!allSpace(rest))
+            return false;
+        // Each object alone between its offset and the next: one "endobj", then blanks.
+        starts.push_back(facts.startXref);
+        for (size_t i = 0; i + 1 < starts.size(); ++i) {
+            const std::vector<qint64> ends = wordsIn(d, starts[i], starts[i + 1], "endobj", 1);
+            if (ends.size() != 1)
+                return false;
+            const qint64 after = ends.front() + 6;
+            constexpr qint64 most = 4096;
+            if (starts[i + 1] - after > most || !allSpace(bytesAt(d, after, starts[i + 1] - after)))
+                return false;
+        }
+        // The section, its trailer and one end of file, then blanks.
+        const std::vector<qint64> ends = wordsIn(d, facts.startXref, size, "%%EOF", 1);
+        if (ends.size() != 1)
+            return false;
+        const qint64 after = ends.front() + 5;
+        return size - after <= 4096 && allSpace(bytesAt(d, after, size - after));
+    }
+
+    // Whether each object stream holds as many objects as the section says it holds.
+    bool streamsCounted(Source::Document &d, const std::map<QPDFObjGen, QPDFXRefEntry> &table)
+    {
+        std::map<int, qint64> held;
+        for (const auto &entry : table) {
+            if (entry.second.getType() == 2)
+                ++held[entry.second.getObjStreamNumber()];
+        }
+        for (const auto &[number, count] : held) {
+            QPDFObjectHandle stream = d.pdf.getObjectByID(number, 0);
+            QPDFObjectHandle objects =
+                stream.isStream() ? stream.getDict().getKey("/N") : QPDFObjectHandle();
+            if (!objects.isInitialized() || !objects.isInteger() || objects.getIntValue() != count)
+                return false;
+        }
+        return true;
+    }
+
     // The document's side: whether it holds nothing beyond what the sheets keep of it.
     UpdateFacts factsOf(Source::Document &d)
     {
@@ -321,6 +418,11 @@ namespace {
         }
         if (way.count > 0) {
             way.rewritten = Rewritten::Unreferenced;
+            return facts;
+        }
+        const std::map<QPDFObjGen, QPDFXRefEntry> table = d.pdf.getXRefTable();
+        if (!bytesAccounted(d, facts, table) || !streamsCounted(d, table)) {
+            way.rewritten = Rewritten::Stray;
             return facts;
         }
         facts.firstNew = highest + 1;

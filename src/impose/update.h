@@ -34,6 +34,9 @@ enum class Rewritten {
     Page, // page `page` holds `key` beyond what it shows: annotations, thumbnails…
     PagesLeftOut, // the sheets leave some of its pages out, or put them in other files
     Unreferenced, // `count` objects that nothing refers to
+    // Bytes beyond its objects: between them, after its end, an object the
+    // cross-reference section leaves out, a comment, more in an object stream than it lists.
+    Stray,
     // Its pages' drawing is more than a twentieth of it: each page's content is copied into
     // the form the sheets draw it by, and an update would hold it twice.
     Drawing,
