@@ -48,19 +48,15 @@ namespace {
             Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("head"));
     }
 
-    // Changes the pages' dictionaries and writes the file again in place.
+    // Changes the document and writes the file again in place.
     template<typename Change>
-    bool changePages(const QString &path, Change change)
+    bool changeDocument(const QString &path, Change change)
     {
         try {
             const QByteArray name = path.toLocal8Bit();
             QPDF pdf;
             pdf.processFile(name.constData());
-            std::vector<QPDFPageObjectHelper> all = QPDFPageDocumentHelper(pdf).getAllPages();
-            for (size_t i = 0; i < all.size(); ++i) {
-                QPDFObjectHandle page = all[i].getObjectHandle();
-                change(int(i), page);
-            }
+            change(pdf);
             const QByteArray temporary = name + ".changing";
             QPDFWriter writer(pdf, temporary.constData());
             writer.write();
@@ -68,6 +64,19 @@ namespace {
         } catch (const std::exception &) {
             return false;
         }
+    }
+
+    // Changes the pages' dictionaries and writes the file again in place.
+    template<typename Change>
+    bool changePages(const QString &path, Change change)
+    {
+        return changeDocument(path, [&change](QPDF &pdf) {
+            std::vector<QPDFPageObjectHelper> all = QPDFPageDocumentHelper(pdf).getAllPages();
+            for (size_t i = 0; i < all.size(); ++i) {
+                QPDFObjectHandle page = all[i].getObjectHandle();
+                change(int(i), page);
+            }
+        });
     }
 
     // Qt 6.8 writes every page's own size as its trim box; the fixtures have none, whichever
@@ -92,20 +101,7 @@ namespace {
     // so that its sheets are appended to it whichever Qt made it.
     bool withoutWritersMetadata(const QString &path)
     {
-        try {
-            const QByteArray name = path.toLocal8Bit();
-            QPDF pdf;
-            pdf.processFile(name.constData());
-            if (!pdf.getRoot().hasKey("/Metadata"))
-                return true;
-            pdf.getRoot().removeKey("/Metadata");
-            const QByteArray temporary = name + ".changing";
-            QPDFWriter writer(pdf, temporary.constData());
-            writer.write();
-            return std::rename(temporary.constData(), name.constData()) == 0;
-        } catch (const std::exception &) {
-            return false;
-        }
+        return changeDocument(path, [](QPDF &pdf) { pdf.getRoot().removeKey("/Metadata"); });
     }
 
     bool setRotation(const QString &path, const QList<PageSpec> &pages)
