@@ -293,7 +293,7 @@ namespace {
     std::vector<qint64> wordsIn(const Source::Document &d, qint64 from, qint64 to,
                                 std::string_view word, size_t most)
     {
-        constexpr qint64 piece = qint64(1) << 20;
+        constexpr qint64 piece = qint64(1) << 16;
         const qint64 overlap = qint64(word.size()) - 1;
         std::vector<qint64> found;
         for (qint64 at = from; at < to && found.size() <= most; at += piece) {
@@ -524,7 +524,8 @@ namespace {
             for (size_t i = 0; i < m_queue.size(); ++i) {
                 writeObject(m_queue[i]);
                 const int percent = int(100 * (i + 1) / m_queue.size());
-                if (progress && percent != reported)
+                // The queue grows as objects are written: never back.
+                if (progress && percent > reported)
                     progress(reported = percent);
             }
             writeCrossReference(root);
