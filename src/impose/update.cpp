@@ -37,7 +37,7 @@ namespace {
         return (quint64(quint32(og.getObj())) << 32) | quint32(og.getGen());
     }
 
-    // What today's sheets keep of the catalog, of a node of the page tree and of a page:
+    // What the sheets keep of the catalog, of a node of the page tree and of a page:
     // anything else would stay readable in the document's bytes while the sheets drop it.
     bool keptOfCatalog(const std::string &key)
     {
