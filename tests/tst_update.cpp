@@ -281,6 +281,10 @@ void TestUpdate::readersSeeWhatANewFileShows_data()
         << photographs(drawnTwice) << false << QString();
     QTest::newRow("marks, two blocks a sheet")
         << photographs() << false << "sheets=1 up=2 marks=true";
+    Extras emptyNames;
+    emptyNames.catalog = "/Names << >>";
+    QTest::newRow("an empty name dictionary, as Qt 6.8 writes")
+        << photographs(emptyNames) << false << QString();
     QByteArray unended = photographs();
     unended.chop(1);
     QTest::newRow("no line end after its end") << unended << false << QString();

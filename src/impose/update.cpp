@@ -203,12 +203,20 @@ namespace {
         return nodes;
     }
 
+    // An empty dictionary or array, as some writers give for a name tree or annotations
+    // a document has none of: nothing is left out with it.
+    bool holdsNothing(QPDFObjectHandle value)
+    {
+        return (value.isDictionary() && value.getKeys().empty()) ||
+            (value.isArray() && value.getArrayNItems() == 0);
+    }
+
     // Whether the catalog, a node of the page tree or a page holds a key the sheets leave
     // out; `way` says which.
     bool holdsMore(Source::Document &d, WayWritten &way)
     {
         for (auto &&item : d.root.ditems()) {
-            if (!keptOfCatalog(item.first)) {
+            if (!keptOfCatalog(item.first) && !holdsNothing(item.second)) {
                 way.rewritten = Rewritten::Catalog;
                 way.key = QString::fromStdString(item.first);
                 return true;
@@ -216,7 +224,7 @@ namespace {
         }
         for (QPDFObjectHandle &node : nodesOf(d.root)) {
             for (auto &&item : node.ditems()) {
-                if (!keptOfNode(item.first, item.second)) {
+                if (!keptOfNode(item.first, item.second) && !holdsNothing(item.second)) {
                     way.rewritten = Rewritten::Catalog;
                     way.key = QString::fromStdString(item.first);
                     return true;
@@ -225,9 +233,7 @@ namespace {
         }
         for (size_t i = 0; i < d.pages.size(); ++i) {
             for (auto &&item : d.pages[i].getObjectHandle().ditems()) {
-                const bool noAnnotations = item.first == "/Annots" && item.second.isArray() &&
-                    item.second.getArrayNItems() == 0;
-                if (!keptOfPage(item.first) && !noAnnotations) {
+                if (!keptOfPage(item.first) && !holdsNothing(item.second)) {
                     way.rewritten = Rewritten::Page;
                     way.page = int(i) + 1;
                     way.key = QString::fromStdString(item.first);
