@@ -3,35 +3,14 @@
 
 #include "fileinput.h"
 
+#include "filename.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace impose {
-
-namespace {
-
-    // What `pread` gives of `length` bytes at `offset`, fewer at the end or on an error.
-    qint64 readAt(int fd, char *buffer, qint64 length, qint64 offset)
-    {
-        qint64 done = 0;
-        while (done < length) {
-            // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): qpdf's buffer.
-            const ssize_t got = ::pread(fd, buffer + done, size_t(length - done), offset + done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            done += got;
-        }
-        return done;
-    }
-
-} // namespace
 
 FileInput::FileInput(int fd, qint64 size, std::string name)
     : m_fd(fd), m_size(size), m_name(std::move(name))

@@ -4,7 +4,9 @@
 #include "filename.h"
 
 #include <array>
+#include <cerrno>
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace impose {
 
@@ -100,6 +102,22 @@ int openFile(const QString &name, int flags, unsigned mode)
 {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open(2) takes its mode that way.
     return ::open(localFileName(name).constData(), flags | O_CLOEXEC, mode);
+}
+
+qint64 readAt(int fd, void *into, qint64 length, qint64 offset)
+{
+    char *bytes = static_cast<char *>(into);
+    qint64 done = 0;
+    while (done < length) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): the caller's buffer.
+        const ssize_t got = ::pread(fd, bytes + done, size_t(length - done), offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    return done;
 }
 
 } // namespace impose

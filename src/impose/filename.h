@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 namespace impose {
 
@@ -18,5 +19,9 @@ QByteArray localFileName(const QString &name);
 
 // open(2) on the name's own bytes; the descriptor closes on exec.
 int openFile(const QString &name, int flags, unsigned mode = 0);
+
+// pread(2) of `length` bytes of `fd` at `offset` into `into`, again until all are read:
+// fewer at the file's end or on an error, whose errno is left.
+qint64 readAt(int fd, void *into, qint64 length, qint64 offset);
 
 } // namespace impose

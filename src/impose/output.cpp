@@ -18,7 +18,6 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <pthread.h>
@@ -84,16 +83,6 @@ namespace {
                 return std::nullopt;
         }
         return std::nullopt;
-    }
-
-    // What the file gives at `offset`, into `buffer`: fewer at its end, none on an error.
-    qint64 readAt(int fd, void *buffer, qint64 length, qint64 offset)
-    {
-        for (;;) {
-            const ssize_t got = ::pread(fd, buffer, size_t(length), offset);
-            if (got >= 0 || errno != EINTR)
-                return got;
-        }
     }
 
     // Bytes to a descriptor in large writes; the first error stops the writing and is
@@ -642,9 +631,10 @@ void ByteSink::copy(int fd, qint64 offset, qint64 length)
     constexpr qint64 chunk = qint64(1) << 20;
     std::vector<unsigned char> buffer(size_t(std::min(chunk, length)));
     while (length > 0) {
+        errno = 0;
         const qint64 got = readAt(fd, buffer.data(), std::min(chunk, length), offset);
         if (got <= 0)
-            throw Failure(Failure::Kind::Unreadable, QString(), got < 0 ? errno : 0);
+            throw Failure(Failure::Kind::Unreadable, QString(), errno);
         write(buffer.data(), size_t(got));
         offset += got;
         length -= got;

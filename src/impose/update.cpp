@@ -3,6 +3,7 @@
 
 #include "update.h"
 
+#include "filename.h"
 #include "output.h"
 #include "sourcedocument.h"
 
@@ -14,16 +15,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <climits>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <tuple>
-#include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -70,24 +70,20 @@ namespace {
         return std::find(kept.begin(), kept.end(), key) != kept.end();
     }
 
+    // The document's size as it was read.
+    qint64 sizeOf(const Source::Document &d)
+    {
+        return d.file.fd >= 0 ? d.file.size : qint64(d.bytes.size());
+    }
+
     // The document's bytes from `offset`, up to `length` of them: fewer at its end.
     std::string bytesAt(const Source::Document &d, qint64 offset, qint64 length)
     {
         if (d.file.fd < 0)
             return d.bytes.mid(offset, length).toStdString();
-        length = std::max<qint64>(0, std::min(length, d.file.size - offset));
-        std::string bytes(size_t(length), '\0');
-        qint64 done = 0;
-        while (done < length) {
-            const ssize_t got =
-                ::pread(d.file.fd, &bytes[size_t(done)], size_t(length - done), offset + done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            done += got;
-        }
-        bytes.resize(size_t(done));
+        std::string bytes(size_t(std::max<qint64>(0, std::min(length, d.file.size - offset))),
+                          '\0');
+        bytes.resize(size_t(readAt(d.file.fd, bytes.data(), qint64(bytes.size()), offset)));
         return bytes;
     }
 
@@ -113,7 +109,7 @@ namespace {
     bool readTail(const Source::Document &d, UpdateFacts &facts)
     {
         constexpr qint64 room = 1024;
-        const qint64 size = d.file.fd >= 0 ? d.file.size : qint64(d.bytes.size());
+        const qint64 size = sizeOf(d);
         const std::string tail = bytesAt(d, std::max<qint64>(0, size - room), room);
         size_t at = tail.rfind("startxref");
         if (at == std::string::npos)
@@ -213,7 +209,7 @@ namespace {
 
     // Whether the catalog, a node of the page tree or a page holds a key the sheets leave
     // out; `way` says which.
-    bool holdsMore(Source::Document &d, WayWritten &way)
+    bool holdsMore(Source::Document &d, const std::vector<QPDFObjectHandle> &nodes, WayWritten &way)
     {
         for (auto &&item : d.root.ditems()) {
             if (!keptOfCatalog(item.first) && !holdsNothing(item.second)) {
@@ -222,7 +218,7 @@ namespace {
                 return true;
             }
         }
-        for (QPDFObjectHandle &node : nodesOf(d.root)) {
+        for (QPDFObjectHandle node : nodes) {
             for (auto &&item : node.ditems()) {
                 if (!keptOfNode(item.first, item.second) && !holdsNothing(item.second)) {
                     way.rewritten = Rewritten::Catalog;
@@ -244,10 +240,12 @@ namespace {
         return false;
     }
 
-    // How many of the document's objects neither the sheets reach nor its structure
-    // holds: the catalog, the page tree, the pages, object streams and the
-    // cross-reference stream. `highest` is its highest object number.
-    qsizetype unreferenced(Source::Document &d, const UpdateFacts &facts, int &highest)
+    // How many of the document's objects, by its cross-reference `table`, neither the
+    // sheets reach nor its structure holds: the catalog, the page tree's `nodes`, the
+    // pages, object streams and the cross-reference stream.
+    qsizetype unreferenced(Source::Document &d, const std::vector<QPDFObjectHandle> &nodes,
+                           const UpdateFacts &facts,
+                           const std::map<QPDFObjGen, QPDFXRefEntry> &table)
     {
         std::unordered_set<quint64> reached;
         reached.insert(keyOf(d.root.getObjGen()));
@@ -255,7 +253,7 @@ namespace {
             if (item.first != "/Pages")
                 reach(item.second, reached);
         }
-        for (QPDFObjectHandle &node : nodesOf(d.root)) {
+        for (QPDFObjectHandle node : nodes) {
             reached.insert(keyOf(node.getObjGen()));
             for (auto &&item : node.ditems()) {
                 if (item.first == "/Kids" && item.second.isIndirect())
@@ -275,11 +273,9 @@ namespace {
         reach(d.pdf.getTrailer().getKey("/Info"), reached);
         if (facts.xrefStream)
             reached.insert(keyOf(facts.xrefObject));
-        const std::map<QPDFObjGen, QPDFXRefEntry> table = d.pdf.getXRefTable();
-        for (const auto &[og, entry] : table) {
-            highest = std::max(highest, og.getObj());
-            if (entry.getType() == 2)
-                reached.insert(keyOf(QPDFObjGen(entry.getObjStreamNumber(), 0)));
+        for (const auto &entry : table) {
+            if (entry.second.getType() == 2)
+                reached.insert(keyOf(QPDFObjGen(entry.second.getObjStreamNumber(), 0)));
         }
         qsizetype count = 0;
         for (const auto &entry : table)
@@ -319,7 +315,7 @@ namespace {
     bool bytesAccounted(const Source::Document &d, const UpdateFacts &facts,
                         const std::map<QPDFObjGen, QPDFXRefEntry> &table)
     {
-        const qint64 size = d.file.fd >= 0 ? d.file.size : qint64(d.bytes.size());
+        const qint64 size = sizeOf(d);
         std::vector<qint64> starts;
         for (const auto &entry : table) {
             // The cross-reference stream, where it lists itself, ends the file.
@@ -407,15 +403,16 @@ namespace {
             way.rewritten = Rewritten::Revisions;
             return facts;
         }
-        if (holdsMore(d, way))
+        const std::vector<QPDFObjectHandle> nodes = nodesOf(d.root);
+        if (holdsMore(d, nodes, way))
             return facts;
-        const qint64 size = d.file.fd >= 0 ? d.file.size : qint64(d.bytes.size());
+        const qint64 size = sizeOf(d);
         if (drawingOf(d.pages) > size / 20) {
             way.rewritten = Rewritten::Drawing;
             return facts;
         }
-        int highest = 0;
-        way.count = unreferenced(d, facts, highest);
+        const std::map<QPDFObjGen, QPDFXRefEntry> table = d.pdf.getXRefTable();
+        way.count = unreferenced(d, nodes, facts, table);
         // Reading the objects may have found damage the first reading did not.
         d.collectWarnings();
         if (!d.warnings.empty()) {
@@ -426,12 +423,11 @@ namespace {
             way.rewritten = Rewritten::Unreferenced;
             return facts;
         }
-        const std::map<QPDFObjGen, QPDFXRefEntry> table = d.pdf.getXRefTable();
         if (!bytesAccounted(d, facts, table) || !streamsCounted(d, table)) {
             way.rewritten = Rewritten::Stray;
             return facts;
         }
-        facts.firstNew = highest + 1;
+        facts.firstNew = table.empty() ? 1 : table.rbegin()->first.getObj() + 1;
         way.rewritten = Rewritten::No;
         return facts;
     }
@@ -461,6 +457,14 @@ namespace {
         out.append(digits.data(), result.ptr);
     }
 
+    // "n g", an object's number and generation.
+    void appendObjGen(std::string &out, QPDFObjGen og)
+    {
+        appendInteger(out, og.getObj());
+        out += ' ';
+        appendInteger(out, og.getGen());
+    }
+
     // `value` in `width` digits, zeros before it.
     void appendPadded(std::string &out, long long value, size_t width)
     {
@@ -472,7 +476,7 @@ namespace {
     }
 
     // The number the trailer gives, 0 where it gives none.
-    int sizeOf(QPDFObjectHandle trailer)
+    int sizeInTrailer(QPDFObjectHandle trailer)
     {
         QPDFObjectHandle size = trailer.getKey("/Size");
         return size.isInteger() ? size.getIntValueAsInt() : 0;
@@ -514,7 +518,7 @@ namespace {
             , m_sink(sink)
             , m_tap(sink)
             , m_facts(*document.update)
-            , m_next(std::max(m_facts.firstNew, sizeOf(document.pdf.getTrailer())))
+            , m_next(std::max(m_facts.firstNew, sizeInTrailer(document.pdf.getTrailer())))
         {
             for (const QPDFObjectHandle &form : document.forms) {
                 if (form.isInitialized() && form.getObjGen().getObj() < m_facts.firstNew)
@@ -576,9 +580,7 @@ namespace {
                 written = found->second;
             }
             std::string text;
-            appendInteger(text, written.getObj());
-            text += ' ';
-            appendInteger(text, written.getGen());
+            appendObjGen(text, written);
             text += " R";
             return text;
         }
@@ -606,13 +608,7 @@ namespace {
             }
             case ot_dictionary:
                 out += "<<";
-                for (auto &&item : object.ditems()) {
-                    if (item.second.isNull())
-                        continue;
-                    appendName(out, item.first);
-                    out += ' ';
-                    unparse(out, item.second);
-                }
+                unparseEntries(out, object, {});
                 out += ">>";
                 break;
             case ot_integer:
@@ -632,14 +628,26 @@ namespace {
             }
         }
 
+        // A dictionary's entries but those `left` names, and those that are null.
+        void unparseEntries(std::string &out, QPDFObjectHandle dict,
+                            std::initializer_list<std::string_view> left)
+        {
+            for (auto &&item : dict.ditems()) {
+                if (item.second.isNull() ||
+                    std::find(left.begin(), left.end(), item.first) != left.end())
+                    continue;
+                appendName(out, item.first);
+                out += ' ';
+                unparse(out, item.second);
+            }
+        }
+
         void writeObject(QPDFObjectHandle object)
         {
             const QPDFObjGen written = m_numbers.at(keyOf(object.getObjGen()));
             m_entries.emplace_back(written.getObj(), written.getGen(), m_tap.offset());
             std::string out;
-            appendInteger(out, written.getObj());
-            out += ' ';
-            appendInteger(out, written.getGen());
+            appendObjGen(out, written);
             out += " obj\n";
             if (!object.isStream()) {
                 unparse(out, object, true);
@@ -663,16 +671,12 @@ namespace {
             }
             const size_t length = given ? given->getSize() : made.size();
             out += "<<";
-            for (auto &&item : dict.ditems()) {
-                const bool filtering = item.first == "/Filter" || item.first == "/DecodeParms";
-                if (item.second.isNull() || item.first == "/Length" || (!raw && filtering))
-                    continue;
-                appendName(out, item.first);
-                out += ' ';
-                unparse(out, item.second);
-            }
-            if (!raw)
+            if (raw) {
+                unparseEntries(out, dict, { "/Length" });
+            } else {
+                unparseEntries(out, dict, { "/Length", "/Filter", "/DecodeParms" });
                 out += "/Filter/FlateDecode";
+            }
             out += "/Length ";
             appendInteger(out, qint64(length));
             out += ">>\nstream\n";
